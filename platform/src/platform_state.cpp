@@ -1,0 +1,2 @@
+// placeholder until the platform library lands
+namespace platform { void ResetForTest() {} }
