@@ -1,0 +1,74 @@
+// The binding of this library to the host: what PlugInMain and the handshake
+// kept, the callback helpers, and the small procedures every plug-in hands
+// to the host.
+#pragma once
+
+#include "frame/host/host_api.h"
+#include "platform/handles.h"
+
+namespace ombra::frame {
+
+// The host's main window and this library's module handle, from the
+// HostDataRecord given to PlugInMain (null before it ran).
+HWND HostMainWindow();
+HINSTANCE ModuleInstance();
+
+// The extension identifier kept by the handshake (0 before it).
+ExtensionId GetExtensionId();
+
+// The version at which a table was obtained (0 when it was not).
+UInt32 BoundTableVersion(TableId table);
+
+// True once the handshake obtained every table.
+bool IsBound();
+
+// Core.MakeCallback (ExtensionId, proc): a new callback handle each call.
+Callback MakeCallback(GenericProc proc);
+
+template <class Proc>
+Callback MakeCallback(Proc* proc) {
+  return MakeCallback(reinterpret_cast<GenericProc>(proc));
+}
+
+// The callback handle of a procedure, made with Core.MakeCallback the first
+// time it is asked for and kept for the life of the library, so that a
+// procedure shared by several registrations (a menu item and a toolbar
+// button, the items and the tool record) has one handle. 0 for null.
+Callback CallbackOf(GenericProc proc);
+
+template <class Proc>
+Callback CallbackOf(Proc* proc) {
+  return CallbackOf(reinterpret_cast<GenericProc>(proc));
+}
+
+// Answer true: unload procedure of ten deliverables, the tool record's
+// persistence procedure.
+Bool16 ReturnTrue();
+Bool16 ReturnTrue(ToolRecord* tool);
+
+// Answer false: the marked procedure of items where nothing is ever marked.
+Bool16 ReturnFalse(void* clientData);
+Bool16 ReturnFalse();
+
+// "VELK_" + word and "VELK:" + word of this deliverable.
+const char* PlugInName();    // "VELK_glintroll": plug-in, items, tool
+const char* ButtonName();    // "VELK:glintroll": toolbar button
+
+// Exception frames. A procedure that guards host calls does:
+//
+//     ExceptionFrame frame;
+//     Core::PushExceptionFrame(&frame, &ResumeAtExceptionFrame);
+//     if (setjmp(frame.jumpBuffer) == 0) {
+//       ... guarded host calls (no live objects with destructors) ...
+//       Core::PopExceptionFrame();
+//     } else {
+//       Core::PopExceptionFrame();
+//       Int32 code = Core::GetExceptionCode();
+//       ... clean up ...
+//     }
+//
+// The host calls ResumeAtExceptionFrame with the frame when a guarded
+// operation fails; it resumes at the setjmp, which then answers 1.
+[[noreturn]] void ResumeAtExceptionFrame(ExceptionFrame* frame, Int32 errorCode);
+
+}  // namespace ombra::frame

@@ -1,0 +1,97 @@
+// The key-table-driven reader and writer of a deliverable's settings record.
+//
+// A deliverable describes its record once, keys in record order:
+//
+//     struct InkSettings { Int32 version, state, button, ...; SettingText title; };
+//     inline constexpr SettingKey<InkSettings> kInkKeys[] = {
+//         IntegerKey("version", &InkSettings::version, 12),
+//         IntegerKey("state", &InkSettings::state, 0),
+//         IntegerKey("button", &InkSettings::button, 1),
+//         ...
+//         TextKey("title", &InkSettings::title, ""),
+//     };
+//
+// and its reader and writer are
+//
+//     ReadSettingsRecord("Scribbet 1.2", kInkKeys, *record);   // then its clamps
+//     WriteSettingsRecord("Scribbet 1.2", kInkKeys, *record);
+#pragma once
+
+#include <span>
+
+#include "frame/host/host_api.h"
+#include "frame/settings/setting_values.h"
+#include "frame/settings/settings_file.h"
+
+namespace ombra::frame {
+
+template <class Record>
+struct SettingKey {
+  const char* name;
+  Int32 Record::*integer;          // set for an integer key
+  SettingText Record::*text;       // set for a text key
+  Int32 defaultInteger;
+  const char* defaultText;
+};
+
+template <class Record>
+constexpr SettingKey<Record> IntegerKey(const char* name, Int32 Record::*field, Int32 defaultValue) {
+  return {name, field, nullptr, defaultValue, nullptr};
+}
+
+template <class Record>
+constexpr SettingKey<Record> TextKey(const char* name, SettingText Record::*field,
+                                     const char* defaultText = "") {
+  return {name, nullptr, field, 0, defaultText};
+}
+
+// Reads every key in order: a missing or empty value gives the key's
+// default; an integer takes the leading decimal integer of its text (0 when
+// it is not a number, saturated to 32 bits); a text is cut to 255
+// characters. The fields are stored into the record once all keys are read.
+template <class Record>
+void ReadSettingsRecord(const char* section, std::span<const SettingKey<Record>> keys,
+                        Record& record) {
+  Record read = record;
+  for (const SettingKey<Record>& key : keys) {
+    const std::string value = ReadSettingValue(section, key.name);
+    if (key.integer != nullptr) {
+      read.*key.integer = value.empty() ? key.defaultInteger : ParseSettingInteger(value);
+    } else if (key.text != nullptr) {
+      CopySettingText(value.empty() ? std::string_view(key.defaultText ? key.defaultText : "")
+                                    : std::string_view(value),
+                      read.*key.text);
+    }
+  }
+  record = read;
+}
+
+// Writes every key in order: integers with "%d", texts unchanged (but never
+// with a line break, see SettingTextForWriting). Write results are not
+// looked at.
+template <class Record>
+void WriteSettingsRecord(const char* section, std::span<const SettingKey<Record>> keys,
+                         const Record& record,
+                         SettingsWriter writer = SettingsWriter::kApplicationProfile) {
+  for (const SettingKey<Record>& key : keys) {
+    if (key.integer != nullptr) {
+      WriteSettingValue(section, key.name, FormatSettingInteger(record.*key.integer), writer);
+    } else if (key.text != nullptr) {
+      WriteSettingValue(section, key.name, SettingTextForWriting(record.*key.text), writer);
+    }
+  }
+}
+
+template <class Record, std::size_t N>
+void ReadSettingsRecord(const char* section, const SettingKey<Record> (&keys)[N], Record& record) {
+  ReadSettingsRecord(section, std::span<const SettingKey<Record>>(keys), record);
+}
+
+template <class Record, std::size_t N>
+void WriteSettingsRecord(const char* section, const SettingKey<Record> (&keys)[N],
+                         const Record& record,
+                         SettingsWriter writer = SettingsWriter::kApplicationProfile) {
+  WriteSettingsRecord(section, std::span<const SettingKey<Record>>(keys), record, writer);
+}
+
+}  // namespace ombra::frame
