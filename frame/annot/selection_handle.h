@@ -1,0 +1,16 @@
+// The two drawing steps of a selected annotation's 3 by 3 pixel handles.
+// Where the handles lie is the business of each annotation type.
+#pragma once
+
+#include "frame/host/host_api.h"
+
+namespace ombra::frame {
+
+// Fills `rect` in black; the page view's drawing colour is the same after
+// the call as before it.
+void FillHandleBlack(PageView view, const DeviceRect* rect);
+
+// Asks the host to redraw `rect` later.
+void InvalidateHandle(PageView view, const DeviceRect* rect);
+
+}  // namespace ombra::frame
