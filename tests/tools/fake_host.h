@@ -63,9 +63,41 @@ class FakeHost {
   std::vector<DeviceRect> invalidated;
 
   // Text selections: a TextSelection handle is 1 + index into this list.
-  std::vector<std::vector<TextRange>> textSelections;
-  TextSelection AddTextSelection(std::vector<TextRange> ranges);
+  // A selection made by NewTextSelection owns its range block (freed with
+  // the selection); the current "Text" selection is owned by the host.
+  struct FakeTextSelection {
+    Int32 page = 0;
+    std::vector<TextRange> ranges;
+    bool alive = true;
+    void* ownedBlock = nullptr;
+  };
+  std::vector<FakeTextSelection> textSelections;
+  TextSelection AddTextSelection(std::vector<TextRange> ranges, Int32 page = 0);
+  FakeTextSelection& SelectionAt(TextSelection selection);
+  int LiveTextSelections() const;
   int rangeReads = 0;
+
+  // The page shown by the view, its words and the input of a click. Word i
+  // lies at device x 10*i .. 10*i+8, all on one line; device and page
+  // coordinates are the same. A rectangle takes the words whose centre
+  // (10*i+4) lies inside it.
+  Doc model = reinterpret_cast<Doc>(0x3000);
+  Page page = reinterpret_cast<Page>(0x4000);
+  Int32 pageNumber = 0;
+  Int32 wordCount = 20;
+  bool annotUnderPress = false;
+  DeviceRect drag{0, 0, 0, 0};
+  Int32 modifiers = 0;
+  int wordFinders = 0;     // made and not yet destroyed
+  int wordLists = 0;       // acquired and not yet released
+  int shown = 0;           // ShowSelection calls
+  int cleared = 0;         // ClearSelection calls
+  std::vector<Color> colorsSet;
+
+  // Memory: the nth AllocMemory call (1-based) fails when failAlloc is n.
+  int allocCalls = 0;
+  int failAlloc = 0;
+  std::map<void*, std::size_t> liveBlocks;
 
   HostTable tables[kTableCount] = {};
 

@@ -1,0 +1,160 @@
+// The click procedure of the rectangle text tool: the words inside a
+// dragged rectangle become the text selection, or are added to or removed
+// from the current text selection of the same page.
+#include "rect_text_pick/select_text_tool.h"
+
+#include <cstring>
+
+#include "rect_text_pick/word_flags.h"
+
+namespace ombra::lassora {
+
+namespace {
+
+enum class PickMode { kReplace, kAdd, kRemove };
+
+// Modifier values are compared whole: 2 or 10 remove, 1 adds, anything else
+// (0, 3, 8, 9, ...) replaces.
+PickMode ModeFromModifiers(Int32 modifiers) {
+  if (modifiers == 2 || modifiers == 10) return PickMode::kRemove;
+  if (modifiers == 1) return PickMode::kAdd;
+  return PickMode::kReplace;
+}
+
+// The current text selection of the document, when it lies on `pageNumber`;
+// null otherwise. Word indices of another page's selection would index the
+// wrong words, so such a selection is replaced rather than combined.
+TextSelection CurrentTextSelectionOnPage(ViewDoc viewDocument, Int32 pageNumber) {
+  const Atom type = AcroView::GetSelectionType(viewDocument);
+  if (type == kNullAtom) return nullptr;
+  const char* typeText = Core::StringFromAtom(type);
+  if (typeText == nullptr || std::strcmp(typeText, "Text") != 0) return nullptr;
+  auto current = static_cast<TextSelection>(AcroView::GetSelection(viewDocument));
+  if (current == nullptr) return nullptr;
+  if (PDModel::GetTextSelectionPage(current) != pageNumber) return nullptr;
+  return current;
+}
+
+Int32 PageWordCount(Doc document, Int32 pageNumber) {
+  WordFinder finder = PDModel::NewWordFinder(document, 0, nullptr, nullptr, 0, 2, nullptr);
+  Word* words = nullptr;
+  Word* sorted = nullptr;
+  Int32 count = 0;
+  PDModel::AcquireWordList(finder, pageNumber, &words, nullptr, &sorted, &count);
+  PDModel::ReleaseWordList(finder, pageNumber);
+  PDModel::DestroyWordFinder(finder);
+  return count > 0 ? count : 0;
+}
+
+void* AllocZeroed(std::size_t size) {
+  void* block = AcroSupport::AllocMemory(size);
+  if (block != nullptr) std::memset(block, 0, size);
+  return block;
+}
+
+// Combines the current selection with the rectangle's words by the mode.
+// Answers the combined selection, or null when a block could not be
+// allocated (then `rectSelection` is destroyed and nothing else changed);
+// `rectSelection` is used up either way. An empty combination answers a
+// selection without ranges.
+TextSelection CombineSelections(Doc document, Page page, Int32 pageNumber,
+                                TextSelection current, TextSelection rectSelection,
+                                PickMode mode, bool* failed) {
+  *failed = false;
+  const Int32 n = PageWordCount(document, pageNumber);
+  auto* flags = static_cast<Int16*>(
+      AllocZeroed(static_cast<std::size_t>(WordFlagCount(n)) * sizeof(Int16)));
+  if (flags == nullptr) {
+    PDModel::DestroyTextSelection(rectSelection);
+    *failed = true;
+    return nullptr;
+  }
+  SetWordFlags(current, flags, n);
+  if (mode == PickMode::kAdd) {
+    SetWordFlags(rectSelection, flags, n);
+  } else {
+    ClearWordFlags(rectSelection, flags, n);
+  }
+
+  const Int32 runs = CountFlagRuns(flags, n);
+  TextRange* ranges = nullptr;
+  if (runs > 0) {
+    ranges = static_cast<TextRange*>(
+        AllocZeroed(static_cast<std::size_t>(runs) * sizeof(TextRange)));
+    if (ranges == nullptr) {
+      PDModel::DestroyTextSelection(rectSelection);
+      AcroSupport::FreeMemory(flags);
+      *failed = true;
+      return nullptr;
+    }
+  }
+  const Int32 count = ranges != nullptr ? BuildWordRanges(ranges, flags, n, runs) : 0;
+
+  PDModel::DestroyTextSelection(rectSelection);
+  AcroSupport::FreeMemory(flags);
+  // Nothing left: no selection to make (the caller clears the current one).
+  if (count == 0) return nullptr;
+  // The host takes over the ranges block.
+  return PDModel::NewTextSelection(page, ranges, count);
+}
+
+}  // namespace
+
+Bool16 SelectTextInRect(ToolRecord* /*tool*/, PageView pageView, Int16 x, Int16 y,
+                        Int16 /*flags*/, Int16 /*clicks*/) {
+  Color saved{};
+  AcroView::GetPageViewColor(pageView, &saved);
+  const Color black{kColorSpaceRGB, {0, 0, 0, 0}};  // the rubber band
+  AcroView::SetPageViewColor(pageView, &black);
+
+  ViewDoc viewDocument = AcroView::GetPageViewDocument(pageView);
+  Doc document = viewDocument != nullptr ? AcroView::GetDocModel(viewDocument) : nullptr;
+  Page page = AcroView::GetPageViewPage(pageView);
+  if (viewDocument == nullptr || document == nullptr || page == nullptr) {
+    AcroView::SetPageViewColor(pageView, &saved);
+    return 0;
+  }
+
+  // A press on an annotation is left to the annotation.
+  Annot annotation{};
+  if (AcroView::FindAnnotAtPoint(pageView, x, y, &annotation)) {
+    AcroView::SetPageViewColor(pageView, &saved);
+    return 0;
+  }
+
+  DeviceRect deviceRect{};
+  AcroView::DragNewRect(pageView, x, y, &deviceRect);
+  const Int32 pageNumber = AcroView::GetPageViewPageNumber(pageView);
+  FixedRect rect{};
+  AcroView::DeviceRectToPage(pageView, &deviceRect, &rect);
+  TextSelection selection = PDModel::NewTextSelectionFromRect(document, pageNumber, &rect);
+
+  PickMode mode = ModeFromModifiers(AcroView::GetModifierKeys());
+  TextSelection current = nullptr;
+  if (mode != PickMode::kReplace) {
+    current = CurrentTextSelectionOnPage(viewDocument, pageNumber);
+    if (current == nullptr) mode = PickMode::kReplace;
+  }
+
+  if (mode != PickMode::kReplace) {
+    bool failed = false;
+    selection = CombineSelections(document, page, pageNumber, current, selection, mode, &failed);
+    if (failed) {
+      AcroView::SetPageViewColor(pageView, &saved);
+      return 0;
+    }
+  }
+
+  if (selection != nullptr && PDModel::GetTextSelectionRangeCount(selection) != 0) {
+    AcroView::SetSelection(viewDocument, Core::AtomFromString("Text"), selection, 1);
+    AcroView::ShowSelection(viewDocument);
+  } else {
+    if (selection != nullptr) PDModel::DestroyTextSelection(selection);
+    AcroView::ClearSelection(viewDocument, 1);
+  }
+
+  AcroView::SetPageViewColor(pageView, &saved);
+  return 1;
+}
+
+}  // namespace ombra::lassora
