@@ -5,41 +5,12 @@
 #include "frame/deliverable.h"
 #include "frame/host/binding.h"
 #include "frame/ui/about_dialog.h"
+#include "frame/ui/held_menu.h"
 #include "frame/ui/module_resources.h"
 
 namespace ombra::frame {
 
 namespace {
-
-// Every menu acquired or made here is released on every way out, the ways
-// that fail included.
-class HeldMenu {
- public:
-  explicit HeldMenu(Menu menu) : menu_(menu) {}
-  ~HeldMenu() {
-    if (menu_ != nullptr) AcroView::ReleaseMenu(menu_);
-  }
-  HeldMenu(const HeldMenu&) = delete;
-  HeldMenu& operator=(const HeldMenu&) = delete;
-  Menu get() const { return menu_; }
-
- private:
-  Menu menu_;
-};
-
-class HeldMenuItem {
- public:
-  explicit HeldMenuItem(MenuItem item) : item_(item) {}
-  ~HeldMenuItem() {
-    if (item_ != nullptr) AcroView::ReleaseMenuItem(item_);
-  }
-  HeldMenuItem(const HeldMenuItem&) = delete;
-  HeldMenuItem& operator=(const HeldMenuItem&) = delete;
-  MenuItem get() const { return item_; }
-
- private:
-  MenuItem item_;
-};
 
 // Makes the parent item of a new "Ombra Prefs" submenu and inserts it right
 // after the host's "Prefs" item; false when a host step failed.

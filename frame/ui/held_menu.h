@@ -1,0 +1,38 @@
+// Menus and menu items acquired from the host (or made by NewMenu), given
+// back with ReleaseMenu / ReleaseMenuItem on every way out of the procedure
+// that holds them, the failing ways included.
+#pragma once
+
+#include "frame/host/host_api.h"
+
+namespace ombra::frame {
+
+class HeldMenu {
+ public:
+  explicit HeldMenu(Menu menu = nullptr) : menu_(menu) {}
+  ~HeldMenu() {
+    if (menu_ != nullptr) AcroView::ReleaseMenu(menu_);
+  }
+  HeldMenu(const HeldMenu&) = delete;
+  HeldMenu& operator=(const HeldMenu&) = delete;
+  Menu get() const { return menu_; }
+
+ private:
+  Menu menu_;
+};
+
+class HeldMenuItem {
+ public:
+  explicit HeldMenuItem(MenuItem item = nullptr) : item_(item) {}
+  ~HeldMenuItem() {
+    if (item_ != nullptr) AcroView::ReleaseMenuItem(item_);
+  }
+  HeldMenuItem(const HeldMenuItem&) = delete;
+  HeldMenuItem& operator=(const HeldMenuItem&) = delete;
+  MenuItem get() const { return item_; }
+
+ private:
+  MenuItem item_;
+};
+
+}  // namespace ombra::frame
