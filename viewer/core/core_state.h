@@ -1,9 +1,100 @@
-// State of the viewer's core subsystem (see viewer/core/viewer_state.h).
+// State of the viewer's core subsystem (see viewer/core/viewer_state.h):
+// atoms, callbacks, exception frames, host settings, the host's memory and
+// paths, and the loaded plug-ins.
 #pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frame/host/host_api.h"
+#include "viewer/core/plugin_loader.h"
+
+namespace ombra {
+// A path of the host's default file system: a file path text.
+struct PathRec {
+  std::string text;
+};
+// The host's one file system.
+struct FileSystemRec {
+  const char* name = "default";
+};
+}  // namespace ombra
 
 namespace ombra::viewer {
 
+struct CallbackEntry {
+  ExtensionId extension = 0;
+  GenericProc proc = nullptr;
+  bool live = true;  // false once the library of its extension is unloaded
+};
+
+// One entry of the exception-frame stack: a plug-in's frame, or a barrier
+// that the viewer pushes while it calls into a plug-in (a host error inside
+// that call must not jump over the viewer's own frames to an older frame).
+struct FrameEntry {
+  ExceptionFrame* frame = nullptr;  // null for a barrier
+  ExceptionRestoreProc restore = nullptr;
+};
+
+struct HostSettingsState {
+  std::map<std::string, std::string> properties{{"Product", "Exchange"}, {"CanEdit", "1"}};
+  Int16 viewerMajor = 3;
+  Int16 viewerMinor = 0;
+  std::array<std::vector<UInt32>, kTableCount> tableVersions = DefaultTableVersions();
+  UInt32 hostVersion = 0x20000;
+
+  static std::array<std::vector<UInt32>, kTableCount> DefaultTableVersions() {
+    std::array<std::vector<UInt32>, kTableCount> v;
+    for (auto& t : v) t = {0x20002};
+    v[static_cast<int>(TableId::Core)] = {0x20000};
+    return v;
+  }
+};
+
+struct LoadedLibrary {
+  void* handle = nullptr;
+  HINSTANCE instance = nullptr;
+  bool attached = false;  // platform::AttachModule ran
+  Callback unload = 0;
+};
+
 struct CoreState {
+  CoreState() = default;
+  CoreState(const CoreState&) = delete;
+  CoreState& operator=(const CoreState&) = delete;
+  ~CoreState();  // frees the host memory blocks still outstanding
+
+  // Atoms: atom N names atomTexts[N - 1]; a deque keeps the texts in place.
+  std::deque<std::string> atomTexts;
+  std::unordered_map<std::string, Atom> atoms;
+
+  // Callbacks: handle N is callbacks[N - 1].
+  std::vector<CallbackEntry> callbacks;
+
+  std::vector<FrameEntry> frames;
+  Int32 exceptionCode = 0;
+
+  HostSettingsState settings;
+
+  // AcroSupport memory: every outstanding block and its size.
+  std::unordered_map<void*, std::size_t> blocks;
+  Int32 allocationsBeforeFailure = -1;  // -1: never fail
+
+  FileSystemRec fileSystem;
+  std::map<PathRec*, std::unique_ptr<PathRec>> paths;
+
+  // Plug-ins in load order, and the libraries still loaded (same index).
+  std::vector<PlugInInfo> plugIns;
+  std::vector<LoadedLibrary> libraries;
+  ExtensionId lastExtension = 0;
+  HWND mainWindow = nullptr;  // the host's main window (main_window.cpp)
+  std::map<ExtensionId, std::string> testExtensions;
 };
 
 }  // namespace ombra::viewer

@@ -1,6 +1,7 @@
 #include "viewer/core/tables.h"
 
 #include <array>
+#include <exception>
 
 #include "viewer/core/host_error.h"
 #include "viewer/core/op_impls.h"
@@ -44,6 +45,11 @@ struct Guard<F> {
     } catch (const HostError& e) {
       if (!PlugInFrameOnTop()) throw;
       code = e.code();
+    } catch (const std::exception&) {
+      // A failure of a library the viewer uses (qpdf, poppler, the standard
+      // library) is a general host error for the plug-in's frame.
+      if (!PlugInFrameOnTop()) throw;
+      code = kErrGeneral;
     }
     // Outside the catch block: nothing of the viewer's is left on the stack
     // between here and the plug-in's frame.

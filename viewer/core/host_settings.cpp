@@ -1,0 +1,219 @@
+#include "viewer/core/host_settings.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+#include "viewer/core/core_state.h"
+#include "viewer/core/op_impls.h"
+#include "viewer/core/viewer_state.h"
+#include "viewer/ui/alerts.h"
+#include "viewer/ui/menus.h"
+#include "viewer/ui/modifier_keys.h"
+#include "viewer/ui/toolbar.h"
+
+namespace ombra::viewer {
+
+void SetHostProperty(const std::string& key, std::optional<std::string> value) {
+  auto& properties = Core().settings.properties;
+  if (value) {
+    properties[key] = std::move(*value);
+  } else {
+    properties.erase(key);
+  }
+}
+
+std::optional<std::string> HostProperty(const std::string& key) {
+  const auto& properties = Core().settings.properties;
+  auto found = properties.find(key);
+  if (found == properties.end()) return std::nullopt;
+  return found->second;
+}
+
+void SetViewerVersion(Int16 major, Int16 minor) {
+  Core().settings.viewerMajor = major;
+  Core().settings.viewerMinor = minor;
+}
+
+void SetTableVersions(TableId table, std::vector<UInt32> versions) {
+  Core().settings.tableVersions[static_cast<int>(table)] = std::move(versions);
+}
+
+const std::vector<UInt32>& TableVersions(TableId table) {
+  return Core().settings.tableVersions[static_cast<int>(table)];
+}
+
+void SetHostVersion(UInt32 version) { Core().settings.hostVersion = version; }
+UInt32 HostVersion() { return Core().settings.hostVersion; }
+
+namespace {
+
+[[noreturn]] void Bad(const std::string& name, const std::string& value, const std::string& why) {
+  throw std::invalid_argument("host setting " + name + ": \"" + value + "\" " + why);
+}
+
+// Decimal or 0x-hexadecimal, within [low, high].
+long long ParseNumber(const std::string& name, const std::string& text, long long low,
+                      long long high) {
+  if (text.empty()) Bad(name, text, "is not a number");
+  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+  errno = 0;
+  char* end = nullptr;
+  const long long value = std::strtoll(text.c_str(), &end, hex ? 16 : 10);
+  if (end == text.c_str() || *end != '\0' || errno == ERANGE) Bad(name, text, "is not a number");
+  if (value < low || value > high) {
+    Bad(name, text, "is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")");
+  }
+  return value;
+}
+
+bool ParseFlag(const std::string& name, const std::string& text) {
+  if (text == "1" || text == "yes" || text == "on") return true;
+  if (text == "0" || text == "no" || text == "off") return false;
+  Bad(name, text, "is not 0 or 1");
+}
+
+std::optional<std::string> ParseOptionalText(const std::string& text) {
+  if (text == "none") return std::nullopt;
+  return text;
+}
+
+TableId ParseTableName(const std::string& name, const std::string& text) {
+#define OMBRA_TABLE_MATCH(TName, Text, Ops) \
+  if (text == Text) return TableId::TName;
+  OMBRA_HOST_TABLES(OMBRA_TABLE_MATCH)
+#undef OMBRA_TABLE_MATCH
+  Bad(name, text, "is not a table name");
+}
+
+const char* TableName(TableId id) {
+  switch (id) {
+#define OMBRA_TABLE_TEXT(TName, Text, Ops) \
+  case TableId::TName:                     \
+    return Text;
+    OMBRA_HOST_TABLES(OMBRA_TABLE_TEXT)
+#undef OMBRA_TABLE_TEXT
+    default:
+      return "?";
+  }
+}
+
+std::string Hex(UInt32 value) {
+  std::ostringstream out;
+  out << "0x" << std::hex << value;
+  return out.str();
+}
+
+}  // namespace
+
+const std::vector<HostSettingInfo>& HostSettingList() {
+  static const std::vector<HostSettingInfo> list = {
+      {"product", "TEXT|none", "the host property \"Product\" (default Exchange)"},
+      {"can-edit", "TEXT|none", "the host property \"CanEdit\" (default 1)"},
+      {"property", "KEY=TEXT|KEY=", "any host property; an empty text removes it"},
+      {"viewer-version", "MAJOR.MINOR", "AcroView.GetViewerVersion (default 3.0)"},
+      {"table", "NAME=V[,V...]|NAME=none", "the versions a table is offered at"},
+      {"host-version", "V", "the host version given to PlugInMain (default 0x20000)"},
+      {"toolbar-room", "N", "free toolbar slots from now on (default 16)"},
+      {"alert-answer", "N", "the answer of the next host alert (default 1)"},
+      {"modifiers", "N", "the modifier-key value (default 0)"},
+      {"extensions-menu", "0|1", "whether the host has its \"Extensions\" menu"},
+      {"prefs-item", "0|1", "whether the \"Edit\" menu has its \"Prefs\" item"},
+      {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
+  };
+  return list;
+}
+
+void ApplyHostSetting(const std::string& name, const std::string& value) {
+  if (name == "product") {
+    SetHostProperty("Product", ParseOptionalText(value));
+  } else if (name == "can-edit") {
+    SetHostProperty("CanEdit", ParseOptionalText(value));
+  } else if (name == "property") {
+    const auto eq = value.find('=');
+    if (eq == std::string::npos || eq == 0) Bad(name, value, "is not KEY=TEXT");
+    const std::string text = value.substr(eq + 1);
+    SetHostProperty(value.substr(0, eq), text.empty() ? std::nullopt : std::optional(text));
+  } else if (name == "viewer-version") {
+    const auto dot = value.find('.');
+    const std::string major = value.substr(0, dot);
+    const std::string minor = dot == std::string::npos ? "0" : value.substr(dot + 1);
+    SetViewerVersion(static_cast<Int16>(ParseNumber(name, major, 0, 32767)),
+                     static_cast<Int16>(ParseNumber(name, minor, 0, 32767)));
+  } else if (name == "table") {
+    const auto eq = value.find('=');
+    if (eq == std::string::npos) Bad(name, value, "is not NAME=VERSIONS");
+    const TableId table = ParseTableName(name, value.substr(0, eq));
+    std::vector<UInt32> versions;
+    const std::string list = value.substr(eq + 1);
+    if (list != "none") {
+      std::istringstream in(list);
+      std::string item;
+      while (std::getline(in, item, ',')) {
+        versions.push_back(static_cast<UInt32>(ParseNumber(name, item, 0, 0xFFFFFFFFll)));
+      }
+      if (versions.empty()) Bad(name, value, "names no version");
+    }
+    SetTableVersions(table, std::move(versions));
+  } else if (name == "host-version") {
+    SetHostVersion(static_cast<UInt32>(ParseNumber(name, value, 0, 0xFFFFFFFFll)));
+  } else if (name == "toolbar-room") {
+    SetToolbarRoom(static_cast<Int32>(ParseNumber(name, value, 0, 1000)));
+  } else if (name == "alert-answer") {
+    QueueAlertAnswer(static_cast<Int32>(ParseNumber(name, value, 1, 3)));
+  } else if (name == "modifiers") {
+    SetModifierKeys(static_cast<Int32>(
+        ParseNumber(name, value, std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max())));
+  } else if (name == "extensions-menu") {
+    SetHostMenuPresent(HostMenuPart::kExtensionsMenu, ParseFlag(name, value));
+  } else if (name == "prefs-item") {
+    SetHostMenuPresent(HostMenuPart::kPrefsItem, ParseFlag(name, value));
+  } else if (name == "tools-menu") {
+    SetHostMenuPresent(HostMenuPart::kToolsMenu, ParseFlag(name, value));
+  } else {
+    throw std::invalid_argument("unknown host setting \"" + name + "\"");
+  }
+}
+
+std::string DescribeHostSettings() {
+  const HostSettingsState& s = Core().settings;
+  std::ostringstream out;
+  auto property = [&](const char* label, const char* key) {
+    auto found = s.properties.find(key);
+    out << label << ' ' << (found == s.properties.end() ? "none" : found->second) << '\n';
+  };
+  property("product", "Product");
+  property("can-edit", "CanEdit");
+  for (const auto& [key, text] : s.properties) {
+    if (key != "Product" && key != "CanEdit") out << "property " << key << '=' << text << '\n';
+  }
+  out << "viewer-version " << s.viewerMajor << '.' << s.viewerMinor << '\n';
+  for (int t = 0; t < kTableCount; ++t) {
+    out << "table " << TableName(static_cast<TableId>(t)) << '=';
+    const auto& versions = s.tableVersions[t];
+    if (versions.empty()) out << "none";
+    for (std::size_t i = 0; i < versions.size(); ++i) out << (i ? "," : "") << Hex(versions[i]);
+    out << '\n';
+  }
+  out << "host-version " << Hex(s.hostVersion) << '\n';
+  out << "toolbar-room " << ToolbarFreeSlots() << '\n';
+  out << "modifiers " << CurrentModifierKeys() << '\n';
+  out << "extensions-menu " << HostMenuPresent(HostMenuPart::kExtensionsMenu) << '\n';
+  out << "prefs-item " << HostMenuPresent(HostMenuPart::kPrefsItem) << '\n';
+  out << "tools-menu " << HostMenuPresent(HostMenuPart::kToolsMenu) << '\n';
+  return out.str();
+}
+
+namespace impl::AcroView {
+
+void GetViewerVersion(Int16* major, Int16* minor) {
+  const HostSettingsState& s = viewer::Core().settings;
+  if (major != nullptr) *major = s.viewerMajor;
+  if (minor != nullptr) *minor = s.viewerMinor;
+}
+
+}  // namespace impl::AcroView
+
+}  // namespace ombra::viewer

@@ -1,0 +1,18 @@
+// The viewer's ties to the platform layer: the host's main window (given to
+// every plug-in in its HostDataRecord) and the attaching of a plug-in's
+// module to the platform (its application object's InitInstance and
+// ExitInstance).
+#pragma once
+
+#include "platform/handles.h"
+
+namespace ombra::viewer {
+
+// The host's main window, made on first use; null when the platform cannot
+// make windows.
+HWND HostMainWindow();
+
+void AttachPlatformModule(HINSTANCE instance);
+void DetachPlatformModule(HINSTANCE instance);
+
+}  // namespace ombra::viewer

@@ -1,0 +1,242 @@
+#include "viewer/core/plugin_loader.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "viewer/core/atoms.h"
+#include "viewer/core/callbacks.h"
+#include "viewer/core/core_state.h"
+#include "viewer/core/host_error.h"
+#include "viewer/core/host_settings.h"
+#include "viewer/core/main_window.h"
+#include "viewer/core/tables.h"
+#include "viewer/core/viewer_state.h"
+#include "viewer/ui/notifications.h"
+#include "viewer/ui/tools.h"
+
+namespace ombra::viewer {
+
+[[gnu::weak]] void ViewsOnExtensionUnloading(ExtensionId) {}
+
+namespace {
+
+PlugInInfo& Info(std::size_t index) { return Core().plugIns[index]; }
+
+void Fail(std::size_t index, PlugInStatus status, std::string detail) {
+  Info(index).status = status;
+  Info(index).detail = std::move(detail);
+}
+
+// Closes a library: its callbacks die, its tools and handlers are
+// forgotten, the platform lets go of its module.
+void CloseLibrary(std::size_t index) {
+  LoadedLibrary& library = Core().libraries[index];
+  if (library.handle == nullptr) return;
+  const ExtensionId extension = Info(index).extension;
+  if (extension != 0) {
+    ForgetToolsOf(extension);
+    ForgetNotificationsOf(extension);
+    ViewsOnExtensionUnloading(extension);
+    RetireCallbacks(extension);
+  }
+  if (library.attached) DetachPlatformModule(library.instance);
+  void* handle = library.handle;
+  library = LoadedLibrary{};
+  Info(index).library = nullptr;
+  Info(index).unloaded = true;
+  dlclose(handle);
+}
+
+// Calls a plug-in procedure answering a Bool16 through the dispatcher;
+// false when it answered false or failed.
+template <class F>
+bool CallStep(std::size_t index, const char* step, F&& call) {
+  Bool16 answer = 0;
+  const bool ran = Dispatch(std::string(step) + " of " + Info(index).file, [&] { answer = call(); });
+  return ran && answer != 0;
+}
+
+// The steps after dlopen; answers true when the library is to stay loaded.
+bool BindAndInit(std::size_t index, PlugInMainProc plugInMain) {
+  PlugInInfo& info = Info(index);
+  info.extension = ++Core().lastExtension;
+  const ExtensionId extension = info.extension;
+  const UInt32 hostVersion = HostVersion();
+  info.hostVersion = hostVersion;
+
+  const HostDataRecord hostData{HostMainWindow(), info.instance};
+  UInt32 version = 0;
+  GenericProc handshake = nullptr;
+  if (!CallStep(index, "PlugInMain", [&] { return plugInMain(hostVersion, &version, &handshake, &hostData); }) ||
+      handshake == nullptr) {
+    Fail(index, PlugInStatus::kMainRefused, "PlugInMain answered false or no handshake procedure");
+    return false;
+  }
+  Info(index).answeredVersion = version;
+  if (version > hostVersion) {
+    Fail(index, PlugInStatus::kVersionRefused, "the plug-in asks for a version above the host's");
+    return false;
+  }
+
+  HandshakeRecord record{version, extension, TableProcs(TableId::Core).data(), 0};
+  auto handshakeProc = reinterpret_cast<HandshakeProc>(handshake);
+  if (!CallStep(index, "the handshake", [&] { return handshakeProc(version, &record); })) {
+    Fail(index, PlugInStatus::kHandshakeRefused, "");
+    return false;
+  }
+
+  auto setupProc = CallbackAs<SetupProc>(record.setupProc);
+  SetupRecord setup{};
+  if (setupProc == nullptr) {
+    Fail(index, PlugInStatus::kSetupRefused, "the handshake gave no setup procedure");
+    return false;
+  }
+  if (!CallStep(index, "the setup procedure", [&] { return setupProc(version, &setup); })) {
+    Fail(index, PlugInStatus::kSetupRefused, "");
+    return false;
+  }
+  const char* name = AtomText(setup.name);
+  Info(index).name = name ? name : "";
+  Core().libraries[index].unload = setup.unload;
+
+  if (setup.notifications != 0) {
+    auto notifications = CallbackAs<PlainBoolProc>(setup.notifications);
+    if (notifications == nullptr ||
+        !CallStep(index, "the notification registration", [&] { return notifications(); })) {
+      Fail(index, PlugInStatus::kNotificationsFailed, "");
+      return true;
+    }
+  }
+  auto init = CallbackAs<PlainBoolProc>(setup.init);
+  if (init == nullptr) {
+    Fail(index, PlugInStatus::kInitFailed, "the setup gave no init procedure");
+    return true;
+  }
+  if (!CallStep(index, "the init procedure", [&] { return init(); })) {
+    Fail(index, PlugInStatus::kInitFailed, "");
+    return true;
+  }
+  Info(index).status = PlugInStatus::kLoaded;
+  return true;
+}
+
+}  // namespace
+
+const char* PlugInStatusText(PlugInStatus status) {
+  switch (status) {
+    case PlugInStatus::kLoaded: return "loaded";
+    case PlugInStatus::kNotLoadable: return "not loadable";
+    case PlugInStatus::kMainRefused: return "PlugInMain refused";
+    case PlugInStatus::kVersionRefused: return "version refused";
+    case PlugInStatus::kHandshakeRefused: return "handshake refused";
+    case PlugInStatus::kSetupRefused: return "setup refused";
+    case PlugInStatus::kNotificationsFailed: return "notification registration failed";
+    case PlugInStatus::kInitFailed: return "init failed";
+  }
+  return "?";
+}
+
+const PlugInInfo& LoadPlugIn(const std::string& path) {
+  CoreState& core = Core();
+  PlugInInfo fresh;
+  fresh.path = path;
+  fresh.file = std::filesystem::path(path).filename().string();
+  core.plugIns.push_back(fresh);
+  core.libraries.emplace_back();
+  const std::size_t index = core.plugIns.size() - 1;
+
+  // A bare name would make dlopen search the library path.
+  const std::string openPath = path.find('/') == std::string::npos ? "./" + path : path;
+  void* handle = dlopen(openPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* error = dlerror();
+    Fail(index, PlugInStatus::kNotLoadable, error ? error : "dlopen failed");
+    return Info(index);
+  }
+  auto plugInMain = reinterpret_cast<PlugInMainProc>(dlsym(handle, "PlugInMain"));
+  Dl_info where{};
+  if (plugInMain == nullptr || dladdr(reinterpret_cast<void*>(plugInMain), &where) == 0) {
+    Fail(index, PlugInStatus::kNotLoadable, "the library has no PlugInMain");
+    dlclose(handle);
+    return Info(index);
+  }
+  LoadedLibrary& library = Core().libraries[index];
+  library.handle = handle;
+  library.instance = reinterpret_cast<HINSTANCE>(where.dli_fbase);
+  Info(index).instance = library.instance;
+  Info(index).library = handle;
+  AttachPlatformModule(library.instance);
+  library.attached = true;
+
+  if (!BindAndInit(index, plugInMain)) CloseLibrary(index);
+  return Info(index);
+}
+
+int LoadPlugInFolder(const std::string& folder) {
+  std::error_code error;
+  std::vector<std::string> names;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    const auto& entry = *it;
+    if (entry.path().extension() == ".api" && entry.is_regular_file(error)) {
+      names.push_back(entry.path().filename().string());
+    }
+  }
+  if (error) {
+    RaiseHostError(kErrFileNotFound, "cannot read the plug-in folder " + folder + ": " + error.message());
+  }
+  std::sort(names.begin(), names.end());
+  int loaded = 0;
+  for (const std::string& name : names) {
+    if (LoadPlugIn((std::filesystem::path(folder) / name).string()).status == PlugInStatus::kLoaded) {
+      ++loaded;
+    }
+  }
+  return loaded;
+}
+
+const std::vector<PlugInInfo>& PlugIns() { return Core().plugIns; }
+
+const PlugInInfo* PlugInOfExtension(ExtensionId extension) {
+  if (extension == 0) return nullptr;
+  for (const PlugInInfo& info : Core().plugIns) {
+    if (info.extension == extension) return &info;
+  }
+  return nullptr;
+}
+
+std::string ExtensionLabel(ExtensionId extension) {
+  if (const PlugInInfo* info = PlugInOfExtension(extension)) return info->file;
+  const auto& tests = Core().testExtensions;
+  if (auto found = tests.find(extension); found != tests.end()) return found->second;
+  return "extension " + std::to_string(extension);
+}
+
+ExtensionId NewTestExtension(const std::string& label) {
+  const ExtensionId extension = ++Core().lastExtension;
+  Core().testExtensions[extension] = label;
+  return extension;
+}
+
+void UnloadAllPlugIns() {
+  CoreState& core = Core();
+  // Every unload procedure first, in load order, while all libraries are
+  // still there.
+  for (std::size_t i = 0; i < core.libraries.size(); ++i) {
+    const LoadedLibrary& library = Core().libraries[i];
+    if (library.handle == nullptr || library.unload == 0) continue;
+    auto unload = CallbackAs<PlainBoolProc>(library.unload);
+    if (unload != nullptr) CallStep(i, "the unload procedure", [&] { return unload(); });
+  }
+  for (std::size_t i = 0; i < Core().libraries.size(); ++i) CloseLibrary(i);
+}
+
+void QuitViewer() {
+  RaiseAppQuit();
+  UnloadAllPlugIns();
+}
+
+}  // namespace ombra::viewer

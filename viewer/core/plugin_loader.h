@@ -1,0 +1,91 @@
+// Loading plug-ins into the viewer.
+//
+// A plug-in is a shared library (`*.api`) exporting PlugInMain. Loading one:
+//   1. dlopen (RTLD_NOW | RTLD_LOCAL) and dlsym of PlugInMain;
+//   2. its instance handle (the library's load base) is attached to the
+//      platform, which runs the library's application InitInstance;
+//   3. PlugInMain (host version, &version, &handshake, {main window,
+//      instance}); the host then speaks the version the plug-in answered,
+//      when it is not above the host version;
+//   4. the handshake (that version, {version, new ExtensionId, Core table});
+//   5. the setup procedure (that version, setup record);
+//   6. the notification-registration procedure, when the setup gave one;
+//   7. the init procedure.
+// Every call into the plug-in goes through the dispatcher: a host error left
+// unhandled by the plug-in fails the step (and is reported as an alert).
+// A library that fails before or at the setup is unloaded again; one whose
+// notification registration or init failed stays loaded, because what it
+// registered before the failure stays with the host.
+//
+// Quitting (QuitViewer): notification 1, then UnloadAllPlugIns: every
+// unload procedure in load order, then each library is detached from the
+// platform and closed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/host/host_api.h"
+
+namespace ombra::viewer {
+
+enum class PlugInStatus {
+  kLoaded,             // init answered true
+  kNotLoadable,        // dlopen failed or no PlugInMain
+  kMainRefused,        // PlugInMain answered false, or no handshake procedure
+  kVersionRefused,     // the plug-in answered a version above the host's
+  kHandshakeRefused,   // the handshake answered false
+  kSetupRefused,       // the setup answered false or was missing
+  kNotificationsFailed,// the notification registration answered false
+  kInitFailed,         // the init answered false or was missing
+};
+
+// "loaded", "not loadable", "handshake refused", ...
+const char* PlugInStatusText(PlugInStatus status);
+
+struct PlugInInfo {
+  std::string file;        // file name, e.g. "glintlist32.api"
+  std::string path;        // as it was opened
+  PlugInStatus status = PlugInStatus::kNotLoadable;
+  std::string detail;      // why it failed (dlerror text, ...), or empty
+  ExtensionId extension = 0;
+  std::string name;        // the text of the setup record's name atom, or empty
+  UInt32 hostVersion = 0;  // given to PlugInMain
+  UInt32 answeredVersion = 0;  // PlugInMain's out version
+  HINSTANCE instance = nullptr;
+  void* library = nullptr; // the dlopen handle while loaded (for dlsym in tests)
+  bool unloaded = false;   // unloaded again (after a failure, or at quit)
+};
+
+// Loads every `*.api` file of a folder in file-name order (byte order of the
+// names). Answers how many loaded (status kLoaded). A folder that cannot be
+// read raises a HostError (kErrFileNotFound).
+int LoadPlugInFolder(const std::string& folder);
+
+// Loads one library; answers its record (also kept in PlugIns()).
+const PlugInInfo& LoadPlugIn(const std::string& path);
+
+// Every library the viewer tried to load, in load order.
+const std::vector<PlugInInfo>& PlugIns();
+
+// The plug-in that an extension identifier names, or null.
+const PlugInInfo* PlugInOfExtension(ExtensionId extension);
+
+// A short name for messages: the plug-in's file name, or "extension N".
+std::string ExtensionLabel(ExtensionId extension);
+
+// A new extension identifier that belongs to no library (for tests that act
+// as a plug-in themselves).
+ExtensionId NewTestExtension(const std::string& label);
+
+// Notification 1, then UnloadAllPlugIns (declared in core_state.h).
+void QuitViewer();
+
+// Called for each library just before it is closed, after its unload
+// procedure ran and its tools and notification handlers were forgotten; the
+// other subsystems drop what still points into the library (annotation
+// handler records, for example). viewer/view may define it; the fallback
+// does nothing.
+void ViewsOnExtensionUnloading(ExtensionId extension);
+
+}  // namespace ombra::viewer

@@ -1,0 +1,102 @@
+#include "viewer/session/script_runner.h"
+
+#include <exception>
+
+#include "viewer/core/plugin_loader.h"
+#include "viewer/core/viewer_state.h"
+#include "viewer/session/commands.h"
+#include "viewer/session/session_output.h"
+#include "viewer/session/session_state.h"
+
+namespace ombra::viewer {
+
+std::vector<std::string> SplitCommandLine(const std::string& line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (i < line.size()) {
+    while (i < line.size() && blank(line[i])) ++i;
+    if (i >= line.size()) break;
+    std::string word;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        const char c = line[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+          word += line[i++];
+        } else {
+          word += c;
+        }
+      }
+      if (!closed) throw ScriptError("unterminated quoted argument");
+      if (i < line.size() && !blank(line[i])) throw ScriptError("a quoted argument must end a word");
+    } else {
+      while (i < line.size() && !blank(line[i])) word += line[i++];
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+bool RunScriptLine(const std::string& text, std::ostream& out, std::ostream& err) {
+  SessionState& session = Session();
+  auto report = [&](const std::string& message) {
+    out.flush();
+    err << session.scriptName << ':' << session.line << ": " << message << '\n';
+    err.flush();
+    ++Session().errors;
+    return false;
+  };
+  out << "> " << text << '\n';
+  try {
+    std::vector<std::string> words = SplitCommandLine(text);
+    if (words.empty()) return true;
+    const CommandInfo* command = FindCommand(words[0]);
+    if (command == nullptr) return report("unknown command \"" + words[0] + "\"");
+    const CommandArgs args(words.begin() + 1, words.end());
+    CommandContext context{out, session.line};
+    SessionOutput shown(out);
+    command->handler(args, context);
+    return true;
+  } catch (const ScriptError& e) {
+    return report(e.what());
+  } catch (const std::exception& e) {
+    return report(std::string("the command failed: ") + e.what());
+  }
+}
+
+int RunScript(std::istream& in, const std::string& scriptName, std::ostream& out,
+              std::ostream& err, const ScriptOptions& options) {
+  {
+    SessionState& session = Session();
+    session.scriptName = scriptName;
+    session.line = 0;
+    session.quit = false;
+    session.errors = 0;
+    session.out = &out;
+  }
+  std::string text;
+  while (!Session().quit && std::getline(in, text)) {
+    ++Session().line;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos || text[first] == '#') continue;
+    RunScriptLine(text.substr(first), out, err);
+  }
+  if (options.quitAtEnd && !Session().quit) {
+    SessionOutput shown(out);
+    QuitViewer();
+    Session().quit = true;
+  }
+  out.flush();
+  const int errors = Session().errors;
+  Session().out = nullptr;
+  return errors == 0 ? 0 : 1;
+}
+
+}  // namespace ombra::viewer

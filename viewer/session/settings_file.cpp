@@ -1,0 +1,26 @@
+#include "viewer/session/settings_file.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/setup.h"
+
+namespace ombra::viewer {
+
+std::string SettingsFilePath() { return platform::ProfilePath(kSettingsFileName); }
+
+std::string SettingsFileText() {
+  const std::string path = SettingsFilePath();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "settings file " + path + " does not exist\n";
+  std::ostringstream out;
+  out << "settings file " << path << '\n';
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out << "  " << line << '\n';
+  }
+  return out.str();
+}
+
+}  // namespace ombra::viewer

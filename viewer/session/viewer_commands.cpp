@@ -1,0 +1,194 @@
+// Session commands for the host itself: plug-ins, menus, toolbar, tools,
+// alerts, modifier keys, host settings, echo, help and quit.
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "viewer/core/host_settings.h"
+#include "viewer/core/op_impls.h"
+#include "viewer/core/plugin_loader.h"
+#include "viewer/core/viewer_state.h"
+#include "viewer/session/commands.h"
+#include "viewer/session/session_state.h"
+#include "viewer/session/settings_file.h"
+#include "viewer/ui/alerts.h"
+#include "viewer/ui/menus.h"
+#include "viewer/ui/modifier_keys.h"
+#include "viewer/ui/toolbar.h"
+#include "viewer/ui/tools.h"
+
+namespace ombra::viewer {
+
+namespace {
+
+std::string Hex(UInt32 value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%x", value);
+  return text;
+}
+
+void PrintPlugIns(std::ostream& out) {
+  const auto& plugIns = PlugIns();
+  if (plugIns.empty()) out << "no plug-ins\n";
+  for (std::size_t i = 0; i < plugIns.size(); ++i) {
+    const PlugInInfo& p = plugIns[i];
+    out << i + 1 << ' ' << p.file << ' ' << PlugInStatusText(p.status);
+    if (!p.name.empty()) out << " name=" << p.name;
+    if (p.answeredVersion != 0) out << " version=" << Hex(p.answeredVersion);
+    if (!p.detail.empty()) out << " (" << p.detail << ')';
+    if (p.unloaded) out << " unloaded";
+    out << '\n';
+  }
+}
+
+MenuItem ItemAt(const std::string& path) {
+  std::string why;
+  MenuItem item = FindMenuItemByPath(path, &why);
+  if (item == nullptr) throw ScriptError("menu " + path + ": " + why);
+  return item;
+}
+
+ToolButton ButtonNamed(const std::string& name) {
+  ToolButton button = FindToolbarButton(name);
+  if (button == nullptr) throw ScriptError("no button \"" + name + "\" on the toolbar");
+  return button;
+}
+
+const CommandRegistrar kPlugIns{{"plugins", "plugins", "lists the plug-ins in load order with what happened",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "plugins");
+      PrintPlugIns(c.out);
+    }}};
+
+const CommandRegistrar kLoad{{"load", "load PATH", "loads a plug-in file, or every *.api of a folder",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 1, 1, "load PATH");
+      std::error_code error;
+      if (std::filesystem::is_directory(args[0], error)) {
+        const std::size_t before = PlugIns().size();
+        LoadPlugInFolder(args[0]);
+        if (PlugIns().size() == before) c.out << "no plug-ins in " << args[0] << '\n';
+      } else {
+        if (!std::filesystem::exists(args[0], error)) throw ScriptError("no file or folder " + args[0]);
+        LoadPlugIn(args[0]);
+      }
+    }}};
+
+const CommandRegistrar kMenu{{"menu", "menu PATH/OF/TITLES", "runs a menu item (it must be enabled)",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 1, 1, "menu PATH/OF/TITLES");
+      MenuItem item = ItemAt(args[0]);
+      if (item->submenu != nullptr) throw ScriptError("menu " + args[0] + ": the item holds a submenu");
+      if (!IsMenuItemEnabled(item)) throw ScriptError("menu " + args[0] + ": the item is disabled");
+      ExecuteMenuItem(item);
+    }}};
+
+const CommandRegistrar kMenuState{{"menu-state", "menu-state PATH/OF/TITLES",
+    "prints whether a menu item is enabled and marked",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 1, 1, "menu-state PATH/OF/TITLES");
+      MenuItem item = ItemAt(args[0]);
+      c.out << args[0] << ": " << (IsMenuItemEnabled(item) ? "enabled" : "disabled") << ", "
+            << (IsMenuItemMarked(item) ? "marked" : "not marked") << '\n';
+    }}};
+
+const CommandRegistrar kButton{{"button", "button NAME", "presses a toolbar button (it must be enabled)",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 1, 1, "button NAME");
+      ToolButton button = ButtonNamed(args[0]);
+      if (button->separator) throw ScriptError("\"" + args[0] + "\" is a separator");
+      if (!IsToolButtonEnabled(button)) throw ScriptError("button " + args[0] + " is disabled");
+      ExecuteToolButton(button);
+    }}};
+
+const CommandRegistrar kButtonState{{"button-state", "button-state NAME",
+    "prints whether a toolbar button is enabled and marked",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 1, 1, "button-state NAME");
+      ToolButton button = ButtonNamed(args[0]);
+      c.out << args[0] << ": " << (IsToolButtonEnabled(button) ? "enabled" : "disabled") << ", "
+            << (IsToolButtonMarked(button) ? "marked" : "not marked") << '\n';
+    }}};
+
+const CommandRegistrar kModifiers{{"modifiers", "modifiers N",
+    "sets the modifier-key value the host answers from now on",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 1, 1, "modifiers N");
+      const long value = ParseIntArg(args[0], "modifiers");
+      if (value < INT32_MIN || value > INT32_MAX) throw ScriptError("modifiers: out of range");
+      SetModifierKeys(static_cast<Int32>(value));
+    }}};
+
+const CommandRegistrar kAlertAnswer{{"alert-answer", "alert-answer N",
+    "queues the button (1-based) pressed at the next host alert",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 1, 1, "alert-answer N");
+      const long value = ParseIntArg(args[0], "alert-answer");
+      if (value < 1 || value > 3) throw ScriptError("alert-answer: a button number from 1 to 3");
+      QueueAlertAnswer(static_cast<Int32>(value));
+    }}};
+
+const CommandRegistrar kHost{{"host", "host NAME VALUE", "changes a host setting (see docs)",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 2, 2, "host NAME VALUE");
+      try {
+        ApplyHostSetting(args[0], args[1]);
+      } catch (const std::invalid_argument& e) {
+        throw ScriptError(e.what());
+      }
+    }}};
+
+const CommandRegistrar kShow{{"show", "show menus|toolbar|alerts|tools|host|settings",
+    "prints the menubar, the toolbar, the alerts shown, the tools, the host settings or the settings file",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 1, 1, "show menus|toolbar|alerts|tools|host|settings");
+      const std::string& what = args[0];
+      if (what == "menus") {
+        c.out << DescribeMenubar();
+      } else if (what == "toolbar") {
+        c.out << DescribeToolbar();
+      } else if (what == "alerts") {
+        const auto& shown = ShownAlerts();
+        if (shown.empty()) c.out << "no alerts\n";
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+          c.out << i + 1 << ' ' << FormatShown(shown[i]) << '\n';
+        }
+      } else if (what == "tools") {
+        ToolRecord* active = impl::AcroView::GetActiveTool();
+        c.out << "active: " << ToolName(active) << (ActiveToolPersistent() ? " (persistent)" : "")
+              << '\n';
+        for (ToolRecord* tool : RegisteredTools()) c.out << "tool " << ToolName(tool) << '\n';
+      } else if (what == "host") {
+        c.out << DescribeHostSettings();
+      } else if (what == "settings") {
+        c.out << SettingsFileText();
+      } else {
+        throw ScriptError("show: nothing called \"" + what + "\"");
+      }
+    }}};
+
+const CommandRegistrar kEcho{{"echo", "echo TEXT...", "prints its arguments",
+    [](const CommandArgs& args, CommandContext& c) {
+      for (std::size_t i = 0; i < args.size(); ++i) c.out << (i ? " " : "") << args[i];
+      c.out << '\n';
+    }}};
+
+const CommandRegistrar kQuit{{"quit", "quit",
+    "quits: notification 1, then every unload procedure; the rest of the script is skipped",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 0, 0, "quit");
+      QuitViewer();
+      Session().quit = true;
+    }}};
+
+const CommandRegistrar kHelp{{"help", "help", "lists the commands",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "help");
+      for (const CommandInfo* info : AllCommands()) {
+        c.out << info->usage << "\n    " << info->summary << '\n';
+      }
+    }}};
+
+}  // namespace
+
+}  // namespace ombra::viewer

@@ -1,0 +1,38 @@
+// What the host shows the user: alerts (AcroView.ShowAlert), notes
+// (AcroView.ShowMessage) and the reports of failures that plug-ins left
+// unhandled. Every one is recorded in order; a session prints each one as it
+// is shown (SetShownSink).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/host/host_api.h"
+
+namespace ombra::viewer {
+
+struct ShownRecord {
+  enum Kind { kAlert, kMessage, kFailure };
+  Kind kind = kAlert;
+  Int16 icon = 0;
+  std::string text;
+  std::vector<std::string> buttons;  // alerts only
+  Int32 answer = 0;                  // the button pressed (alerts), else 0
+};
+
+const std::vector<ShownRecord>& ShownAlerts();
+
+// One line: alert icon=1 "text" [OK] -> 1 / message "text" / failure "text".
+std::string FormatShown(const ShownRecord& record);
+
+// Reports a failure that the dispatcher caught: an alert naming the call.
+void ReportHostFailure(const std::string& what, const std::string& failure);
+
+// Called with every record as it is shown (null: none). For the session.
+void SetShownSink(std::function<void(const ShownRecord&)> sink);
+
+// Alert answers still queued.
+std::size_t PendingAlertAnswers();
+
+}  // namespace ombra::viewer
