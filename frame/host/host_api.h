@@ -510,7 +510,8 @@ using AnnotKeyChangedHandler = void (*)(Annot annot, Atom key, Int32 error, void
   X(217, IsDestValid, Bool16, (Dest dest))                                                  \
   X(218, GetDestAttributes, void, (Dest dest, Int32* pageNumber, Atom* fitType, FixedRect* rect, Fixed* zoom)) \
   X(221, DestroyTextSelection, void, (TextSelection selection))                             \
-  X(223, EnumTextSelectionText, void, (TextSelection selection, TextRunProc proc, void* clientData)) \
+  /* proc: a TextRunProc wrapped by Core::MakeCallback. */                                  \
+  X(223, EnumTextSelectionText, void, (TextSelection selection, Callback proc, void* clientData)) \
   X(224, GetTextSelectionPage, Int32, (TextSelection selection))                            \
   X(228, GetTextSelectionRange, void, (TextSelection selection, Int32 index, TextRange* out)) \
   X(229, GetTextSelectionRangeCount, Int32, (TextSelection selection))                      \

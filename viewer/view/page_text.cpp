@@ -1,0 +1,253 @@
+#include "viewer/view/page_text.h"
+
+#include <poppler-document.h>
+#include <poppler-page.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "viewer/core/host_error.h"
+#include "viewer/core/viewer_state.h"
+#include "viewer/doc/documents.h"
+#include "viewer/view/coordinates.h"
+#include "viewer/view/handles.h"
+#include "viewer/view/view_state.h"
+#include "viewer/view/win1252.h"
+
+namespace ombra::viewer {
+
+struct PdfTextSource {
+  std::unique_ptr<poppler::document> document;
+};
+
+void PdfTextSourceDeleter::operator()(PdfTextSource* source) const { delete source; }
+
+namespace {
+
+// A box in poppler's space for one page: PDF units, y downward, from the
+// top left corner of the page as poppler lays it out (crop box, rotated by
+// the page's /Rotate).
+struct DeviceBox {
+  double left, top, right, bottom;
+};
+
+struct PageFrame {
+  PageRect crop;
+  int rotation;  // 0, 90, 180, 270
+};
+
+struct Vec {
+  double x, y;
+};
+
+// Poppler's space to page space.
+Vec ToPage(const PageFrame& f, double dx, double dy) {
+  switch (f.rotation) {
+    case 90: return {f.crop.left + dy, f.crop.bottom + dx};
+    case 180: return {f.crop.right - dx, f.crop.bottom + dy};
+    case 270: return {f.crop.right - dy, f.crop.top - dx};
+    default: return {f.crop.left + dx, f.crop.top - dy};
+  }
+}
+
+// A direction of poppler's space in page space.
+Vec DirectionToPage(const PageFrame& f, Vec d) {
+  switch (f.rotation) {
+    case 90: return {d.y, d.x};
+    case 180: return {-d.x, d.y};
+    case 270: return {-d.y, -d.x};
+    default: return {d.x, -d.y};
+  }
+}
+
+// The reading direction of a text box in poppler's space, by its rotation
+// in quarter turns clockwise.
+Vec ReadingDirection(int quarterTurns) {
+  switch (quarterTurns & 3) {
+    case 1: return {0, 1};
+    case 2: return {-1, 0};
+    case 3: return {0, -1};
+    default: return {1, 0};
+  }
+}
+
+// The word's quad: start and end of its ascender side, then of its
+// descender side, so that for upright text values 1, 4, 3 and 8 are its
+// left, top, right and bottom edges.
+Quad MakeQuad(const FixedRect& box, Vec reading) {
+  const Vec up{-reading.y, reading.x};
+  auto corner = [&](int along, int side) {
+    FixedPoint p{};
+    if (reading.x != 0) {
+      p.x = along * reading.x > 0 ? box.right : box.left;
+    } else {
+      p.x = side * up.x > 0 ? box.right : box.left;
+    }
+    if (reading.y != 0) {
+      p.y = along * reading.y > 0 ? box.top : box.bottom;
+    } else {
+      p.y = side * up.y > 0 ? box.top : box.bottom;
+    }
+    return p;
+  };
+  const std::array<FixedPoint, 4> points{corner(-1, 1), corner(1, 1), corner(-1, -1),
+                                         corner(1, -1)};
+  Quad q{};
+  for (int i = 0; i < 4; ++i) {
+    q.value[2 * i] = points[i].x;
+    q.value[2 * i + 1] = points[i].y;
+  }
+  return q;
+}
+
+// Whether `next` starts a new line after `word` (both in poppler's space).
+bool StartsNewLine(const DeviceBox& word, int wordRot, const DeviceBox& next, int nextRot) {
+  if ((wordRot & 3) != (nextRot & 3)) return true;
+  const bool horizontal = (wordRot & 1) == 0;
+  // Across the line: the word's extent and the next word's centre.
+  const double lo = horizontal ? word.top : word.left;
+  const double hi = horizontal ? word.bottom : word.right;
+  const double centre = horizontal ? (next.top + next.bottom) / 2 : (next.left + next.right) / 2;
+  if (centre < lo || centre > hi) return true;
+  // Along the line: the next word must not start before this one.
+  switch (wordRot & 3) {
+    case 1: return next.top < word.top;
+    case 2: return next.right > word.right;
+    case 3: return next.bottom > word.bottom;
+    default: return next.left < word.left;
+  }
+}
+
+TextFont& FontNamed(DocText& text, const std::string& name, Int32 page) {
+  for (TextFont& f : text.fonts) {
+    if (f.name == name) return f;
+  }
+  TextFont& font = text.fonts.emplace_back();
+  font.owner = &text;
+  font.name = name;
+  font.firstPage = page;
+  RegisterViewHandle(&font, ViewHandleKind::kFont);
+  return font;
+}
+
+TextStyle& StyleOf(DocText& text, TextFont& font, Fixed size) {
+  for (TextStyle& s : text.styles) {
+    if (s.font == &font && s.size == size) return s;
+  }
+  TextStyle& style = text.styles.emplace_back();
+  style.font = &font;
+  style.size = size;
+  RegisterViewHandle(&style, ViewHandleKind::kStyle);
+  return style;
+}
+
+DocText& TextOf(Doc doc) {
+  auto& texts = Views().texts;
+  auto it = texts.find(doc);
+  if (it != texts.end()) return *it->second;
+  auto text = std::make_unique<DocText>();
+  text->doc = doc;
+  text->path = DocFilePath(doc);
+  DocText& made = *text;
+  texts.emplace(doc, std::move(text));
+  return made;
+}
+
+poppler::document& PopplerOf(DocText& text) {
+  if (!text.text) {
+    std::unique_ptr<poppler::document> document(poppler::document::load_from_file(text.path));
+    if (!document || document->is_locked()) {
+      RaiseHostError(kErrBadFile, "cannot read the text of " + text.path);
+    }
+    text.text.reset(new PdfTextSource{std::move(document)});
+  }
+  return *text.text->document;
+}
+
+std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
+  const Page page = PageOf(text.doc, pageNumber);
+  const PageFrame frame{PageCropBox(page), PageRotation(page)};
+  std::unique_ptr<poppler::page> source(PopplerOf(text).create_page(pageNumber));
+  if (!source) {
+    RaiseHostError(kErrBadFile, "cannot read page " + std::to_string(pageNumber + 1) + " of " +
+                                    text.path);
+  }
+  std::vector<poppler::text_box> boxes = source->text_list(poppler::page::text_list_include_font);
+
+  std::vector<PageWord> words;
+  std::vector<DeviceBox> deviceBoxes;
+  std::vector<int> rotations;
+  std::vector<bool> spaceAfter;
+  for (poppler::text_box& box : boxes) {
+    const poppler::byte_array utf8 = box.text().to_utf8();
+    std::string text1252 = Win1252FromUtf8(std::string(utf8.begin(), utf8.end()));
+    if (text1252.empty()) continue;
+    const poppler::rectf r = box.bbox();
+    const DeviceBox d{r.left(), r.top(), r.right(), r.bottom()};
+    const Vec a = ToPage(frame, d.left, d.top);
+    const Vec b = ToPage(frame, d.right, d.bottom);
+
+    PageWord word;
+    word.text = std::move(text1252);
+    word.box = FixedRect{FixedFromDouble(std::min(a.x, b.x)), FixedFromDouble(std::max(a.y, b.y)),
+                         FixedFromDouble(std::max(a.x, b.x)), FixedFromDouble(std::min(a.y, b.y))};
+    word.quad = MakeQuad(word.box, DirectionToPage(frame, ReadingDirection(box.rotation())));
+    const std::string fontName = box.has_font_info() ? box.get_font_name(0) : std::string();
+    const double size = box.has_font_info() ? box.get_font_size() : 0.0;
+    word.style = &StyleOf(text, FontNamed(text, fontName, pageNumber), FixedFromDouble(size));
+    words.push_back(std::move(word));
+    deviceBoxes.push_back(d);
+    rotations.push_back(box.rotation());
+    spaceAfter.push_back(box.has_space_after());
+  }
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    if (StartsNewLine(deviceBoxes[i], rotations[i], deviceBoxes[i + 1], rotations[i + 1])) {
+      words[i].follow = WordFollow::kLineEnd;
+    } else {
+      words[i].follow = spaceAfter[i] ? WordFollow::kSpace : WordFollow::kNothing;
+    }
+  }
+  return words;
+}
+
+}  // namespace
+
+const char* FollowText(WordFollow follow) {
+  switch (follow) {
+    case WordFollow::kSpace: return " ";
+    case WordFollow::kLineEnd: return "\r\n";
+    case WordFollow::kNothing: break;
+  }
+  return "";
+}
+
+const std::vector<PageWord>& PageWords(Doc doc, Int32 pageNumber) {
+  if (!IsOpenDocument(doc)) RaiseHostError(kErrBadArgument, "not an open document");
+  const Int32 count = PageCountOf(doc);
+  if (pageNumber < 0 || pageNumber >= count) {
+    RaiseHostError(kErrBadPage, "page " + std::to_string(pageNumber + 1) +
+                                    " is not in the document (it has " + std::to_string(count) +
+                                    " pages)");
+  }
+  DocText& text = TextOf(doc);
+  auto it = text.pages.find(pageNumber);
+  if (it != text.pages.end()) return it->second;
+  auto& words = text.pages.emplace(pageNumber, ReadWords(text, pageNumber)).first->second;
+  for (const PageWord& w : words) RegisterViewHandle(&w, ViewHandleKind::kWord);
+  return words;
+}
+
+void ForgetDocText(Doc doc) {
+  auto& texts = Views().texts;
+  auto it = texts.find(doc);
+  if (it == texts.end()) return;
+  for (const auto& [number, words] : it->second->pages) {
+    for (const PageWord& w : words) ForgetViewHandle(&w);
+  }
+  for (const TextStyle& s : it->second->styles) ForgetViewHandle(&s);
+  for (const TextFont& f : it->second->fonts) ForgetViewHandle(&f);
+  texts.erase(it);
+}
+
+}  // namespace ombra::viewer

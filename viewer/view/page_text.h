@@ -1,0 +1,83 @@
+// The words of a document's pages, as every word finder and text selection
+// of the viewer sees them.
+//
+// Words come from poppler-cpp's text boxes of the page (roughly one word
+// each, in poppler's reading order), read from the document's file on disk
+// the first time a page's words are asked for and kept, unchanged, until the
+// document closes: every word finder of a document sees the same list, so
+// the word indices of a text selection index any later finder's list.
+//
+// Per word the viewer keeps its text in Windows-1252 (ligatures spelt out,
+// '?' for what the code page cannot hold), its quad and box in page space,
+// the style of its first character (font and size) and what follows it on
+// the page: a space, a line end, or nothing (the next word continues the
+// same line without a blank, or it is the page's last word).
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/host/host_api.h"
+
+namespace ombra::viewer {
+
+struct DocText;
+
+struct TextFont {
+  DocText* owner = nullptr;
+  std::string name;             // as the file names it (subset prefix kept)
+  Int32 firstPage = 0;          // a page whose resources use it
+  bool metricsRead = false;
+  FontMetrics metrics{};        // read on first use (font_metrics.h)
+};
+
+struct TextStyle {
+  TextFont* font = nullptr;
+  Fixed size = 0;
+};
+
+enum class WordFollow { kNothing, kSpace, kLineEnd };
+
+struct PageWord {
+  std::string text;             // Windows-1252
+  Quad quad{};                  // corners as GetWordQuad gives them
+  FixedRect box{};              // normalised: left < right, bottom < top
+  TextStyle* style = nullptr;
+  WordFollow follow = WordFollow::kNothing;
+};
+
+// The separator text that follows a word on the page ("" for nothing).
+const char* FollowText(WordFollow follow);
+
+struct PdfTextSource;  // the poppler document, private to page_text.cpp
+struct PdfTextSourceDeleter {
+  void operator()(PdfTextSource* source) const;
+};
+struct PdfObjectSource;  // the qpdf document of font_metrics.cpp
+struct PdfObjectSourceDeleter {
+  void operator()(PdfObjectSource* source) const;
+};
+
+// Everything the viewer read from one document's pages.
+struct DocText {
+  Doc doc = nullptr;
+  std::string path;
+  std::unique_ptr<PdfTextSource, PdfTextSourceDeleter> text;
+  std::unique_ptr<PdfObjectSource, PdfObjectSourceDeleter> objects;
+  std::map<Int32, std::vector<PageWord>> pages;  // fixed once read
+  std::deque<TextFont> fonts;                    // stable addresses
+  std::deque<TextStyle> styles;
+};
+
+// The words of a page (0-based), read on first use. Raises kErrBadPage for a
+// page outside the document, kErrBadFile when the file cannot be read.
+const std::vector<PageWord>& PageWords(Doc doc, Int32 pageNumber);
+
+// Forgets what was read from a closing document (its word, style and font
+// handles become invalid).
+void ForgetDocText(Doc doc);
+
+}  // namespace ombra::viewer

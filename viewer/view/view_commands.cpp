@@ -1,0 +1,312 @@
+// Session commands of the page views, the mouse and the selections: page,
+// zoom, redraw, click, drag, stroke, move, select-text, and the dump topics
+// selection, drawing, words, view and cursor.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "viewer/core/atoms.h"
+#include "viewer/core/op_impls.h"
+#include "viewer/core/viewer_state.h"
+#include "viewer/doc/documents.h"
+#include "viewer/session/commands.h"
+#include "viewer/view/cursors.h"
+#include "viewer/view/input.h"
+#include "viewer/view/page_text.h"
+#include "viewer/view/page_views.h"
+#include "viewer/view/selections.h"
+#include "viewer/view/text_selections.h"
+#include "viewer/view/view_state.h"
+
+namespace ombra::viewer {
+
+namespace {
+
+ViewDoc FrontOrFail(const std::string& command) {
+  ViewDoc doc = FrontDocument();
+  if (doc == nullptr) throw ScriptError(command + ": no document is open");
+  return doc;
+}
+
+PageViewObject& FrontView(const std::string& command) { return PageViewFor(FrontOrFail(command)); }
+
+Int16 DeviceArg(const std::string& text, const std::string& what) {
+  const long v = ParseIntArg(text, what);
+  if (v < -32768 || v > 32767) throw ScriptError(what + ": " + text + " is not a device coordinate");
+  return static_cast<Int16>(v);
+}
+
+// "X,Y" as a device point.
+DevicePoint PointArg(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos) throw ScriptError("stroke: \"" + text + "\" is not a point X,Y");
+  return DevicePoint{DeviceArg(text.substr(0, comma), "stroke x"),
+                     DeviceArg(text.substr(comma + 1), "stroke y")};
+}
+
+std::string Number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", v);
+  std::string s = text;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  if (s == "-0") s = "0";
+  return s;
+}
+
+std::string FixedText(Fixed v) { return Number(DoubleFromFixed(v)); }
+
+std::string DeviceRectText(const DeviceRect& r) {
+  std::ostringstream s;
+  s << '(' << r.left << ',' << r.top << ")-(" << r.right << ',' << r.bottom << ')';
+  return s.str();
+}
+
+std::string PageRectText(const FixedRect& r) {
+  return "[" + FixedText(r.left) + ' ' + FixedText(r.bottom) + ' ' + FixedText(r.right) + ' ' +
+         FixedText(r.top) + "]";
+}
+
+std::string ColorText(const Color& c) {
+  return "rgb(" + FixedText(c.value[0]) + ',' + FixedText(c.value[1]) + ',' + FixedText(c.value[2]) +
+         ')';
+}
+
+std::string AtomName(Atom atom) {
+  const char* text = AtomText(atom);
+  return text != nullptr ? text : "";
+}
+
+void RunPress(const std::vector<DevicePoint>& path, CommandContext& c) {
+  PageViewObject& view = FrontView("press");
+  const PressResult result = RunGesture(HandleOf(view), path);
+  c.out << "press at (" << path.front().x << ',' << path.front().y << "): ";
+  switch (result.taker) {
+    case PressResult::Taker::kTool: c.out << "taken by the tool " << result.name << '\n'; break;
+    case PressResult::Taker::kAnnotation:
+      c.out << "taken by the " << result.name << " annotation\n";
+      break;
+    case PressResult::Taker::kNobody: c.out << "not taken\n"; break;
+  }
+}
+
+const CommandRegistrar kPage{{"page", "page N", "turns the front page view to page N (1 is the first)",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 1, 1, "page N");
+      PageViewObject& view = FrontView("page");
+      TurnToPage(view, static_cast<Int32>(ParseIntArg(args[0], "page") - 1));
+      DrawPending(view);
+    }}};
+
+const CommandRegistrar kZoom{{"zoom", "zoom Z", "sets the zoom of the front page view (1 is 100%)",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 1, 1, "zoom Z");
+      PageViewObject& view = FrontView("zoom");
+      SetZoom(view, FixedFromDouble(ParseNumberArg(args[0], "zoom")));
+      DrawPending(view);
+    }}};
+
+const CommandRegistrar kRedraw{{"redraw", "redraw", "invalidates and draws the whole front page view",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 0, 0, "redraw");
+      PageViewObject& view = FrontView("redraw");
+      Invalidate(view, ApertureOf(view));
+      DrawPending(view);
+    }}};
+
+const CommandRegistrar kClick{{"click", "click X Y", "presses and releases the mouse at a device point",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 2, 2, "click X Y");
+      RunPress({{DeviceArg(args[0], "click x"), DeviceArg(args[1], "click y")}}, c);
+    }}};
+
+const CommandRegistrar kDrag{{"drag", "drag X1 Y1 X2 Y2", "presses at X1 Y1, drags to X2 Y2 and releases",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 4, 4, "drag X1 Y1 X2 Y2");
+      RunPress({{DeviceArg(args[0], "drag x1"), DeviceArg(args[1], "drag y1")},
+                {DeviceArg(args[2], "drag x2"), DeviceArg(args[3], "drag y2")}},
+               c);
+    }}};
+
+const CommandRegistrar kStroke{{"stroke", "stroke X1,Y1 X2,Y2 ...",
+    "presses at the first point, moves through the others and releases at the last",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 1, 100000, "stroke X1,Y1 X2,Y2 ...");
+      std::vector<DevicePoint> path;
+      for (const std::string& a : args) path.push_back(PointArg(a));
+      RunPress(path, c);
+    }}};
+
+const CommandRegistrar kMove{{"move", "move X Y", "moves the mouse over the front page view (the cursor is adjusted)",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 2, 2, "move X Y");
+      PageViewObject& view = FrontView("move");
+      MovePointer(HandleOf(view), DevicePoint{DeviceArg(args[0], "move x"), DeviceArg(args[1], "move y")});
+      c.out << "cursor: " << DescribeCursor(Views().cursors.current) << '\n';
+    }}};
+
+const CommandRegistrar kSelectText{{"select-text", "select-text PAGE LEFT TOP RIGHT BOTTOM",
+    "selects the words whose box centre lies in a page rectangle, as the host's select tool does",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 5, 5, "select-text PAGE LEFT TOP RIGHT BOTTOM");
+      const ViewDoc doc = FrontOrFail("select-text");
+      const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-text page") - 1);
+      const FixedRect rect{FixedFromDouble(ParseNumberArg(args[1], "left")),
+                           FixedFromDouble(ParseNumberArg(args[2], "top")),
+                           FixedFromDouble(ParseNumberArg(args[3], "right")),
+                           FixedFromDouble(ParseNumberArg(args[4], "bottom"))};
+      TextSelectionObject& made = MakeTextSelectionFromRect(ModelOf(doc), page, rect);
+      std::size_t words = 0;
+      for (const TextRange& r : made.ranges) words += static_cast<std::size_t>(r.end - r.first);
+      if (made.ranges.empty()) {
+        DestroyOwnedTextSelection(HandleOf(made));
+        ClearCurrentSelection(doc);
+        c.out << "select-text: no words there; the selection is cleared\n";
+        return;
+      }
+      SelectData(doc, AtomOf("Text"), HandleOf(made));
+      impl::AcroView::ShowSelection(doc);
+      c.out << "select-text: " << words << (words == 1 ? " word" : " words") << " on page "
+            << page + 1 << '\n';
+    }}};
+
+// ---------------------------------------------------------------------------
+// dump TOPIC: the `dump` command runs the command registered as "dump TOPIC"
+// (so every subsystem adds its own topics), else a `dump` command that was
+// registered before this one.
+// ---------------------------------------------------------------------------
+
+CommandHandler& EarlierDump() {
+  static CommandHandler earlier;
+  return earlier;
+}
+
+const bool kKeepEarlierDump = [] {
+  if (const CommandInfo* dump = FindCommand("dump")) EarlierDump() = dump->handler;
+  return true;
+}();
+
+const CommandRegistrar kDump{{"dump", "dump TOPIC ...",
+    "prints a part of the viewer's state: see the `dump ...` topics",
+    [](const CommandArgs& args, CommandContext& c) {
+      if (args.empty()) throw ScriptError("usage: dump TOPIC ...");
+      if (const CommandInfo* topic = FindCommand("dump " + args[0])) {
+        topic->handler(CommandArgs(args.begin() + 1, args.end()), c);
+      } else if (EarlierDump()) {
+        EarlierDump()(args, c);
+      } else {
+        throw ScriptError("dump: no topic \"" + args[0] + "\"");
+      }
+    }}};
+
+void DumpTextSelection(const TextSelectionObject& s, std::ostream& out) {
+  out << "  page: " << s.pageNumber + 1 << '\n';
+  out << "  ranges:";
+  for (const TextRange& r : s.ranges) out << " [" << r.first << ',' << r.end << ')';
+  out << '\n';
+  if (s.doc == nullptr) return;
+  const std::vector<PageWord>& words = PageWords(s.doc, s.pageNumber);
+  out << "  words:";
+  bool firstRange = true;
+  for (const TextRange& r : s.ranges) {
+    if (!firstRange) out << " |";
+    firstRange = false;
+    for (Int32 i = std::max(r.first, 0); i < r.end && static_cast<std::size_t>(i) < words.size(); ++i) {
+      out << ' ' << words[static_cast<std::size_t>(i)].text;
+    }
+  }
+  out << '\n';
+}
+
+const CommandRegistrar kDumpSelection{{"dump selection", "dump selection",
+    "prints the front document's selection: its type; for text the page, ranges and words",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "dump selection");
+      const ViewDoc doc = FrontOrFail("dump selection");
+      const SelectionSlot slot = CurrentSelection(doc);
+      if (slot.type == kNullAtom) {
+        c.out << "selection: none\n";
+        return;
+      }
+      const std::string type = AtomName(slot.type);
+      c.out << "selection: " << type << '\n';
+      if (type == "Text") {
+        DumpTextSelection(ExpectTextSelection(static_cast<TextSelection>(slot.data)), c.out);
+      } else if (type == "Annotation") {
+        Annot annot{};
+        std::memcpy(&annot, slot.data, sizeof annot);
+        const Doc model = ModelOf(doc);
+        const Int32 page = PageOfAnnot(model, annot);
+        if (page < 0) {
+          c.out << "  (an annotation that is no longer on a page)\n";
+          return;
+        }
+        c.out << "  page: " << page + 1 << ", index: "
+              << impl::PDModel::GetAnnotIndex(PageOf(model, page), annot)
+              << ", subtype: " << AtomName(impl::PDModel::GetAnnotSubtype(annot)) << '\n';
+      }
+    }}};
+
+const CommandRegistrar kDumpDrawing{{"dump drawing", "dump drawing",
+    "prints what the front page view drew since the last `dump drawing`",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "dump drawing");
+      const std::vector<DrawEntry> log = TakeDrawingLog(FrontView("dump drawing"));
+      if (log.empty()) c.out << "drawing: none\n";
+      for (const DrawEntry& e : log) {
+        switch (e.kind) {
+          case DrawEntry::Kind::kFill:
+            c.out << "fill " << DeviceRectText(e.rect) << ' ' << ColorText(e.color) << '\n';
+            break;
+          case DrawEntry::Kind::kOutline:
+            c.out << "outline " << DeviceRectText(e.rect) << " width " << e.lineWidth << ' '
+                  << ColorText(e.color) << '\n';
+            break;
+          case DrawEntry::Kind::kRedraw: c.out << "redraw " << DeviceRectText(e.rect) << '\n'; break;
+        }
+      }
+    }}};
+
+const CommandRegistrar kDumpWords{{"dump words", "dump words PAGE",
+    "prints the words of a page of the front document: index, text, box [left bottom right top], font, size",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 1, 1, "dump words PAGE");
+      const ViewDoc doc = FrontOrFail("dump words");
+      const auto page = static_cast<Int32>(ParseIntArg(args[0], "page") - 1);
+      const std::vector<PageWord>& words = PageWords(ModelOf(doc), page);
+      c.out << "words of page " << page + 1 << ": " << words.size() << '\n';
+      for (std::size_t i = 0; i < words.size(); ++i) {
+        const PageWord& w = words[i];
+        c.out << "  " << i << " \"" << w.text << "\" " << PageRectText(w.box) << ' '
+              << w.style->font->name << ' ' << FixedText(w.style->size);
+        if (w.follow == WordFollow::kLineEnd) c.out << " (line end)";
+        c.out << '\n';
+      }
+    }}};
+
+const CommandRegistrar kDumpView{{"dump view", "dump view",
+    "prints the front page view: page, zoom, aperture, crop box, open page edits and ports",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "dump view");
+      PageViewObject& view = FrontView("dump view");
+      const ViewGeometry g = GeometryOf(view);
+      const PageRect crop = PageCropBox(CurrentPage(view));
+      c.out << "view: page " << view.pageNumber + 1 << " of " << PageCountOf(ModelOf(view.doc))
+            << ", zoom " << FixedText(g.zoom) << ", aperture " << DeviceRectText(ApertureOf(view))
+            << ", crop box [" << Number(crop.left) << ' ' << Number(crop.bottom) << ' '
+            << Number(crop.right) << ' ' << Number(crop.top) << "], page edits open "
+            << view.editDepth << ", ports held " << view.ports.size() << '\n';
+    }}};
+
+const CommandRegistrar kDumpCursor{{"dump cursor", "dump cursor", "prints the cursor shown",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "dump cursor");
+      c.out << "cursor: " << DescribeCursor(Views().cursors.current) << '\n';
+    }}};
+
+}  // namespace
+
+}  // namespace ombra::viewer

@@ -1,0 +1,29 @@
+// Word finders: a plug-in's view of the words of a document's pages
+// (PDModel.NewWordFinder and the word operations). A finder hands out the
+// document's fixed word lists (page_text.h); acquiring a page's list gives
+// an array of word handles that the finder owns until the list is released.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "frame/host/host_api.h"
+
+namespace ombra::viewer {
+
+struct WordFinderObject {
+  Doc doc = nullptr;                       // null once the document closed
+  struct Acquired {
+    Int32 uses = 0;
+    std::vector<Word> words;               // the array AcquireWordList hands out
+    long long order = 0;                      // when it was last acquired
+  };
+  std::map<Int32, Acquired> lists;         // by 0-based page number
+  long long acquisitions = 0;
+};
+
+// Finders and text selections of a closing document stop working: their
+// operations raise kErrBadArgument; destroying them still works.
+void DetachWordFinders(Doc doc);
+
+}  // namespace ombra::viewer
