@@ -1,0 +1,91 @@
+#include "frame/ui/prefs_dialog.h"
+
+#include "frame/deliverable.h"
+#include "frame/ui/placement.h"
+#include "frame/ui/small_font.h"
+#include "frame/ui/toolbar_button.h"
+
+namespace ombra::frame {
+
+// ---- CPrefsDlgBase ----
+
+BEGIN_MESSAGE_MAP(CPrefsDlgBase, CDialog)
+  ON_BN_CLICKED(IDOK, &CPrefsDlgBase::OnOK)
+END_MESSAGE_MAP()
+
+CPrefsDlgBase::CPrefsDlgBase(CWnd* parent, UINT templateId) : CDialog(templateId, parent) {
+  const Int32 button = kDeliverable.buttonSetting != nullptr ? *kDeliverable.buttonSetting : 0;
+  m_showButton = button != 0 ? 1 : 0;
+  m_initialButton = button;
+}
+
+CPrefsDlgBase::~CPrefsDlgBase() = default;
+
+void CPrefsDlgBase::DoDataExchange(CDataExchange* dx) {
+  CDialog::DoDataExchange(dx);
+  DDX_Check(dx, kDeliverable.prefsCheckBoxId, m_showButton);
+}
+
+BOOL CPrefsDlgBase::OnInitDialog() {
+  CDialog::OnInitDialog();
+  CenterWindowHorizontally(GetSafeHwnd());
+  return TRUE;
+}
+
+void CPrefsDlgBase::OnOK() {
+  if (!ValidateFeatureFields()) return;
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+  StoreFeatureFields();
+  const Int32 button = m_showButton != 0 ? 1 : 0;
+  if (kDeliverable.buttonSetting != nullptr) *kDeliverable.buttonSetting = button;
+  if (button != m_initialButton) RunToolbarUpdate();
+  if (kDeliverable.writeSettings != nullptr) kDeliverable.writeSettings();
+}
+
+// ---- CAnnotListPrefsDlg ----
+
+CAnnotListPrefsDlg::CAnnotListPrefsDlg(CWnd* parent, Int32* choiceSetting)
+    : CPrefsDlgBase(parent), choice_(choiceSetting) {
+  const ModifyDateChoice boxes = DecodeModifyDateChoice(choice_ != nullptr ? *choice_ : 0);
+  m_modifyPosition = boxes.position;
+  m_modifyContent = boxes.content;
+  m_modifySizeOrColor = boxes.sizeOrColor;
+}
+
+CAnnotListPrefsDlg::~CAnnotListPrefsDlg() = default;
+
+void CAnnotListPrefsDlg::DoDataExchange(CDataExchange* dx) {
+  CPrefsDlgBase::DoDataExchange(dx);
+  DDX_Check(dx, 1004, m_modifyPosition);
+  DDX_Check(dx, 1005, m_modifyContent);
+  DDX_Check(dx, 1006, m_modifySizeOrColor);
+}
+
+void CAnnotListPrefsDlg::StoreFeatureFields() {
+  if (choice_ == nullptr) return;
+  *choice_ = EncodeModifyDateChoice({m_modifyPosition, m_modifyContent, m_modifySizeOrColor});
+}
+
+// ---- CSimplePrefsDlg ----
+
+CSimplePrefsDlg::CSimplePrefsDlg(CWnd* parent) : CPrefsDlgBase(parent) {}
+
+CSimplePrefsDlg::~CSimplePrefsDlg() = default;
+
+BOOL CSimplePrefsDlg::OnInitDialog() {
+  CPrefsDlgBase::OnInitDialog();
+  CreateSmallFont(m_smallFont, *this);
+  SetFontOnControl(*this, 1013, m_smallFont);
+  SetFontOnControl(*this, IDOK, m_smallFont);
+  SetFontOnControl(*this, IDCANCEL, m_smallFont);
+  return TRUE;
+}
+
+// ---- CMinimalPrefsDlg ----
+
+CMinimalPrefsDlg::CMinimalPrefsDlg(CWnd* parent) : CPrefsDlgBase(parent) {}
+
+CMinimalPrefsDlg::~CMinimalPrefsDlg() = default;
+
+}  // namespace ombra::frame
