@@ -1,9 +1,31 @@
 // State of the viewer's doc subsystem (see viewer/core/viewer_state.h).
 #pragma once
 
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
 namespace ombra::viewer {
 
+struct Document;
+struct CosEntry;
+
 struct DocState {
+  DocState();
+  ~DocState();
+  DocState(const DocState&) = delete;
+  DocState& operator=(const DocState&) = delete;
+
+  // The open documents in the order they were opened.
+  std::vector<std::unique_ptr<Document>> documents;
+  Document* front = nullptr;
+
+  // Addresses of the page records of open documents (Page handles).
+  std::unordered_set<const void*> livePages;
+
+  // The objects that plug-ins hold as two-word values; entry i has id i + 1
+  // (see viewer/doc/cos_table.h). Entries are never reused.
+  std::vector<std::unique_ptr<CosEntry>> cos;
 };
 
 }  // namespace ombra::viewer

@@ -58,6 +58,10 @@ ViewDoc FrontDocument();
 // hook of viewer/view runs, then notification 2.
 void SetFrontDocument(ViewDoc doc);
 
+// Raises notification 39 for every annotation of the document that has no
+// date (done when a document opens; the `raise-undated` command asks again).
+void RaiseUndatedAnnotations(Doc doc);
+
 // ---------------------------------------------------------------------------
 // Hooks into viewer/view, defined there (viewer/doc holds no-op fallbacks)
 // ---------------------------------------------------------------------------

@@ -1,0 +1,111 @@
+// Session commands on documents: open, front, close, save, documents,
+// raise-undated.
+#include <string>
+
+#include "viewer/core/host_error.h"
+#include "viewer/doc/documents.h"
+#include "viewer/doc/saving.h"
+#include "viewer/doc/text_encoding.h"
+#include "viewer/session/commands.h"
+
+namespace ombra::viewer {
+
+namespace {
+
+std::string Name(ViewDoc doc) { return Cp1252ToUtf8(DocTitle(doc)); }
+
+// The open document with a 1-based number of the opening order.
+ViewDoc NumberedDocument(const std::string& text, const char* what) {
+  const long n = ParseIntArg(text, what);
+  const auto docs = OpenDocuments();
+  if (n < 1 || n > static_cast<long>(docs.size())) {
+    throw ScriptError(std::string(what) + ": there is no document " + text + " (" +
+                      std::to_string(docs.size()) + " open)");
+  }
+  return docs[static_cast<std::size_t>(n - 1)];
+}
+
+ViewDoc FrontOrFail(const char* what) {
+  ViewDoc front = FrontDocument();
+  if (front == nullptr) throw ScriptError(std::string(what) + ": no document is open");
+  return front;
+}
+
+// Host errors of the document layer become script errors with their text.
+template <class F>
+void Reporting(F&& f) {
+  try {
+    f();
+  } catch (const HostError& e) {
+    throw ScriptError(e.what());
+  }
+}
+
+const CommandRegistrar kOpen{{"open", "open [--read-only] PATH",
+    "opens a PDF file in a window of its own and makes it the front document",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 1, 2, "open [--read-only] PATH");
+      OpenOptions options;
+      if (args.size() == 2) {
+        if (args[0] != "--read-only") throw ScriptError("usage: open [--read-only] PATH");
+        options.readOnly = true;
+      }
+      Reporting([&] {
+        const ViewDoc doc = OpenDocument(args.back(), options);
+        if (doc == nullptr) return;
+        c.out << "opened " << Name(doc) << " (" << PageCountOf(ModelOf(doc)) << " pages"
+              << (options.readOnly ? ", read-only" : "") << ")\n";
+      });
+    }}};
+
+const CommandRegistrar kFront{{"front", "front N",
+    "makes the N-th open document (1 the first opened) the front document",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 1, 1, "front N");
+      const ViewDoc doc = NumberedDocument(args[0], "front");
+      Reporting([&] { SetFrontDocument(doc); });
+      c.out << "front: " << Name(doc) << '\n';
+    }}};
+
+const CommandRegistrar kClose{{"close", "close [N]",
+    "closes the N-th open document, or the front document",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 1, "close [N]");
+      const ViewDoc doc = args.empty() ? FrontOrFail("close") : NumberedDocument(args[0], "close");
+      const std::string name = Name(doc);
+      Reporting([&] { CloseDocument(doc); });
+      c.out << "closed " << name << '\n';
+    }}};
+
+const CommandRegistrar kSave{{"save", "save PATH",
+    "writes the front document to a file (through a temporary file and a rename)",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 1, 1, "save PATH");
+      const ViewDoc doc = FrontOrFail("save");
+      Reporting([&] { SaveDocument(ModelOf(doc), args[0]); });
+      c.out << "saved " << args[0] << '\n';
+    }}};
+
+const CommandRegistrar kDocuments{{"documents", "documents",
+    "lists the open documents in opening order; * marks the front document",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "documents");
+      const auto docs = OpenDocuments();
+      if (docs.empty()) c.out << "no documents\n";
+      for (std::size_t i = 0; i < docs.size(); ++i) {
+        c.out << (docs[i] == FrontDocument() ? "* " : "  ") << i + 1 << ' ' << Name(docs[i])
+              << " (" << PageCountOf(ModelOf(docs[i])) << " pages)\n";
+      }
+    }}};
+
+const CommandRegistrar kRaiseUndated{{"raise-undated", "raise-undated",
+    "raises notification 39 for each annotation of the front document without a date",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 0, 0, "raise-undated");
+      const ViewDoc doc = FrontOrFail("raise-undated");
+      Reporting([&] { RaiseUndatedAnnotations(ModelOf(doc)); });
+    }}};
+
+}  // namespace
+
+}  // namespace ombra::viewer

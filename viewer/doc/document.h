@@ -1,0 +1,100 @@
+// An open document and its pages, as viewer/doc keeps them.
+//
+// Every one-word handle of a document (ViewDoc, Doc, CosDoc, FileHandle,
+// HostWindow) is the address of one of the small part records below, each a
+// member of its Document; handles are only ever compared against the open
+// documents before they are followed.
+#pragma once
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjGen.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frame/host/host_api.h"
+
+namespace ombra::viewer {
+
+struct Document;
+
+struct DocPart {
+  Document* doc;
+};
+
+// One page of a document: the record behind a Page handle. Made when first
+// asked for; lives until the document closes.
+struct PageObj {
+  Document* doc;
+  Int32 number;
+  QPDFObjectHandle page;
+  Int32 uses = 0;  // AcquirePage minus ReleasePage
+};
+
+// Document flag bits (PDModel::GetDocFlags).
+constexpr Int32 kDocModified = 1;
+
+struct Document {
+  DocPart view{this};
+  DocPart model{this};
+  DocPart cosDoc{this};
+  DocPart file{this};
+  DocPart window{this};
+
+  std::string path;   // absolute path of the file the document was opened from
+  std::string title;  // the window title: the file name, Windows-1252
+  bool openedReadOnly = false;
+  bool encryptionForbidsChanges = false;
+  Int32 flags = 0;
+
+  std::unique_ptr<QPDF> pdf;
+  std::vector<QPDFObjectHandle> pageObjects;   // in page order
+  std::map<QPDFObjGen, Int32> pageNumbers;     // page object -> 0-based number
+  std::vector<std::unique_ptr<PageObj>> pages; // made on demand, by number
+  Int32 pageUses = 0;
+
+  // Interning of the document's objects in the Cos table.
+  std::map<QPDFObjGen, UInt32> indirectIds;
+  std::unordered_map<const void*, UInt32> directIds;
+
+  // The outline root answered by GetRootBookmark for a file without an
+  // outline; it joins the catalog when its first entry is added.
+  QPDFObjectHandle pendingOutlineRoot;
+
+  ViewDoc AsViewDoc() { return reinterpret_cast<ViewDoc>(&view); }
+  Doc AsDoc() { return reinterpret_cast<Doc>(&model); }
+  CosDoc AsCosDoc() { return reinterpret_cast<CosDoc>(&cosDoc); }
+  FileHandle AsFile() { return reinterpret_cast<FileHandle>(&file); }
+  HostWindow AsWindow() { return reinterpret_cast<HostWindow>(&window); }
+
+  void MarkModified() { flags |= kDocModified; }
+};
+
+// The open document behind a handle; null for anything else (never raises).
+Document* FindDocument(ViewDoc doc);
+Document* FindDocument(Doc doc);
+Document* FindDocument(CosDoc doc);
+Document* FindDocument(FileHandle file);
+Document* FindDocument(HostWindow window);
+
+// The same, raising kErrBadArgument with a text naming `what` for a handle
+// that is not of an open document.
+Document& DocumentOf(ViewDoc doc, const char* what);
+Document& DocumentOf(Doc doc, const char* what);
+Document& DocumentOf(CosDoc doc, const char* what);
+
+// The page record behind a Page handle; raises kErrBadPage for a handle
+// that is not a page of an open document.
+PageObj& PageOfHandle(Page page);
+// The page record of a 0-based number; raises kErrBadPage outside.
+PageObj& PageRecord(Document& doc, Int32 number);
+inline Page AsPage(PageObj& page) { return reinterpret_cast<Page>(&page); }
+
+// The 0-based number of a page object of the document, or -1.
+Int32 PageNumberOfObject(Document& doc, QPDFObjectHandle page);
+
+}  // namespace ombra::viewer

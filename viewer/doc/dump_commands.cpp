@@ -1,0 +1,173 @@
+// Session commands that print a document: dump annotations, dump outline,
+// dump info.
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+
+#include "viewer/core/atoms.h"
+#include "viewer/core/host_error.h"
+#include "viewer/core/op_impls.h"
+#include "viewer/doc/annotations.h"
+#include "viewer/doc/destinations.h"
+#include "viewer/doc/document.h"
+#include "viewer/doc/documents.h"
+#include "viewer/doc/fixed_values.h"
+#include "viewer/doc/pdf_dates.h"
+#include "viewer/doc/text_encoding.h"
+#include "viewer/session/commands.h"
+
+namespace ombra::viewer {
+
+namespace {
+
+// Outline entries printed at most (a damaged outline may be endless).
+constexpr int kMaxOutlineEntries = 100000;
+constexpr int kMaxOutlineDepth = 64;
+
+Document& FrontDocumentOrFail(const char* what) {
+  ViewDoc front = FrontDocument();
+  if (front == nullptr) throw ScriptError(std::string(what) + ": no document is open");
+  return *FindDocument(front);
+}
+
+std::string Number(Fixed value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", FromFixed(value));
+  return buffer;
+}
+
+std::string Quoted(const std::string& text1252) { return "\"" + Cp1252ToUtf8(text1252) + "\""; }
+
+// Where an action leads, as the dumps show it.
+std::string DescribeAction(Document& doc, QPDFObjectHandle action) {
+  if (!action.isDictionary()) return {};
+  QPDFObjectHandle s = action.getKey("/S");
+  const std::string kind = s.isName() ? s.getName().substr(1) : "?";
+  if (kind == "GoTo") {
+    const Int32 page = GoToTargetPage(doc, action);
+    return page >= 0 ? "page " + std::to_string(page + 1) : "page ?";
+  }
+  if (kind == "GoToR" || kind == "Launch") {
+    std::string text = (kind == "GoToR" ? "file " : "launch ") + Quoted(FileSpecText(ActionFileSpec(action)));
+    if (kind == "GoToR") {
+      if (auto dest = ReadDestination(doc, action.getKey("/D"))) text += " page " + std::to_string(dest->page + 1);
+    }
+    return text;
+  }
+  if (kind == "URI") {
+    QPDFObjectHandle uri = action.getKey("/URI");
+    return "uri \"" + (uri.isString() ? uri.getStringValue() : std::string()) + "\"";
+  }
+  return "action " + kind;
+}
+
+std::string DateText(const DateRecord& d) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", FullYear(d), d.month, d.day,
+                d.hour, d.minute, d.second);
+  return buffer;
+}
+
+const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations",
+    "prints the front document's annotations per page: index, subtype, rect (left,top,right,"
+    "bottom), title, date, flags, and where a link leads",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "dump annotations");
+      Document& doc = FrontDocumentOrFail("dump annotations");
+      int total = 0;
+      for (std::size_t p = 0; p < doc.pageObjects.size(); ++p) {
+        auto slots = AnnotSlots(doc.pageObjects[p]);
+        if (slots.empty()) continue;
+        c.out << "page " << p + 1 << ": " << slots.size() << '\n';
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+          const Annot annot = PlacedAnnotWords(doc, slots[i].dict);
+          const char* subtype = AtomText(impl::PDModel::GetAnnotSubtype(annot));
+          FixedRect r;
+          impl::PDModel::GetAnnotRect(annot, &r);
+          char title[256];
+          const bool titled = impl::PDModel::GetAnnotTitle(annot, title, sizeof title) > 0 ||
+                              slots[i].dict.getKey("/T").isString();
+          DateRecord date;
+          const bool dated = impl::PDModel::GetAnnotDate(annot, &date) != 0;
+          QPDFObjectHandle flags = slots[i].dict.getKey("/F");
+          c.out << "  " << i << ' ' << (subtype != nullptr ? subtype : "?") << " rect="
+                << Number(r.left) << ',' << Number(r.top) << ',' << Number(r.right) << ','
+                << Number(r.bottom) << " title=" << (titled ? Quoted(title) : "-")
+                << " date=" << (dated ? DateText(date) : "-")
+                << " flags=" << (flags.isInteger() ? flags.getIntValue() : 0);
+          if (subtype != nullptr && std::string(subtype) == "Link") {
+            const std::string target = DescribeAction(doc, LinkActionOf(slots[i].dict));
+            c.out << " -> " << (target.empty() ? "nothing" : target);
+          }
+          c.out << '\n';
+          ++total;
+        }
+      }
+      c.out << total << " annotations\n";
+    }}};
+
+void DumpOutlineLevel(Document& doc, QPDFObjectHandle parent, int depth, std::set<QPDFObjGen>& seen,
+                      int& printed, std::ostream& out) {
+  QPDFObjectHandle item = parent.getKey("/First");
+  while (item.isDictionary()) {
+    if (item.isIndirect() && !seen.insert(item.getObjGen()).second) {
+      out << std::string(2 * depth + 2, ' ') << "(the outline loops here)\n";
+      return;
+    }
+    if (++printed > kMaxOutlineEntries) return;
+    QPDFObjectHandle action = item.getKey("/A");
+    if (!action.isDictionary() && !item.getKey("/Dest").isNull()) action = LinkActionOf(item);
+    const std::string target = DescribeAction(doc, action);
+    out << std::string(2 * depth + 2, ' ') << Quoted(TextStringTo1252(item.getKey("/Title")));
+    if (!target.empty()) out << " -> " << target;
+    out << '\n';
+    if (depth + 1 < kMaxOutlineDepth) DumpOutlineLevel(doc, item, depth + 1, seen, printed, out);
+    item = item.getKey("/Next");
+  }
+}
+
+const CommandRegistrar kDumpOutline{{"dump outline", "dump outline",
+    "prints the front document's outline: titles indented by level, with their target pages",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "dump outline");
+      Document& doc = FrontDocumentOrFail("dump outline");
+      QPDFObjectHandle outlines = doc.pdf->getRoot().getKey("/Outlines");
+      if (!outlines.isDictionary() || !outlines.getKey("/First").isDictionary()) {
+        c.out << "outline: none\n";
+        return;
+      }
+      c.out << "outline:\n";
+      std::set<QPDFObjGen> seen;
+      int printed = 0;
+      DumpOutlineLevel(doc, outlines, 0, seen, printed, c.out);
+    }}};
+
+const CommandRegistrar kDumpInfo{{"dump info", "dump info",
+    "prints the front document's file, page count, flags, permissions and /Info entries",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "dump info");
+      Document& doc = FrontDocumentOrFail("dump info");
+      char bits[16];
+      std::snprintf(bits, sizeof bits, "0x%x", static_cast<unsigned>(impl::PDModel::GetDocPermissions(doc.AsDoc())));
+      c.out << "file: " << doc.path << '\n'
+            << "title: " << Cp1252ToUtf8(doc.title) << '\n'
+            << "pages: " << doc.pageObjects.size() << '\n'
+            << "modified: " << ((doc.flags & kDocModified) ? "yes" : "no") << '\n'
+            << "permissions: " << bits << '\n';
+      QPDFObjectHandle info = doc.pdf->getTrailer().getKey("/Info");
+      if (!info.isDictionary()) return;
+      for (auto [key, value] : info.getDictAsMap()) {
+        c.out << key.substr(1) << ": ";
+        if (value.isString()) {
+          c.out << Cp1252ToUtf8(TextStringTo1252(value));
+        } else if (!value.isNull()) {
+          c.out << value.unparse();
+        }
+        c.out << '\n';
+      }
+    }}};
+
+}  // namespace
+
+}  // namespace ombra::viewer

@@ -1,0 +1,19 @@
+// Saving a document to a file.
+#pragma once
+
+#include <string>
+
+#include "frame/host/host_api.h"
+
+namespace ombra::viewer {
+
+// Writes the document to `target`: first to a temporary file in the target's
+// folder, which is then renamed over the target, so the target is never left
+// half written and the open input is never written over in place (saving
+// over the document's own file keeps the open document usable). Clears the
+// document's modified flag. A failure raises kErrWriteFailed (kErrReadOnly
+// for the own file of a document opened read-only) saying why; the target is
+// untouched then.
+void SaveDocument(Doc doc, const std::string& target);
+
+}  // namespace ombra::viewer
