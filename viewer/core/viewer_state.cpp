@@ -19,8 +19,15 @@ struct ViewerState {
   std::unique_ptr<SessionState> session = std::make_unique<SessionState>();
 };
 
+// Makes the state on first use. The subsystems' constructors make empty
+// states; what needs another subsystem (the host's menus and toolbar need
+// atoms) is built once all of them exist.
 std::unique_ptr<ViewerState>& Holder() {
-  static std::unique_ptr<ViewerState> state = std::make_unique<ViewerState>();
+  static std::unique_ptr<ViewerState> state;
+  if (!state) {
+    state = std::make_unique<ViewerState>();
+    state->ui->BuildHostUi();
+  }
   return state;
 }
 
@@ -34,7 +41,9 @@ SessionState& Session() { return *Holder()->session; }
 
 void ResetViewer() {
   UnloadAllPlugIns();
-  Holder() = std::make_unique<ViewerState>();
+  // The old state is gone before the new one is made.
+  Holder().reset();
+  Holder();
 }
 
 }  // namespace ombra::viewer

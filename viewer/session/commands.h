@@ -17,6 +17,7 @@ namespace ombra::viewer {
 struct CommandContext {
   std::ostream& out;      // what the command prints
   int line;               // 1-based line number in the script
+  std::string rest;       // the line after the command's name, as written
 };
 
 using CommandArgs = std::vector<std::string>;

@@ -59,7 +59,9 @@ bool RunScriptLine(const std::string& text, std::ostream& out, std::ostream& err
     const CommandInfo* command = FindCommand(words[0]);
     if (command == nullptr) return report("unknown command \"" + words[0] + "\"");
     const CommandArgs args(words.begin() + 1, words.end());
-    CommandContext context{out, session.line};
+    const std::size_t name = text.find(words[0]) + words[0].size();
+    const std::size_t rest = text.find_first_not_of(" \t", name);
+    CommandContext context{out, session.line, rest == std::string::npos ? "" : text.substr(rest)};
     SessionOutput shown(out);
     command->handler(args, context);
     return true;

@@ -1,5 +1,6 @@
 #include "viewer/session/session_output.h"
 
+#include "platform/scripted_user.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/session/session_state.h"
 #include "viewer/ui/alerts.h"
@@ -8,22 +9,34 @@ namespace ombra::viewer {
 
 namespace {
 
+// The platform's transcript lines (dialogs, message boxes) since the last
+// time, indented under the command.
+void PrintTranscript(std::ostream& out) {
+  for (const std::string& line : platform::TakeTranscriptLines()) out << "  " << line << '\n';
+}
+
 void Install(std::ostream* out) {
   if (out == nullptr) {
     SetShownSink(nullptr);
     return;
   }
-  SetShownSink([out](const ShownRecord& record) { *out << "  " << FormatShown(record) << '\n'; });
+  SetShownSink([out](const ShownRecord& record) {
+    // What the platform showed before the alert comes first.
+    PrintTranscript(*out);
+    *out << "  " << FormatShown(record) << '\n';
+  });
 }
 
 }  // namespace
 
-SessionOutput::SessionOutput(std::ostream& out) : previous_(Session().out) {
+SessionOutput::SessionOutput(std::ostream& out) : out_(&out), previous_(Session().out) {
+  PrintTranscript(out);  // nothing of an earlier time belongs to this command
   Session().out = &out;
   Install(&out);
 }
 
 SessionOutput::~SessionOutput() {
+  PrintTranscript(*out_);
   Session().out = previous_;
   Install(previous_);
 }

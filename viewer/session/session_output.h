@@ -15,6 +15,7 @@ class SessionOutput {
   SessionOutput& operator=(const SessionOutput&) = delete;
 
  private:
+  std::ostream* out_;
   std::ostream* previous_;
 };
 

@@ -41,6 +41,16 @@ void PrintPlugIns(std::ostream& out) {
   }
 }
 
+// A menu path: one (maybe quoted) word, or the rest of the line as written,
+// so that titles with blanks need no quotes: menu Edit/Ombra Prefs/Glintlist...
+std::string PathArgument(const CommandArgs& args, const CommandContext& c, const std::string& usage) {
+  if (args.empty()) throw ScriptError("usage: " + usage);
+  if (args.size() == 1) return args[0];
+  std::string path = c.rest;
+  while (!path.empty() && (path.back() == ' ' || path.back() == '\t')) path.pop_back();
+  return path;
+}
+
 MenuItem ItemAt(const std::string& path) {
   std::string why;
   MenuItem item = FindMenuItemByPath(path, &why);
@@ -75,20 +85,20 @@ const CommandRegistrar kLoad{{"load", "load PATH", "loads a plug-in file, or eve
     }}};
 
 const CommandRegistrar kMenu{{"menu", "menu PATH/OF/TITLES", "runs a menu item (it must be enabled)",
-    [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 1, 1, "menu PATH/OF/TITLES");
-      MenuItem item = ItemAt(args[0]);
-      if (item->submenu != nullptr) throw ScriptError("menu " + args[0] + ": the item holds a submenu");
-      if (!IsMenuItemEnabled(item)) throw ScriptError("menu " + args[0] + ": the item is disabled");
+    [](const CommandArgs& args, CommandContext& c) {
+      const std::string path = PathArgument(args, c, "menu PATH/OF/TITLES");
+      MenuItem item = ItemAt(path);
+      if (item->submenu != nullptr) throw ScriptError("menu " + path + ": the item holds a submenu");
+      if (!IsMenuItemEnabled(item)) throw ScriptError("menu " + path + ": the item is disabled");
       ExecuteMenuItem(item);
     }}};
 
 const CommandRegistrar kMenuState{{"menu-state", "menu-state PATH/OF/TITLES",
     "prints whether a menu item is enabled and marked",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 1, "menu-state PATH/OF/TITLES");
-      MenuItem item = ItemAt(args[0]);
-      c.out << args[0] << ": " << (IsMenuItemEnabled(item) ? "enabled" : "disabled") << ", "
+      const std::string path = PathArgument(args, c, "menu-state PATH/OF/TITLES");
+      MenuItem item = ItemAt(path);
+      c.out << path << ": " << (IsMenuItemEnabled(item) ? "enabled" : "disabled") << ", "
             << (IsMenuItemMarked(item) ? "marked" : "not marked") << '\n';
     }}};
 

@@ -2,13 +2,14 @@
 
 namespace ombra::viewer {
 
-UiState::UiState() {
+UiState::UiState() = default;
+UiState::~UiState() = default;
+
+void UiState::BuildHostUi() {
   BuildMenubar();
   BuildToolbar();
   handTool.size = sizeof(ToolRecord);
   activeTool = &handTool;
 }
-
-UiState::~UiState() = default;
 
 }  // namespace ombra::viewer

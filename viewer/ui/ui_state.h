@@ -16,7 +16,7 @@
 namespace ombra::viewer {
 
 struct UiState {
-  UiState();  // builds the host's menubar and toolbar (menus.cpp, toolbar.cpp)
+  UiState();
   UiState(const UiState&) = delete;
   UiState& operator=(const UiState&) = delete;
   ~UiState();
@@ -51,6 +51,10 @@ struct UiState {
   int notificationDepth = 0;
 
   Int32 modifierKeys = 0;
+
+  // Builds the host's menubar, toolbar and tool (once every subsystem's
+  // state exists: the toolbar needs atoms).
+  void BuildHostUi();
 
  private:
   void BuildMenubar();

@@ -1,0 +1,177 @@
+// Session scripts: splitting lines, errors with their line numbers and the
+// exit status, the commands for menus, toolbar, alerts and host settings,
+// and ombra-viewer run end to end.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/viewer_test.h"
+#include "viewer/session/commands.h"
+#include "viewer/session/script_runner.h"
+
+#ifndef PROBE_PLUGIN_DIR
+#error "PROBE_PLUGIN_DIR must name the folder of the probe plug-ins"
+#endif
+
+namespace ombra {
+namespace {
+
+using Words = std::vector<std::string>;
+
+TEST(SplitCommandLine, BlanksQuotesAndEscapes) {
+  const std::pair<const char*, Words> cases[] = {
+      {"menu Extensions/Ombra/Glintlist", {"menu", "Extensions/Ombra/Glintlist"}},
+      {"  echo   a\tb  ", {"echo", "a", "b"}},
+      {"menu \"Help/About Plug-ins/About Glintlist...\"", {"menu", "Help/About Plug-ins/About Glintlist..."}},
+      {"echo \"say \\\"hi\\\"\" \"back\\\\slash\"", {"echo", "say \"hi\"", "back\\slash"}},
+      {"echo \"\"", {"echo", ""}},
+      {"", {}},
+  };
+  for (const auto& [line, words] : cases) {
+    EXPECT_EQ(viewer::SplitCommandLine(line), words) << line;
+  }
+  EXPECT_THROW(viewer::SplitCommandLine("echo \"open"), viewer::ScriptError);
+  EXPECT_THROW(viewer::SplitCommandLine("echo \"a\"b"), viewer::ScriptError);
+}
+
+TEST(ParseIntArg, DecimalAndHexadecimal) {
+  EXPECT_EQ(viewer::ParseIntArg("10", "n"), 10);
+  EXPECT_EQ(viewer::ParseIntArg("-5", "n"), -5);
+  EXPECT_EQ(viewer::ParseIntArg("0x20001", "n"), 0x20001);
+  for (const char* bad : {"", "x", "12abc", " 1", "+1", "--1", "99999999999999999999"}) {
+    EXPECT_THROW(viewer::ParseIntArg(bad, "n"), viewer::ScriptError) << bad;
+  }
+}
+
+class SessionTest : public test::ViewerTest {};
+
+TEST_F(SessionTest, ErrorsNameTheirLineAndTheScriptGoesOn) {
+  const test::SessionRun run = test::RunSession(
+      "# a comment\n"
+      "\n"
+      "echo one\n"
+      "frobnicate\n"
+      "menu Extensions/Nothing\n"
+      "modifiers twelve\n"
+      "echo \"unterminated\n"
+      "echo two\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "test.session:4: unknown command \"frobnicate\"\n"
+            "test.session:5: menu Extensions/Nothing: no item \"Nothing\" in menu \"Extensions\"\n"
+            "test.session:6: modifiers: \"twelve\" is not a number\n"
+            "test.session:7: unterminated quoted argument\n");
+  EXPECT_NE(run.out.find("> echo one\none\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("> echo two\ntwo\n"), std::string::npos) << run.out;
+}
+
+TEST_F(SessionTest, ACleanScriptExitsWithZeroAndQuitEndsIt) {
+  const test::SessionRun run = test::RunSession("echo a\nquit\necho b\nfrobnicate\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "> echo a\na\n> quit\n");
+}
+
+TEST_F(SessionTest, MenuCommandsOnThePlugInsItems) {
+  viewer::LoadPlugInFolder(PROBE_PLUGIN_DIR);
+  const test::SessionRun run = test::RunSession(
+      "plugins\n"
+      "menu-state Extensions/A\n"
+      "menu Extensions/A\n"
+      "menu Extensions\n"
+      "menu Help/About Plug-ins\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.out.find("3 probe_a.api loaded name=Probe_A version=0x20000\n"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("Extensions/A: enabled, not marked\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err,
+            "test.session:4: menu Extensions: \"Extensions\" is not a path of a menu and an item\n"
+            "test.session:5: menu Help/About Plug-ins: the item holds a submenu\n");
+}
+
+TEST_F(SessionTest, AlertsAreAnsweredFromTheQueueAndPrinted) {
+  const test::SessionRun run = test::RunSession(
+      "alert-answer 2\n"
+      "alert-answer 9\n"
+      "show alerts\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "test.session:2: alert-answer: a button number from 1 to 3\n");
+  EXPECT_NE(run.out.find("no alerts"), std::string::npos);
+}
+
+TEST_F(SessionTest, HostSettingsChangeMidScript) {
+  const test::SessionRun run = test::RunSession(
+      "host product Reader\n"
+      "host table Win=0x20000\n"
+      "host toolbar-room 3\n"
+      "host frobs 1\n"
+      "show host\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "test.session:4: unknown host setting \"frobs\"\n");
+  for (const char* line : {"product Reader\n", "table Win=0x20000\n", "toolbar-room 3\n",
+                           "table AcroView=0x20002\n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
+  }
+}
+
+TEST_F(SessionTest, ShowMenusAndToolbarPrintTheTrees) {
+  const test::SessionRun run = test::RunSession("show menus\nshow toolbar\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("[4] \"Extensions\" name=Extensions\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  [3] \"Preferences...\" name=Prefs\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("[6] endToolsGroup separator\n"), std::string::npos) << run.out;
+}
+
+// ombra-viewer as a program: options, the script from a file, the exit status.
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+};
+
+ProgramRun RunViewer(const std::string& arguments, const std::string& script) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("ombra-viewer-test-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path scriptPath = dir / "run.session";
+  std::ofstream(scriptPath) << script;
+  const std::string command = std::string(OMBRA_BUILD_DIR) + "/bin/ombra-viewer --settings-dir " +
+                              (dir / "settings").string() + " " + arguments + " " +
+                              scriptPath.string() + " 2>&1";
+  ProgramRun run;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  fs::remove_all(dir);
+  return run;
+}
+
+TEST(OmbraViewer, RunsAScriptWithPlugInsAndQuitsAtItsEnd) {
+  const ProgramRun run = RunViewer(std::string("--plugins ") + PROBE_PLUGIN_DIR + " --fresh-settings",
+                                   "plugins\nmenu Extensions/B\nshow settings\n");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("4 probe_b.api loaded name=Probe_B"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("settings/ombra12.ini"), std::string::npos) << run.out;
+}
+
+TEST(OmbraViewer, ScriptErrorsAndBadOptionsGiveANonZeroStatus) {
+  const ProgramRun bad = RunViewer("", "echo fine\nmenu File/Nothing\n");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("run.session:2: menu File/Nothing: no item \"Nothing\" in menu \"File\""),
+            std::string::npos)
+      << bad.out;
+  EXPECT_EQ(RunViewer("--no-such-option", "").status, 2);
+  EXPECT_EQ(RunViewer("--table Nope=1", "").status, 2);
+  const ProgramRun refused = RunViewer(std::string("--plugins ") + PROBE_PLUGIN_DIR +
+                                           " --table AcroView=0x20001",
+                                       "plugins\n");
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_NE(refused.out.find("3 probe_a.api handshake refused"), std::string::npos) << refused.out;
+}
+
+}  // namespace
+}  // namespace ombra
