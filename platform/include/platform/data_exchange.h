@@ -33,6 +33,9 @@ class PLATFORM_API CDataExchange {
   HWND m_hWndLastControl = nullptr;
   BOOL m_bEditLastControl = FALSE;
 
+  // What Fail throws; UpdateData catches it.
+  struct Refusal {};
+
   HWND PrepareCtrl(int id);      // null when the control does not exist
   HWND PrepareEditCtrl(int id);
   // Puts the focus back on the last prepared control and ends the exchange.

@@ -1,0 +1,408 @@
+// The control classes: buttons (push, default, check box, radio button,
+// group box, owner-drawn), static texts, edits, combo boxes and list boxes,
+// and the generic class of plain windows.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "internal.h"
+
+namespace platform::internal {
+
+LRESULT DialogClassProc(HWND, UINT, WPARAM, LPARAM);  // dialog_manager.cpp
+
+namespace {
+
+constexpr int kDefaultEditLimit = 32767;
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+bool StartsIgnoringCase(const std::string& text, const std::string& prefix) {
+  return text.size() >= prefix.size() && SameIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::string TextOf(LPARAM lParam) {
+  return lParam != 0 ? std::string(reinterpret_cast<const char*>(lParam)) : std::string();
+}
+
+LRESULT CopyOut(const std::string& text, LPARAM lParam) {
+  char* buffer = reinterpret_cast<char*>(lParam);
+  if (buffer == nullptr) return -1;
+  // The caller sized the buffer with the matching ...GETTEXTLEN message.
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
+  return static_cast<LRESULT>(text.size());
+}
+
+LRESULT GenericProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::DefWindowProc(handle, message, wParam, lParam);
+}
+
+LRESULT ButtonProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* window = FindWindow(handle);
+  if (window == nullptr) return 0;
+  switch (message) {
+    case BM_GETCHECK:
+      return window->check;
+    case BM_SETCHECK:
+      if (IsCheckBox(*window) || IsRadioButton(*window)) {
+        window->check = wParam == BST_INDETERMINATE ? 2 : (wParam != 0 ? 1 : 0);
+      }
+      return 0;
+    case BM_GETSTATE:
+      return window->check | (Live().focus == handle ? BST_FOCUS : 0);
+    case BM_SETSTYLE:
+      window->style = (window->style & 0xFFFF0000u) | (static_cast<DWORD>(wParam) & 0xFFFFu);
+      return 0;
+    case BM_CLICK: {
+      if (!(window->style & WS_VISIBLE) || (window->style & WS_DISABLED)) return 0;
+      DWORD type = ButtonType(*window);
+      if (type == BS_GROUPBOX) return 0;
+      // The press gives the button the focus before the click is handled,
+      // so that the control losing the focus is told first.
+      ::SetFocus(handle);
+      window = FindWindow(handle);
+      if (window == nullptr) return 0;
+      if (type == BS_AUTOCHECKBOX) {
+        window->check = window->check ? 0 : 1;
+      } else if (type == BS_AUTO3STATE) {
+        window->check = (window->check + 1) % 3;
+      } else if (type == BS_AUTORADIOBUTTON) {
+        for (HWND member : RadioGroupOf(handle)) {
+          if (Window* other = FindWindow(member)) other->check = member == handle ? 1 : 0;
+        }
+      }
+      NotifyParent(handle, BN_CLICKED);
+      return 0;
+    }
+    case WM_SETFOCUS:
+      if (window->style & BS_NOTIFY) NotifyParent(handle, BN_SETFOCUS);
+      return 0;
+    case WM_KILLFOCUS:
+      if (window->style & BS_NOTIFY) NotifyParent(handle, BN_KILLFOCUS);
+      return 0;
+    default:
+      return ::DefWindowProc(handle, message, wParam, lParam);
+  }
+}
+
+LRESULT StaticProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::DefWindowProc(handle, message, wParam, lParam);
+}
+
+LRESULT EditProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* window = FindWindow(handle);
+  if (window == nullptr) return 0;
+  const int length = static_cast<int>(window->text.size());
+  switch (message) {
+    case WM_SETTEXT:
+      window->text = TextOf(lParam);
+      window->selStart = window->selEnd = 0;
+      return TRUE;
+    case EM_SETSEL: {
+      int start = static_cast<int>(static_cast<std::intptr_t>(wParam));
+      int end = static_cast<int>(lParam);
+      if (start < 0) {
+        window->selStart = window->selEnd;  // remove the selection
+        return 0;
+      }
+      if (end < 0 || end > length) end = length;
+      start = std::min(start, length);
+      window->selStart = std::min(start, end);
+      window->selEnd = std::max(start, end);
+      return 0;
+    }
+    case EM_GETSEL:
+      if (wParam != 0) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(window->selStart);
+      if (lParam != 0) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(window->selEnd);
+      return MAKELONG(static_cast<WORD>(window->selStart), static_cast<WORD>(window->selEnd));
+    case EM_LIMITTEXT:
+      window->limit = static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFE));
+      return 0;
+    case EM_GETLIMITTEXT:
+      return window->limit > 0 ? window->limit : kDefaultEditLimit;
+    case EM_SETREADONLY:
+      if (wParam) {
+        window->style |= ES_READONLY;
+      } else {
+        window->style &= ~ES_READONLY;
+      }
+      return TRUE;
+    case WM_SETFOCUS:
+      NotifyParent(handle, EN_SETFOCUS);
+      return 0;
+    case WM_KILLFOCUS:
+      NotifyParent(handle, EN_KILLFOCUS);
+      return 0;
+    default:
+      return ::DefWindowProc(handle, message, wParam, lParam);
+  }
+}
+
+// Combo boxes and list boxes share their list.
+int InsertItem(Window* window, int index, ListItem item, bool sorted) {
+  auto& items = window->items;
+  if (sorted) {
+    auto at = std::find_if(items.begin(), items.end(), [&](const ListItem& existing) {
+      std::string a = existing.text;
+      std::string b = item.text;
+      std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return std::tolower(c); });
+      std::transform(b.begin(), b.end(), b.begin(), [](unsigned char c) { return std::tolower(c); });
+      return a > b;
+    });
+    index = static_cast<int>(at - items.begin());
+  } else if (index < 0 || index > static_cast<int>(items.size())) {
+    index = static_cast<int>(items.size());
+  }
+  items.insert(items.begin() + index, std::move(item));
+  if (window->curSel >= index) ++window->curSel;
+  return index;
+}
+
+int FindItem(const Window* window, WPARAM start, LPARAM lParam, bool exact) {
+  std::string wanted = TextOf(lParam);
+  int count = static_cast<int>(window->items.size());
+  if (count == 0) return -1;
+  int first = static_cast<int>(static_cast<std::intptr_t>(start));
+  first = (first < 0 || first >= count) ? 0 : first + 1;
+  for (int n = 0; n < count; ++n) {
+    int i = (first + n) % count;
+    const std::string& text = window->items[static_cast<std::size_t>(i)].text;
+    if (exact ? SameIgnoringCase(text, wanted) : StartsIgnoringCase(text, wanted)) return i;
+  }
+  return -1;
+}
+
+bool ValidIndex(const Window* window, WPARAM index) {
+  return static_cast<std::intptr_t>(index) >= 0 && index < window->items.size();
+}
+
+LRESULT ComboBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* window = FindWindow(handle);
+  if (window == nullptr) return 0;
+  const bool sorted = (window->style & CBS_SORT) != 0;
+  auto selectIndex = [&](int index) {
+    window->curSel = index;
+    window->text = index >= 0 ? window->items[static_cast<std::size_t>(index)].text : std::string();
+  };
+  switch (message) {
+    case CB_ADDSTRING:
+      return InsertItem(window, -1, ListItem{TextOf(lParam), 0, false}, sorted);
+    case CB_INSERTSTRING:
+      return InsertItem(window, static_cast<int>(static_cast<std::intptr_t>(wParam)),
+                        ListItem{TextOf(lParam), 0, false}, false);
+    case CB_DELETESTRING: {
+      if (!ValidIndex(window, wParam)) return CB_ERR;
+      int index = static_cast<int>(wParam);
+      window->items.erase(window->items.begin() + index);
+      if (window->curSel == index) {
+        selectIndex(-1);
+      } else if (window->curSel > index) {
+        --window->curSel;
+      }
+      return static_cast<LRESULT>(window->items.size());
+    }
+    case CB_RESETCONTENT:
+      window->items.clear();
+      selectIndex(-1);
+      return 0;
+    case CB_GETCOUNT:
+      return static_cast<LRESULT>(window->items.size());
+    case CB_GETCURSEL:
+      return window->curSel;
+    case CB_SETCURSEL:
+      if (!ValidIndex(window, wParam)) {
+        selectIndex(-1);
+        return CB_ERR;
+      }
+      selectIndex(static_cast<int>(wParam));
+      return window->curSel;
+    case CB_GETLBTEXT:
+      if (!ValidIndex(window, wParam)) return CB_ERR;
+      return CopyOut(window->items[wParam].text, lParam);
+    case CB_GETLBTEXTLEN:
+      if (!ValidIndex(window, wParam)) return CB_ERR;
+      return static_cast<LRESULT>(window->items[wParam].text.size());
+    case CB_SETITEMDATA:
+      if (!ValidIndex(window, wParam)) return CB_ERR;
+      window->items[wParam].data = static_cast<DWORD_PTR>(lParam);
+      return 0;
+    case CB_GETITEMDATA:
+      if (!ValidIndex(window, wParam)) return CB_ERR;
+      return static_cast<LRESULT>(window->items[wParam].data);
+    case CB_FINDSTRING:
+      return FindItem(window, wParam, lParam, false);
+    case CB_FINDSTRINGEXACT:
+      return FindItem(window, wParam, lParam, true);
+    case CB_SELECTSTRING: {
+      int index = FindItem(window, wParam, lParam, false);
+      if (index < 0) return CB_ERR;
+      selectIndex(index);
+      return index;
+    }
+    case CB_LIMITTEXT:
+      return TRUE;
+    case WM_SETFOCUS:
+      NotifyParent(handle, CBN_SETFOCUS);
+      return 0;
+    case WM_KILLFOCUS:
+      NotifyParent(handle, CBN_KILLFOCUS);
+      return 0;
+    default:
+      return ::DefWindowProc(handle, message, wParam, lParam);
+  }
+}
+
+LRESULT ListBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* window = FindWindow(handle);
+  if (window == nullptr) return 0;
+  const bool multiple = (window->style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+  const bool keepsStrings =
+      !(window->style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) || (window->style & LBS_HASSTRINGS);
+  auto makeItem = [&](LPARAM value) {
+    ListItem item;
+    if (keepsStrings) {
+      item.text = TextOf(value);
+    } else {
+      item.data = static_cast<DWORD_PTR>(value);
+    }
+    return item;
+  };
+  auto& items = window->items;
+  switch (message) {
+    case LB_ADDSTRING:
+      return InsertItem(window, -1, makeItem(lParam), keepsStrings && (window->style & LBS_SORT));
+    case LB_INSERTSTRING:
+      return InsertItem(window, static_cast<int>(static_cast<std::intptr_t>(wParam)), makeItem(lParam), false);
+    case LB_DELETESTRING: {
+      if (!ValidIndex(window, wParam)) return LB_ERR;
+      int index = static_cast<int>(wParam);
+      items.erase(items.begin() + index);
+      if (window->curSel == index) {
+        window->curSel = -1;
+      } else if (window->curSel > index) {
+        --window->curSel;
+      }
+      return static_cast<LRESULT>(items.size());
+    }
+    case LB_RESETCONTENT:
+      items.clear();
+      window->curSel = -1;
+      return 0;
+    case LB_GETCOUNT:
+      return static_cast<LRESULT>(items.size());
+    case LB_SETSEL: {
+      if (!multiple) return LB_ERR;
+      int index = static_cast<int>(lParam);
+      if (index == -1) {
+        for (ListItem& item : items) item.selected = wParam != 0;
+        return 0;
+      }
+      if (!ValidIndex(window, static_cast<WPARAM>(index))) return LB_ERR;
+      items[static_cast<std::size_t>(index)].selected = wParam != 0;
+      window->curSel = index;  // the caret
+      return 0;
+    }
+    case LB_GETSEL:
+      if (!ValidIndex(window, wParam)) return LB_ERR;
+      return multiple ? (items[wParam].selected ? 1 : 0) : (window->curSel == static_cast<int>(wParam));
+    case LB_SETCURSEL:
+      if (multiple) return LB_ERR;
+      if (!ValidIndex(window, wParam)) {
+        window->curSel = -1;
+        return static_cast<std::intptr_t>(wParam) == -1 ? 0 : LB_ERR;
+      }
+      window->curSel = static_cast<int>(wParam);
+      return window->curSel;
+    case LB_GETCURSEL:
+      return window->curSel;
+    case LB_GETCARETINDEX:
+      return window->curSel < 0 ? 0 : window->curSel;
+    case LB_SETCARETINDEX:
+      if (!ValidIndex(window, wParam)) return LB_ERR;
+      window->curSel = static_cast<int>(wParam);
+      return 0;
+    case LB_GETSELCOUNT: {
+      if (!multiple) return LB_ERR;
+      return std::count_if(items.begin(), items.end(), [](const ListItem& item) { return item.selected; });
+    }
+    case LB_GETSELITEMS: {
+      if (!multiple) return LB_ERR;
+      int* out = reinterpret_cast<int*>(lParam);
+      int room = static_cast<int>(wParam);
+      int count = 0;
+      for (std::size_t i = 0; i < items.size() && count < room && out != nullptr; ++i) {
+        if (items[i].selected) out[count++] = static_cast<int>(i);
+      }
+      return count;
+    }
+    case LB_GETTEXT:
+      if (!ValidIndex(window, wParam)) return LB_ERR;
+      if (!keepsStrings) {
+        if (lParam != 0) *reinterpret_cast<DWORD_PTR*>(lParam) = items[wParam].data;
+        return sizeof(DWORD_PTR);
+      }
+      return CopyOut(items[wParam].text, lParam);
+    case LB_GETTEXTLEN:
+      if (!ValidIndex(window, wParam)) return LB_ERR;
+      return keepsStrings ? static_cast<LRESULT>(items[wParam].text.size()) : sizeof(DWORD_PTR);
+    case LB_SETITEMDATA:
+      if (!ValidIndex(window, wParam)) return LB_ERR;
+      items[wParam].data = static_cast<DWORD_PTR>(lParam);
+      return 0;
+    case LB_GETITEMDATA:
+      if (!ValidIndex(window, wParam)) return LB_ERR;
+      return static_cast<LRESULT>(items[wParam].data);
+    case WM_SETFOCUS:
+      if (window->style & LBS_NOTIFY) NotifyParent(handle, LBN_SETFOCUS);
+      return 0;
+    case WM_KILLFOCUS:
+      if (window->style & LBS_NOTIFY) NotifyParent(handle, LBN_KILLFOCUS);
+      return 0;
+    default:
+      return ::DefWindowProc(handle, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+bool LookUpClass(const char* name, WindowClass* windowClass, std::string* canonical) {
+  static const struct {
+    const char* name;
+    WindowClass windowClass;
+  } classes[] = {
+      {"#32770", WindowClass::Dialog}, {"Button", WindowClass::Button},
+      {"Static", WindowClass::Static}, {"Edit", WindowClass::Edit},
+      {"ComboBox", WindowClass::ComboBox}, {"ListBox", WindowClass::ListBox},
+      {"Window", WindowClass::Generic},
+  };
+  for (const auto& known : classes) {
+    if (SameIgnoringCase(name, known.name)) {
+      *windowClass = known.windowClass;
+      *canonical = known.name;
+      return true;
+    }
+  }
+  return false;
+}
+
+WNDPROC ClassProc(WindowClass windowClass) {
+  switch (windowClass) {
+    case WindowClass::Dialog: return DialogClassProc;
+    case WindowClass::Button: return ButtonProc;
+    case WindowClass::Static: return StaticProc;
+    case WindowClass::Edit: return EditProc;
+    case WindowClass::ComboBox: return ComboBoxProc;
+    case WindowClass::ListBox: return ListBoxProc;
+    case WindowClass::Generic: break;
+  }
+  return GenericProc;
+}
+
+}  // namespace platform::internal

@@ -1,0 +1,74 @@
+// Internal interfaces between the platform's source files.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+#include "platform/window.h"
+#include "resource_script.h"
+#include "state.h"
+
+class CWnd;
+
+namespace platform::internal {
+
+// Window classes (controls.cpp, dialog_manager.cpp).
+bool LookUpClass(const char* name, WindowClass* windowClass, std::string* canonical);
+WNDPROC ClassProc(WindowClass windowClass);
+
+// Non-client thickness of a window of this class and style.
+RECT ComputeFrame(WindowClass windowClass, DWORD style, DWORD exStyle);
+
+// Sends WM_COMMAND with the control's id and the code to its parent.
+void NotifyParent(HWND control, UINT code);
+
+// Buttons.
+DWORD ButtonType(const Window& window);
+bool IsRadioButton(const Window& window);
+bool IsCheckBox(const Window& window);
+bool IsPushButton(const Window& window);
+// The radio buttons of the group that `first` starts (first included), in
+// order: the following siblings up to the next control with WS_GROUP.
+std::vector<HWND> RadioGroupFrom(HWND first);
+// The radio buttons of the group that holds `member`.
+std::vector<HWND> RadioGroupOf(HWND member);
+
+// Dialogs (dialog_manager.cpp).
+struct TemplateRef {
+  std::shared_ptr<const ModuleResources> holder;
+  const rc::DialogTemplate* dialog = nullptr;
+};
+TemplateRef FindDialogTemplate(HINSTANCE module, const rc::Key& key);
+HWND CreateDialogFromTemplate(HINSTANCE module, const rc::Key& key, HWND parent, CWnd* object,
+                              bool modal);
+HWND FirstTabStop(HWND dialog);
+// Moves the focus as the dialog manager does: an edit gets its whole text
+// selected.
+void DialogFocus(HWND control);
+// The id that Enter presses: the focused push button, else the default.
+int EnterButtonId(HWND dialog);
+
+// The scripted user (scripted_user.cpp).
+INT_PTR RunModalDialog(HWND dialog);
+void RecordLine(const std::string& line);
+std::string Quote(const std::string& text);
+
+// Modules (module.cpp, resources.cpp).
+std::string ModuleBaseName(HINSTANCE module);
+std::string AppNameOf(HINSTANCE module);
+void RegisterApp(HINSTANCE module, CWinApp* app);
+void UnregisterApp(HINSTANCE module, CWinApp* app);
+
+// Windows (window.cpp).
+HWND TopLevelOf(HWND window);
+bool IsDescendant(HWND ancestor, HWND window);
+POINT ClientOrigin(HWND window);  // screen coordinates
+
+}  // namespace platform::internal
+
+// Reaches the protected parts of CWnd for the platform.
+struct CWndAccess {
+  static void PostNcDestroy(CWnd* window);
+};

@@ -1,2 +1,0 @@
-// placeholder until the platform library lands
-namespace platform { void ResetForTest() {} }

@@ -1,0 +1,346 @@
+// Profile (INI) files: reading and the safe in-place writer.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "internal.h"
+#include "platform/profile.h"
+#include "platform/setup.h"
+
+namespace {
+
+using platform::internal::SetError;
+
+// One line of a profile file, split into its parts.
+struct Line {
+  std::string raw;  // without the line end
+  enum class Kind { Other, Section, Entry } kind = Kind::Other;
+  std::string name;   // section name or key, trimmed
+  std::string value;  // entry value, trimmed
+};
+
+struct Profile {
+  std::vector<Line> lines;
+  std::string lineEnd = "\n";
+  bool endsWithLineEnd = true;
+};
+
+std::string Trim(const std::string& text) {
+  std::size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string::npos) return std::string();
+  std::size_t end = text.find_last_not_of(" \t");
+  return text.substr(begin, end - begin + 1);
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+Line ParseLine(std::string raw) {
+  Line line;
+  line.raw = std::move(raw);
+  std::string text = Trim(line.raw);
+  if (text.empty() || text[0] == ';') return line;
+  if (text[0] == '[') {
+    std::size_t close = text.find(']');
+    line.kind = Line::Kind::Section;
+    line.name = Trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    return line;
+  }
+  std::size_t equals = text.find('=');
+  if (equals == std::string::npos) return line;
+  line.kind = Line::Kind::Entry;
+  line.name = Trim(text.substr(0, equals));
+  line.value = Trim(text.substr(equals + 1));
+  return line;
+}
+
+// Reads the file; a missing file is an empty profile. Answers false only
+// when the file exists and cannot be read.
+bool ReadProfile(const std::string& path, Profile* profile) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+  if (!S_ISREG(info.st_mode)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string contents = buffer.str();
+  if (contents.find("\r\n") != std::string::npos) profile->lineEnd = "\r\n";
+  profile->endsWithLineEnd = contents.empty() || contents.back() == '\n';
+  std::size_t start = 0;
+  while (start < contents.size()) {
+    std::size_t end = contents.find('\n', start);
+    std::string raw = contents.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    profile->lines.push_back(ParseLine(std::move(raw)));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return true;
+}
+
+// The range [first, last) of lines of the first section of that name; first
+// is the index of its header line. npos when absent.
+struct SectionRange {
+  std::size_t header = std::string::npos;
+  std::size_t end = 0;
+};
+
+SectionRange FindSection(const Profile& profile, const std::string& section) {
+  SectionRange range;
+  for (std::size_t i = 0; i < profile.lines.size(); ++i) {
+    const Line& line = profile.lines[i];
+    if (line.kind != Line::Kind::Section) continue;
+    if (range.header != std::string::npos) {
+      range.end = i;
+      return range;
+    }
+    if (SameName(line.name, section)) range.header = i;
+  }
+  range.end = profile.lines.size();
+  return range;
+}
+
+std::size_t FindKey(const Profile& profile, const SectionRange& range, const std::string& key) {
+  if (range.header == std::string::npos) return std::string::npos;
+  for (std::size_t i = range.header + 1; i < range.end; ++i) {
+    const Line& line = profile.lines[i];
+    if (line.kind == Line::Kind::Entry && SameName(line.name, key)) return i;
+  }
+  return std::string::npos;
+}
+
+bool HoldsLineBreak(const char* text) {
+  return text != nullptr && std::strpbrk(text, "\r\n") != nullptr;
+}
+
+bool MakeFolders(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos || slash == 0) return true;
+  std::string folder = path.substr(0, slash);
+  struct stat info {};
+  if (stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+  if (!MakeFolders(folder)) return false;
+  return mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+bool WriteAll(int fd, const std::string& contents) {
+  std::size_t done = 0;
+  while (done < contents.size()) {
+    ssize_t written = write(fd, contents.data() + done, contents.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Writes the profile to a temporary file beside the target and renames it
+// over the target; on any failure the target is left as it was.
+bool SaveProfile(const std::string& path, const Profile& profile) {
+  if (!MakeFolders(path)) return false;
+  std::string contents;
+  for (std::size_t i = 0; i < profile.lines.size(); ++i) {
+    contents += profile.lines[i].raw;
+    if (i + 1 < profile.lines.size() || profile.endsWithLineEnd) contents += profile.lineEnd;
+  }
+  std::string folder = ".";
+  std::string name = path;
+  std::size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos) {
+    folder = slash == 0 ? "/" : path.substr(0, slash);
+    name = path.substr(slash + 1);
+  }
+  std::string pattern = folder + "/." + name + ".XXXXXX";
+  std::vector<char> temp(pattern.begin(), pattern.end());
+  temp.push_back('\0');
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  struct stat info {};
+  mode_t mode = 0644;
+  if (stat(path.c_str(), &info) == 0) mode = info.st_mode & 07777;
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, contents) && fsync(fd) == 0;
+  ok = (close(fd) == 0) && ok;
+  if (ok) ok = rename(temp.data(), path.c_str()) == 0;
+  if (!ok) unlink(temp.data());
+  return ok;
+}
+
+DWORD CopyOut(const std::string& text, char* buffer, DWORD size) {
+  if (buffer == nullptr || size == 0) return 0;
+  std::size_t count = std::min<std::size_t>(text.size(), size - 1);
+  std::memcpy(buffer, text.data(), count);
+  buffer[count] = '\0';
+  return static_cast<DWORD>(count);
+}
+
+// A list of names, each ended by a zero, the list by a second zero; cut to
+// the buffer as Win32 does (answering size - 2 when cut).
+DWORD CopyList(const std::vector<std::string>& names, char* buffer, DWORD size) {
+  if (buffer == nullptr || size == 0) return 0;
+  if (size == 1) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  std::string list;
+  for (const std::string& name : names) {
+    list += name;
+    list += '\0';
+  }
+  if (list.size() + 1 > size) {
+    std::memcpy(buffer, list.data(), size - 2);
+    buffer[size - 2] = '\0';
+    buffer[size - 1] = '\0';
+    return size - 2;
+  }
+  std::memcpy(buffer, list.data(), list.size());
+  buffer[list.size()] = '\0';
+  if (list.empty()) {
+    buffer[0] = '\0';
+    if (size > 1) buffer[1] = '\0';
+  }
+  return static_cast<DWORD>(list.size());
+}
+
+}  // namespace
+
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
+                              char* buffer, DWORD size, const char* fileName) {
+  if (buffer == nullptr || size == 0) return 0;
+  buffer[0] = '\0';
+  std::string fallback = defaultValue != nullptr ? Trim(defaultValue) : std::string();
+  Profile profile;
+  if (fileName == nullptr || !ReadProfile(platform::ProfilePath(fileName), &profile))
+    return CopyOut(fallback, buffer, size);
+  if (section == nullptr) {
+    std::vector<std::string> names;
+    for (const Line& line : profile.lines) {
+      if (line.kind == Line::Kind::Section) names.push_back(line.name);
+    }
+    return CopyList(names, buffer, size);
+  }
+  SectionRange range = FindSection(profile, section);
+  if (key == nullptr) {
+    std::vector<std::string> keys;
+    if (range.header != std::string::npos) {
+      for (std::size_t i = range.header + 1; i < range.end; ++i) {
+        if (profile.lines[i].kind == Line::Kind::Entry) keys.push_back(profile.lines[i].name);
+      }
+    }
+    return CopyList(keys, buffer, size);
+  }
+  std::size_t at = FindKey(profile, range, key);
+  if (at == std::string::npos) {
+    SetError(ERROR_FILE_NOT_FOUND);
+    return CopyOut(fallback, buffer, size);
+  }
+  return CopyOut(profile.lines[at].value, buffer, size);
+}
+
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
+                               const char* fileName) {
+  if (fileName == nullptr) {
+    SetError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (section == nullptr) return TRUE;  // a request to flush: nothing is cached
+  if (HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value)) {
+    SetError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::string path = platform::ProfilePath(fileName);
+  Profile profile;
+  if (!ReadProfile(path, &profile)) {
+    SetError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  SectionRange range = FindSection(profile, section);
+  if (key == nullptr) {
+    if (range.header == std::string::npos) return TRUE;
+    profile.lines.erase(profile.lines.begin() + static_cast<std::ptrdiff_t>(range.header),
+                        profile.lines.begin() + static_cast<std::ptrdiff_t>(range.end));
+  } else {
+    std::size_t at = FindKey(profile, range, key);
+    if (value == nullptr) {
+      if (at == std::string::npos) return TRUE;
+      profile.lines.erase(profile.lines.begin() + static_cast<std::ptrdiff_t>(at));
+    } else if (at != std::string::npos) {
+      // In place: the line keeps its key as spelled in the file.
+      Line& line = profile.lines[at];
+      std::size_t equals = line.raw.find('=');
+      std::string keyText = line.raw.substr(0, equals);
+      keyText.erase(keyText.find_last_not_of(" \t") + 1);
+      line = ParseLine(keyText + "=" + value);
+    } else if (range.header != std::string::npos) {
+      // After the section's last entry (blank lines and comments that end
+      // the section stay after it).
+      std::size_t insert = range.header + 1;
+      for (std::size_t i = range.header + 1; i < range.end; ++i) {
+        if (profile.lines[i].kind == Line::Kind::Entry) insert = i + 1;
+      }
+      profile.lines.insert(profile.lines.begin() + static_cast<std::ptrdiff_t>(insert),
+                           ParseLine(std::string(key) + "=" + value));
+    } else {
+      if (!profile.lines.empty() && !Trim(profile.lines.back().raw).empty())
+        profile.lines.push_back(ParseLine(std::string()));
+      profile.lines.push_back(ParseLine("[" + std::string(section) + "]"));
+      profile.lines.push_back(ParseLine(std::string(key) + "=" + value));
+    }
+  }
+  profile.endsWithLineEnd = true;
+  if (!SaveProfile(path, profile)) {
+    SetError(ERROR_WRITE_FAULT);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
+                          const char* fileName) {
+  char text[64];
+  char missing[] = "\x01";
+  GetPrivateProfileString(section, key, missing, text, sizeof text, fileName);
+  if (std::strcmp(text, missing) == 0 || text[0] == '\0') return static_cast<UINT>(defaultValue);
+  const char* p = text;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  long long value = 0;
+  while (std::isdigit(static_cast<unsigned char>(*p))) {
+    value = value * 10 + (*p++ - '0');
+    if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) value = -value;
+  value = std::clamp<long long>(value, INT_MIN, INT_MAX);
+  return static_cast<UINT>(static_cast<int>(value));
+}
+
+DWORD GetProfileString(const char* section, const char* key, const char* defaultValue,
+                       char* buffer, DWORD size) {
+  return GetPrivateProfileString(section, key, defaultValue, buffer, size, "win.ini");
+}
+
+BOOL WriteProfileString(const char* section, const char* key, const char* value) {
+  return WritePrivateProfileString(section, key, value, "win.ini");
+}
+
+UINT GetProfileInt(const char* section, const char* key, int defaultValue) {
+  return GetPrivateProfileInt(section, key, defaultValue, "win.ini");
+}

@@ -1,0 +1,925 @@
+#include "resource_script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <set>
+#include <sstream>
+
+#include "platform/styles.h"
+
+namespace platform::rc {
+
+namespace {
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool EqualsIgnoringCase(const std::string& a, const char* b) {
+  std::string bs(b);
+  if (a.size() != bs.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(bs[i])))
+      return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Tokens
+// ---------------------------------------------------------------------------
+
+enum class TokenKind { Ident, Number, String, Punct, End };
+
+struct Token {
+  TokenKind kind = TokenKind::End;
+  std::string text;     // identifier, string contents or punctuation
+  long long value = 0;  // numbers
+  std::string file;
+  int line = 0;
+};
+
+// Thrown inside the parser; turned into the error text by ParseScript.
+struct ScriptError {
+  std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& message) {
+  throw ScriptError{file + ":" + std::to_string(line) + ": " + message};
+}
+
+[[noreturn]] void Fail(const Token& at, const std::string& message) {
+  Fail(at.file, at.line, message);
+}
+
+std::string DirectoryOf(const std::string& name) {
+  std::size_t slash = name.find_last_of('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+class Lexer {
+ public:
+  Lexer(const FileLoader& load, Script* script) : load_(load), script_(script) {}
+
+  // Reads a file (the script, or a header it includes) into the token list.
+  void ReadFile(const std::string& name, const std::string& includedFrom, int includeLine,
+                int depth) {
+    if (depth > 16) Fail(includedFrom, includeLine, "includes nested too deeply");
+    std::string contents;
+    if (!load_(name, &contents)) {
+      if (includedFrom.empty()) throw ScriptError{name + ": cannot read the file"};
+      Fail(includedFrom, includeLine, "cannot read included file \"" + name + "\"");
+    }
+    const bool header = depth > 0;
+    std::istringstream in(contents);
+    std::string line;
+    int number = 0;
+    bool inComment = false;
+    while (std::getline(in, line)) {
+      ++number;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      std::size_t first = line.find_first_not_of(" \t");
+      if (!inComment && first != std::string::npos && line[first] == '#') {
+        Directive(name, number, line.substr(first + 1), depth);
+        continue;
+      }
+      if (header) {
+        // Headers only contribute #define lines; keep track of comments so
+        // that a '#' inside one is not taken as a directive.
+        inComment = SkipHeaderComments(line, inComment);
+        continue;
+      }
+      inComment = Tokenize(name, number, line, inComment);
+    }
+    if (inComment && !header) Fail(name, number, "unterminated comment");
+  }
+
+  std::vector<Token>& tokens() { return tokens_; }
+  std::map<std::string, std::vector<Token>>& defines() { return defines_; }
+
+ private:
+  static bool SkipHeaderComments(const std::string& line, bool inComment) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (inComment) {
+        if (line.compare(i, 2, "*/") == 0) {
+          inComment = false;
+          ++i;
+        }
+      } else if (line.compare(i, 2, "//") == 0) {
+        return false;
+      } else if (line.compare(i, 2, "/*") == 0) {
+        inComment = true;
+        ++i;
+      } else if (line[i] == '"') {
+        for (++i; i < line.size() && line[i] != '"'; ++i) {
+          if (line[i] == '\\') ++i;
+        }
+      }
+    }
+    return inComment;
+  }
+
+  void Directive(const std::string& file, int line, const std::string& rest, int depth) {
+    std::string body = rest;
+    std::size_t start = body.find_first_not_of(" \t");
+    if (start == std::string::npos) return;
+    body = body.substr(start);
+    std::size_t end = 0;
+    while (end < body.size() && (std::isalnum(static_cast<unsigned char>(body[end])) || body[end] == '_'))
+      ++end;
+    std::string word = body.substr(0, end);
+    std::string args = body.substr(end);
+    if (word == "define") {
+      std::vector<Token> saved;
+      saved.swap(tokens_);
+      Tokenize(file, line, args, false);
+      std::vector<Token> defined;
+      defined.swap(tokens_);
+      tokens_.swap(saved);
+      if (defined.empty() || defined[0].kind != TokenKind::Ident)
+        Fail(file, line, "#define needs a name");
+      std::string symbol = defined[0].text;
+      defined.erase(defined.begin());
+      defines_[symbol] = defined;
+    } else if (word == "undef") {
+      std::string symbol = args;
+      symbol.erase(0, symbol.find_first_not_of(" \t"));
+      symbol.erase(symbol.find_last_not_of(" \t") + 1);
+      defines_.erase(symbol);
+    } else if (word == "include") {
+      std::size_t open = args.find_first_of("\"<");
+      if (open == std::string::npos) Fail(file, line, "#include needs a file name");
+      if (args[open] == '<') return;  // system headers: the names are built in
+      std::size_t close = args.find('"', open + 1);
+      if (close == std::string::npos) Fail(file, line, "unterminated #include file name");
+      std::string included = args.substr(open + 1, close - open - 1);
+      std::string resolved = DirectoryOf(file) + included;
+      if (std::find(script_->includes.begin(), script_->includes.end(), resolved) ==
+          script_->includes.end())
+        script_->includes.push_back(resolved);
+      ReadFile(resolved, file, line, depth + 1);
+    } else if (word == "if" || word == "ifdef" || word == "ifndef" || word == "else" ||
+               word == "elif" || word == "endif" || word == "pragma") {
+      // Conditional sections are not evaluated: every line is read.
+    } else {
+      Fail(file, line, "unsupported directive #" + word);
+    }
+  }
+
+  // Adds the tokens of one line; answers whether a block comment is still
+  // open at its end.
+  bool Tokenize(const std::string& file, int line, const std::string& text, bool inComment) {
+    std::size_t i = 0;
+    auto add = [&](TokenKind kind, std::string value, long long number = 0) {
+      Token token;
+      token.kind = kind;
+      token.text = std::move(value);
+      token.value = number;
+      token.file = file;
+      token.line = line;
+      tokens_.push_back(std::move(token));
+    };
+    while (i < text.size()) {
+      if (inComment) {
+        std::size_t close = text.find("*/", i);
+        if (close == std::string::npos) return true;
+        i = close + 2;
+        inComment = false;
+        continue;
+      }
+      char c = text[i];
+      if (c == ' ' || c == '\t' || c == '\f' || c == '\v') {
+        ++i;
+      } else if (text.compare(i, 2, "//") == 0) {
+        break;
+      } else if (text.compare(i, 2, "/*") == 0) {
+        inComment = true;
+        i += 2;
+      } else if (c == '"') {
+        add(TokenKind::String, ReadString(file, line, text, &i));
+      } else if (std::isdigit(static_cast<unsigned char>(c))) {
+        std::size_t begin = i;
+        unsigned long long value = 0;
+        bool overflow = false;
+        if (c == '0' && i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+          i += 2;
+          if (i >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i])))
+            Fail(file, line, "bad hexadecimal number");
+          while (i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]))) {
+            int digit = std::isdigit(static_cast<unsigned char>(text[i]))
+                            ? text[i] - '0'
+                            : std::toupper(static_cast<unsigned char>(text[i])) - 'A' + 10;
+            value = value * 16 + static_cast<unsigned>(digit);
+            if (value > 0xFFFFFFFFull) overflow = true;
+            ++i;
+          }
+        } else {
+          while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            value = value * 10 + static_cast<unsigned>(text[i] - '0');
+            if (value > 0xFFFFFFFFull) overflow = true;
+            ++i;
+          }
+        }
+        while (i < text.size() && (text[i] == 'L' || text[i] == 'l' || text[i] == 'U' || text[i] == 'u'))
+          ++i;
+        if (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
+          Fail(file, line, "bad number \"" + text.substr(begin, i - begin + 1) + "\"");
+        if (overflow) Fail(file, line, "number out of range");
+        add(TokenKind::Number, text.substr(begin, i - begin), static_cast<long long>(value));
+      } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+        std::size_t begin = i;
+        while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_' ||
+                                   text[i] == '.'))
+          ++i;
+        add(TokenKind::Ident, text.substr(begin, i - begin));
+      } else if (std::string(",|{}()+-~").find(c) != std::string::npos) {
+        add(TokenKind::Punct, std::string(1, c));
+        ++i;
+      } else {
+        Fail(file, line, std::string("unexpected character '") + c + "'");
+      }
+    }
+    return inComment;
+  }
+
+  static std::string ReadString(const std::string& file, int line, const std::string& text,
+                                std::size_t* at) {
+    std::string value;
+    std::size_t i = *at + 1;
+    for (;;) {
+      if (i >= text.size()) Fail(file, line, "unterminated string");
+      char c = text[i];
+      if (c == '"') {
+        if (i + 1 < text.size() && text[i + 1] == '"') {  // "" is one quote
+          value += '"';
+          i += 2;
+          continue;
+        }
+        ++i;
+        break;
+      }
+      if (c == '\\') {
+        if (i + 1 >= text.size()) Fail(file, line, "unterminated string");
+        char e = text[i + 1];
+        i += 2;
+        switch (e) {
+          case 'n': value += '\n'; break;
+          case 'r': value += '\r'; break;
+          case 't': value += '\t'; break;
+          case 'a': value += '\a'; break;
+          case '\\': value += '\\'; break;
+          case '"': value += '"'; break;
+          case '\'': value += '\''; break;
+          case 'x': {
+            int digits = 0;
+            unsigned code = 0;
+            while (digits < 2 && i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i]))) {
+              char d = text[i];
+              code = code * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(d))
+                                                           ? d - '0'
+                                                           : std::toupper(static_cast<unsigned char>(d)) - 'A' + 10);
+              ++i;
+              ++digits;
+            }
+            if (digits == 0 || code == 0) Fail(file, line, "bad \\x escape");
+            value += static_cast<char>(code);
+            break;
+          }
+          default:
+            Fail(file, line, std::string("unknown escape \\") + e);
+        }
+        continue;
+      }
+      value += c;
+      ++i;
+    }
+    *at = i;
+    return value;
+  }
+
+  const FileLoader& load_;
+  Script* script_;
+  std::vector<Token> tokens_;
+  std::map<std::string, std::vector<Token>> defines_;
+};
+
+// ---------------------------------------------------------------------------
+// Built-in names
+// ---------------------------------------------------------------------------
+
+const std::map<std::string, long long>& BuiltInSymbols() {
+  static const std::map<std::string, long long> symbols = [] {
+    std::map<std::string, long long> table;
+#define PLATFORM_ADD_SYMBOL(name, value) table[#name] = static_cast<long long>(value);
+    PLATFORM_STYLE_CONSTANTS(PLATFORM_ADD_SYMBOL)
+    PLATFORM_ID_CONSTANTS(PLATFORM_ADD_SYMBOL)
+#undef PLATFORM_ADD_SYMBOL
+    return table;
+  }();
+  return symbols;
+}
+
+// ---------------------------------------------------------------------------
+// Parser
+// ---------------------------------------------------------------------------
+
+struct StyleValue {
+  DWORD set = 0;
+  DWORD clear = 0;
+};
+
+class Parser {
+ public:
+  Parser(std::vector<Token> tokens, std::map<std::string, std::vector<Token>> defines,
+         Script* script, std::string endFile)
+      : tokens_(std::move(tokens)), defines_(std::move(defines)), script_(script),
+        endFile_(std::move(endFile)) {
+    endToken_.kind = TokenKind::End;
+    endToken_.file = endFile_;
+    endToken_.line = tokens_.empty() ? 1 : tokens_.back().line;
+    if (!tokens_.empty()) endToken_.file = tokens_.back().file;
+  }
+
+  void Run() {
+    while (!AtEnd()) Statement();
+    Check();
+  }
+
+ private:
+  bool AtEnd() const { return pos_ >= tokens_.size(); }
+  const Token& Peek(std::size_t ahead = 0) const {
+    return pos_ + ahead < tokens_.size() ? tokens_[pos_ + ahead] : endToken_;
+  }
+  const Token& Next() {
+    const Token& token = Peek();
+    if (!AtEnd()) ++pos_;
+    return token;
+  }
+  bool IsPunct(const Token& token, char c) const {
+    return token.kind == TokenKind::Punct && token.text.size() == 1 && token.text[0] == c;
+  }
+  bool IsWord(const Token& token, const char* word) const {
+    return token.kind == TokenKind::Ident && EqualsIgnoringCase(token.text, word);
+  }
+  bool IsBegin(const Token& token) const { return IsWord(token, "BEGIN") || IsPunct(token, '{'); }
+  bool IsEnd(const Token& token) const { return IsWord(token, "END") || IsPunct(token, '}'); }
+  void ExpectComma() {
+    const Token& token = Next();
+    if (!IsPunct(token, ',')) Fail(token, "expected ','" + Found(token));
+  }
+  bool SkipComma() {
+    if (IsPunct(Peek(), ',')) {
+      Next();
+      return true;
+    }
+    return false;
+  }
+  static std::string Found(const Token& token) {
+    switch (token.kind) {
+      case TokenKind::End: return " before the end of the file";
+      case TokenKind::String: return ", found a text";
+      default: return ", found '" + token.text + "'";
+    }
+  }
+  std::string ExpectString(const char* what) {
+    const Token& token = Next();
+    if (token.kind != TokenKind::String) Fail(token, std::string("expected ") + what + Found(token));
+    return token.text;
+  }
+
+  // Expressions: numbers, symbols, ( ), unary - ~, binary | + -; NOT in
+  // styles.
+  long long Expression() {
+    StyleValue style;
+    long long value = ExpressionWithNot(false, &style);
+    return value;
+  }
+
+  StyleValue Style() {
+    StyleValue style;
+    long long value = ExpressionWithNot(true, &style);
+    style.set |= static_cast<DWORD>(value);
+    return style;
+  }
+
+  long long ExpressionWithNot(bool allowNot, StyleValue* style) {
+    long long value = 0;
+    bool haveValue = false;
+    char op = '|';
+    for (;;) {
+      if (allowNot && IsWord(Peek(), "NOT")) {
+        Next();
+        style->clear |= static_cast<DWORD>(Primary(0));
+      } else {
+        long long term = Primary(0);
+        if (!haveValue) {
+          value = term;
+        } else if (op == '|') {
+          value |= term;
+        } else if (op == '+') {
+          value += term;
+        } else {
+          value -= term;
+        }
+        haveValue = true;
+      }
+      const Token& token = Peek();
+      if (IsPunct(token, '|') || IsPunct(token, '+') || IsPunct(token, '-')) {
+        op = token.text[0];
+        Next();
+        continue;
+      }
+      break;
+    }
+    return value;
+  }
+
+  long long Primary(int depth) {
+    if (depth > 32) Fail(Peek(), "symbol definitions nested too deeply");
+    const Token& token = Next();
+    if (token.kind == TokenKind::Number) return token.value;
+    if (IsPunct(token, '-')) return -Primary(depth + 1);
+    if (IsPunct(token, '~')) return ~Primary(depth + 1);
+    if (IsPunct(token, '(')) {
+      long long value = Expression();
+      const Token& close = Next();
+      if (!IsPunct(close, ')')) Fail(close, "expected ')'" + Found(close));
+      return value;
+    }
+    if (token.kind == TokenKind::Ident) {
+      auto defined = defines_.find(token.text);
+      if (defined != defines_.end()) return EvaluateDefine(token, defined->second, depth);
+      auto builtIn = BuiltInSymbols().find(token.text);
+      if (builtIn != BuiltInSymbols().end()) return builtIn->second;
+      Fail(token, "unknown symbol " + token.text);
+    }
+    Fail(token, "expected a number" + Found(token));
+  }
+
+  long long EvaluateDefine(const Token& use, const std::vector<Token>& body, int depth) {
+    if (body.empty()) Fail(use, "symbol " + use.text + " has no value");
+    if (depth > 32) Fail(use, "symbol definitions nested too deeply");
+    // Evaluate the body as its own token stream.
+    std::vector<Token> saved;
+    saved.swap(tokens_);
+    std::size_t savedPos = pos_;
+    tokens_ = body;
+    pos_ = 0;
+    long long value = 0;
+    try {
+      StyleValue ignored;
+      value = ExpressionWithNotDepth(&ignored, depth + 1);
+      if (!AtEnd()) Fail(Peek(), "unexpected '" + Peek().text + "' in the value of " + use.text);
+    } catch (...) {
+      tokens_.swap(saved);
+      pos_ = savedPos;
+      throw;
+    }
+    tokens_.swap(saved);
+    pos_ = savedPos;
+    return value;
+  }
+
+  long long ExpressionWithNotDepth(StyleValue* style, int depth) {
+    long long value = 0;
+    bool haveValue = false;
+    char op = '|';
+    for (;;) {
+      long long term = Primary(depth);
+      if (!haveValue) {
+        value = term;
+      } else if (op == '|') {
+        value |= term;
+      } else if (op == '+') {
+        value += term;
+      } else {
+        value -= term;
+      }
+      haveValue = true;
+      const Token& token = Peek();
+      if (IsPunct(token, '|') || IsPunct(token, '+') || IsPunct(token, '-')) {
+        op = token.text[0];
+        Next();
+        continue;
+      }
+      break;
+    }
+    (void)style;
+    return value;
+  }
+
+  int IntExpression(const char* what) {
+    const Token& at = Peek();
+    long long value = Expression();
+    if (value < -32768 || value > 65535) Fail(at, std::string(what) + " out of range");
+    return static_cast<int>(value);
+  }
+
+  int ControlId() {
+    const Token& at = Peek();
+    long long value = Expression();
+    if (value < -32768 || value > 65535) Fail(at, "control id out of range");
+    // Ids are 16-bit: 65535 is -1 (IDC_STATIC).
+    return value == 65535 ? -1 : static_cast<int>(value);
+  }
+
+  Key ResourceKey(const Token& token) {
+    if (token.kind == TokenKind::Number) {
+      if (token.value < 1 || token.value > 65535) Fail(token, "resource id out of range");
+      return Key::Number(static_cast<unsigned>(token.value));
+    }
+    if (token.kind == TokenKind::String) {
+      if (token.text.empty()) Fail(token, "empty resource name");
+      return Key::Name(token.text);
+    }
+    if (token.kind == TokenKind::Ident) {
+      auto defined = defines_.find(token.text);
+      if (defined != defines_.end()) {
+        long long value = EvaluateDefine(token, defined->second, 0);
+        if (value < 1 || value > 65535) Fail(token, "resource id out of range");
+        return Key::Number(static_cast<unsigned>(value));
+      }
+      return Key::Name(token.text);
+    }
+    Fail(token, "expected a resource name or number" + Found(token));
+  }
+
+  void Statement() {
+    const Token& first = Next();
+    if (IsWord(first, "STRINGTABLE")) {
+      StringTable();
+      return;
+    }
+    if (IsWord(first, "LANGUAGE")) {
+      Expression();
+      ExpectComma();
+      Expression();
+      return;
+    }
+    Key key = ResourceKey(first);
+    const Token& type = Next();
+    if (IsWord(type, "DIALOG") || IsWord(type, "DIALOGEX")) {
+      Dialog(key, first, IsWord(type, "DIALOGEX"));
+    } else if (IsWord(type, "BITMAP")) {
+      FileResourceStatement(key, type, &script_->bitmaps, "bitmap");
+    } else if (IsWord(type, "CURSOR")) {
+      FileResourceStatement(key, type, &script_->cursors, "cursor");
+    } else if (IsWord(type, "DLGINIT")) {
+      DialogInit(key, first);
+    } else if (type.kind == TokenKind::End) {
+      Fail(type, "expected a resource type after " + key.Describe());
+    } else {
+      Fail(type, "unsupported resource type " + type.text);
+    }
+  }
+
+  void FileResourceStatement(const Key& key, const Token& at, std::vector<FileResource>* list,
+                             const char* what) {
+    for (const FileResource& existing : *list) {
+      if (existing.key == key) Fail(at, std::string("duplicate ") + what + " " + key.Describe());
+    }
+    std::string file = ExpectString("a file name");
+    if (file.empty()) Fail(at, "empty file name");
+    list->push_back(FileResource{key, file, at.line});
+  }
+
+  void StringTable() {
+    // Options (LANGUAGE, CHARACTERISTICS, VERSION) before BEGIN.
+    while (!IsBegin(Peek())) {
+      const Token& option = Next();
+      if (option.kind == TokenKind::End) Fail(option, "expected BEGIN of the string table");
+      if (IsWord(option, "LANGUAGE")) {
+        Expression();
+        ExpectComma();
+        Expression();
+      } else if (IsWord(option, "CHARACTERISTICS") || IsWord(option, "VERSION")) {
+        Expression();
+      } else {
+        Fail(option, "unexpected '" + option.text + "' before BEGIN");
+      }
+    }
+    Next();
+    while (!IsEnd(Peek())) {
+      const Token& at = Peek();
+      if (at.kind == TokenKind::End) Fail(at, "missing END of the string table");
+      long long id = Expression();
+      if (id < 0 || id > 65535) Fail(at, "string id out of range");
+      SkipComma();
+      std::string text = ExpectString("the string's text");
+      if (script_->strings.count(static_cast<unsigned>(id)))
+        Fail(at, "duplicate string id " + std::to_string(id));
+      script_->strings[static_cast<unsigned>(id)] = text;
+    }
+    Next();
+  }
+
+  void DialogInit(const Key& key, const Token& at) {
+    if (!IsBegin(Peek())) Fail(Peek(), "expected BEGIN" + Found(Peek()));
+    Next();
+    std::vector<std::pair<int, std::string>> entries;
+    while (!IsEnd(Peek())) {
+      if (Peek().kind == TokenKind::End) Fail(Peek(), "missing END of DLGINIT");
+      int id = ControlId();
+      ExpectComma();
+      std::string text = ExpectString("the initial string");
+      SkipComma();
+      entries.emplace_back(id, text);
+    }
+    Next();
+    pendingInit_.push_back(PendingInit{key, at, std::move(entries)});
+  }
+
+  void Dialog(const Key& key, const Token& at, bool extended) {
+    for (const DialogTemplate& existing : script_->dialogs) {
+      if (existing.key == key) Fail(at, "duplicate dialog " + key.Describe());
+    }
+    DialogTemplate dialog;
+    dialog.key = key;
+    dialog.x = IntExpression("x");
+    ExpectComma();
+    dialog.y = IntExpression("y");
+    ExpectComma();
+    dialog.cx = IntExpression("width");
+    ExpectComma();
+    dialog.cy = IntExpression("height");
+    if (extended && SkipComma()) Expression();  // help id
+    if (dialog.cx <= 0 || dialog.cy <= 0) Fail(at, "dialog " + key.Describe() + " has no size");
+    dialog.style = WS_POPUP | WS_BORDER | WS_SYSMENU;
+    bool styleGiven = false;
+    while (!IsBegin(Peek())) {
+      const Token& option = Next();
+      if (option.kind == TokenKind::End) Fail(option, "expected BEGIN of dialog " + key.Describe());
+      if (IsWord(option, "STYLE")) {
+        StyleValue style = Style();
+        dialog.style = style.set & ~style.clear;
+        styleGiven = true;
+      } else if (IsWord(option, "EXSTYLE")) {
+        StyleValue style = Style();
+        dialog.exStyle = style.set & ~style.clear;
+      } else if (IsWord(option, "CAPTION")) {
+        dialog.caption = ExpectString("the caption");
+        if (!styleGiven) dialog.style |= WS_CAPTION;
+      } else if (IsWord(option, "FONT")) {
+        const Token& sizeAt = Peek();
+        dialog.pointSize = IntExpression("font size");
+        if (dialog.pointSize <= 0 || dialog.pointSize > 72) Fail(sizeAt, "font size out of range");
+        ExpectComma();
+        dialog.face = ExpectString("the font's face name");
+        if (dialog.face.empty()) Fail(sizeAt, "empty font face name");
+        // DIALOGEX: weight, italic, character set.
+        while (SkipComma()) Expression();
+        dialog.style |= DS_SETFONT;
+      } else if (IsWord(option, "MENU")) {
+        Next();
+      } else if (IsWord(option, "CLASS")) {
+        ExpectString("the class name");
+      } else if (IsWord(option, "LANGUAGE")) {
+        Expression();
+        ExpectComma();
+        Expression();
+      } else if (IsWord(option, "CHARACTERISTICS") || IsWord(option, "VERSION")) {
+        Expression();
+      } else {
+        Fail(option, "unexpected '" + option.text + "' in dialog " + key.Describe());
+      }
+    }
+    Next();
+    while (!IsEnd(Peek())) {
+      if (Peek().kind == TokenKind::End) Fail(Peek(), "missing END of dialog " + key.Describe());
+      dialog.controls.push_back(Control(extended));
+    }
+    Next();
+    script_->dialogs.push_back(std::move(dialog));
+  }
+
+  struct ControlKeyword {
+    const char* word;
+    const char* className;
+    DWORD defaults;
+    bool hasText;
+  };
+
+  static const ControlKeyword* FindKeyword(const Token& token) {
+    static const ControlKeyword keywords[] = {
+        {"LTEXT", "Static", SS_LEFT | WS_GROUP, true},
+        {"CTEXT", "Static", SS_CENTER | WS_GROUP, true},
+        {"RTEXT", "Static", SS_RIGHT | WS_GROUP, true},
+        {"PUSHBUTTON", "Button", BS_PUSHBUTTON | WS_TABSTOP, true},
+        {"DEFPUSHBUTTON", "Button", BS_DEFPUSHBUTTON | WS_TABSTOP, true},
+        {"CHECKBOX", "Button", BS_CHECKBOX | WS_TABSTOP, true},
+        {"AUTOCHECKBOX", "Button", BS_AUTOCHECKBOX | WS_TABSTOP, true},
+        {"STATE3", "Button", BS_3STATE | WS_TABSTOP, true},
+        {"AUTO3STATE", "Button", BS_AUTO3STATE | WS_TABSTOP, true},
+        {"RADIOBUTTON", "Button", BS_RADIOBUTTON, true},
+        {"AUTORADIOBUTTON", "Button", BS_AUTORADIOBUTTON, true},
+        {"GROUPBOX", "Button", BS_GROUPBOX, true},
+        {"EDITTEXT", "Edit", ES_LEFT | WS_BORDER | WS_TABSTOP, false},
+        {"COMBOBOX", "ComboBox", CBS_SIMPLE | WS_TABSTOP, false},
+        {"LISTBOX", "ListBox", LBS_NOTIFY | WS_BORDER, false},
+    };
+    if (token.kind != TokenKind::Ident) return nullptr;
+    for (const ControlKeyword& keyword : keywords) {
+      if (EqualsIgnoringCase(token.text, keyword.word)) return &keyword;
+    }
+    return nullptr;
+  }
+
+  static bool KnownClass(const std::string& name, std::string* canonical) {
+    static const char* const classes[] = {"Button", "Static", "Edit", "ComboBox", "ListBox"};
+    for (const char* known : classes) {
+      if (EqualsIgnoringCase(name, known)) {
+        *canonical = known;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  ControlTemplate Control(bool extended) {
+    const Token& keywordToken = Next();
+    ControlTemplate control;
+    control.line = keywordToken.line;
+    const ControlKeyword* keyword = FindKeyword(keywordToken);
+    DWORD defaults = 0;
+    if (keyword != nullptr) {
+      control.keyword = keyword->word;
+      control.className = keyword->className;
+      defaults = keyword->defaults;
+      if (keyword->hasText) {
+        control.text = ExpectString("the control's text");
+        ExpectComma();
+      }
+      control.id = ControlId();
+      ExpectComma();
+      Coordinates(&control);
+      StyleValue style;
+      if (SkipComma()) {
+        style = Style();
+        if (SkipComma()) {
+          StyleValue ex = Style();
+          control.exStyle = ex.set & ~ex.clear;
+          if (extended && SkipComma()) Expression();  // help id
+        }
+      }
+      control.style = ((WS_CHILD | WS_VISIBLE | defaults) | style.set) & ~style.clear;
+    } else if (IsWord(keywordToken, "CONTROL")) {
+      control.keyword = "CONTROL";
+      const Token& textToken = Next();
+      if (textToken.kind == TokenKind::String) {
+        control.text = textToken.text;
+      } else if (textToken.kind != TokenKind::Number) {
+        Fail(textToken, "expected the control's text" + Found(textToken));
+      }
+      ExpectComma();
+      control.id = ControlId();
+      ExpectComma();
+      const Token& classToken = Next();
+      if (classToken.kind != TokenKind::String && classToken.kind != TokenKind::Ident)
+        Fail(classToken, "expected the control's class" + Found(classToken));
+      if (!KnownClass(classToken.text, &control.className))
+        Fail(classToken, "unknown control class \"" + classToken.text + "\"");
+      ExpectComma();
+      StyleValue style = Style();
+      ExpectComma();
+      Coordinates(&control);
+      if (SkipComma()) {
+        StyleValue ex = Style();
+        control.exStyle = ex.set & ~ex.clear;
+        if (extended && SkipComma()) Expression();
+      }
+      control.style = ((WS_CHILD | WS_VISIBLE) | style.set) & ~style.clear;
+    } else {
+      Fail(keywordToken, "unknown control statement '" + keywordToken.text + "'");
+    }
+    return control;
+  }
+
+  void Coordinates(ControlTemplate* control) {
+    control->x = IntExpression("x");
+    ExpectComma();
+    control->y = IntExpression("y");
+    ExpectComma();
+    control->cx = IntExpression("width");
+    ExpectComma();
+    control->cy = IntExpression("height");
+  }
+
+  void Check() {
+    for (PendingInit& init : pendingInit_) {
+      DialogTemplate* dialog = nullptr;
+      for (DialogTemplate& candidate : script_->dialogs) {
+        if (candidate.key == init.key) dialog = &candidate;
+      }
+      if (dialog == nullptr) Fail(init.at, "DLGINIT for a missing dialog " + init.key.Describe());
+      for (auto& [id, text] : init.entries) {
+        bool found = false;
+        for (const ControlTemplate& control : dialog->controls) {
+          if (control.id == id && (control.className == "ComboBox" || control.className == "ListBox"))
+            found = true;
+        }
+        if (!found)
+          Fail(init.at, "DLGINIT of dialog " + init.key.Describe() + ": control " +
+                            std::to_string(id) + " is not a combo or list box of the dialog");
+        dialog->initStrings.emplace_back(id, text);
+      }
+    }
+  }
+
+  struct PendingInit {
+    Key key;
+    Token at;
+    std::vector<std::pair<int, std::string>> entries;
+  };
+
+  std::vector<Token> tokens_;
+  std::size_t pos_ = 0;
+  std::map<std::string, std::vector<Token>> defines_;
+  Script* script_;
+  std::string endFile_;
+  Token endToken_;
+  std::vector<PendingInit> pendingInit_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Key
+// ---------------------------------------------------------------------------
+
+Key Key::Number(unsigned id) {
+  Key key;
+  key.id = id;
+  return key;
+}
+
+Key Key::Name(const std::string& name) {
+  Key key;
+  key.named = true;
+  key.name = Upper(name);
+  return key;
+}
+
+Key Key::FromResourceName(const char* name) {
+  if ((reinterpret_cast<std::uintptr_t>(name) >> 16) == 0)
+    return Number(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(name)));
+  std::string text(name);
+  if (text.size() > 1 && text[0] == '#' &&
+      std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+      text.size() <= 6) {
+    return Number(static_cast<unsigned>(std::stoul(text.substr(1))));
+  }
+  return Name(text);
+}
+
+std::string Key::Describe() const { return named ? name : std::to_string(id); }
+
+bool Key::operator<(const Key& other) const {
+  if (named != other.named) return !named;
+  return named ? name < other.name : id < other.id;
+}
+
+bool Key::operator==(const Key& other) const {
+  return named == other.named && (named ? name == other.name : id == other.id);
+}
+
+const DialogTemplate* Script::FindDialog(const Key& key) const {
+  for (const DialogTemplate& dialog : dialogs) {
+    if (dialog.key == key) return &dialog;
+  }
+  return nullptr;
+}
+
+const FileResource* Script::FindBitmap(const Key& key) const {
+  for (const FileResource& bitmap : bitmaps) {
+    if (bitmap.key == key) return &bitmap;
+  }
+  return nullptr;
+}
+
+const FileResource* Script::FindCursor(const Key& key) const {
+  for (const FileResource& cursor : cursors) {
+    if (cursor.key == key) return &cursor;
+  }
+  return nullptr;
+}
+
+bool ParseScript(const std::string& scriptName, const FileLoader& load, Script* script,
+                 std::string* error) {
+  *script = Script();
+  try {
+    Lexer lexer(load, script);
+    lexer.ReadFile(scriptName, std::string(), 0, 0);
+    Parser parser(std::move(lexer.tokens()), std::move(lexer.defines()), script, scriptName);
+    parser.Run();
+  } catch (const ScriptError& failure) {
+    if (error != nullptr) *error = failure.message;
+    *script = Script();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform::rc

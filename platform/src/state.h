@@ -1,0 +1,215 @@
+// The platform's state: one object holding every window, graphics object,
+// memory block, the clipboard, the scripted user and the registered
+// modules. Nothing else in the library keeps state.
+//
+// The object is made on first use and never destroyed at exit (modules'
+// static objects may still call into the platform while the program ends);
+// ResetForTest replaces its live part.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "image_files.h"
+#include "platform/gdi_objects.h"
+#include "platform/scripted_user.h"
+#include "platform/types.h"
+#include "platform/window.h"
+#include "platform/wnd.h"
+#include "resource_script.h"
+
+class CWinApp;
+
+namespace platform::internal {
+
+// ---------------------------------------------------------------------------
+// Windows
+// ---------------------------------------------------------------------------
+
+enum class WindowClass { Generic, Dialog, Button, Static, Edit, ComboBox, ListBox };
+
+struct ListItem {
+  std::string text;
+  DWORD_PTR data = 0;
+  bool selected = false;  // list boxes
+};
+
+struct DialogState {
+  HINSTANCE module = nullptr;
+  rc::Key templateKey;
+  int defaultId = IDOK;
+  bool modal = false;
+  bool ended = false;
+  INT_PTR result = 0;
+  HFONT font = nullptr;  // the template's font, made for this dialog
+  std::optional<std::size_t> run;  // index into the scripted user's runs
+};
+
+struct Window {
+  HWND handle = nullptr;
+  HWND parent = nullptr;  // child windows: the window whose client area holds it
+  HWND owner = nullptr;   // top-level windows
+  WindowClass windowClass = WindowClass::Generic;
+  std::string className;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int id = 0;
+  std::string text;
+  RECT rect{};   // window rectangle, relative to the parent's client area or the screen
+  RECT frame{};  // non-client thickness on each side (left, top, right, bottom)
+  HFONT font = nullptr;
+  WNDPROC proc = nullptr;
+  CWnd* object = nullptr;            // attached class-library object (routes messages)
+  std::unique_ptr<CWnd> wrapper;     // CWnd::FromHandle of an unattached window
+  std::vector<HWND> children;        // in creation (template) order
+  bool destroying = false;
+  bool redraw = true;
+
+  // Controls.
+  int check = 0;
+  std::vector<ListItem> items;
+  int curSel = -1;
+  int selStart = 0;
+  int selEnd = 0;
+  int limit = 0;  // 0: the default limit
+
+  std::unique_ptr<DialogState> dialog;
+};
+
+// ---------------------------------------------------------------------------
+// Graphics
+// ---------------------------------------------------------------------------
+
+enum class GdiKind { Font, Bitmap, Pen, Brush, Region };
+
+struct GdiObject {
+  GdiKind kind = GdiKind::Font;
+  LOGFONT font{};
+  images::BitmapImage bitmap;
+  std::string resourceName;
+  bool stock = false;  // never deleted
+};
+
+struct DeviceContext {
+  HWND window = nullptr;
+  bool memory = false;
+  bool owned = false;  // by GetDC: given back by ReleaseDC
+  HGDIOBJ font = nullptr;
+  HGDIOBJ bitmap = nullptr;
+  std::unique_ptr<CDC> object;  // CWnd::GetDC's object
+};
+
+struct Cursor {
+  images::CursorImage image;
+  std::string resourceName;
+};
+
+struct GlobalBlock {
+  std::vector<unsigned char> bytes;
+  int locks = 0;
+};
+
+struct Clipboard {
+  bool open = false;
+  HWND openedBy = nullptr;
+  HWND owner = nullptr;
+  std::map<UINT, HGLOBAL> data;
+};
+
+// ---------------------------------------------------------------------------
+// Scripted user
+// ---------------------------------------------------------------------------
+
+struct ScriptedUserState {
+  std::deque<std::vector<DialogStep>> dialogAnswers;
+  std::deque<int> messageBoxAnswers;
+  std::vector<DialogRun> runs;
+  std::vector<MessageBoxRun> messageBoxes;
+  std::vector<std::string> transcript;
+  std::size_t taken = 0;
+  int depth = 0;  // modal dialogs open (indentation of the transcript)
+  std::vector<std::size_t> activeRuns;  // runs of the open modal dialogs
+};
+
+// ---------------------------------------------------------------------------
+// Modules
+// ---------------------------------------------------------------------------
+
+struct ModuleResources {
+  rc::Script script;
+  std::map<std::string, images::BitmapImage> bitmaps;  // by file name
+  std::map<std::string, images::CursorImage> cursors;
+};
+
+struct ModuleEntry {
+  CWinApp* app = nullptr;
+  bool attached = false;
+  std::vector<std::shared_ptr<const ModuleResources>> resources;
+};
+
+// ---------------------------------------------------------------------------
+// The state
+// ---------------------------------------------------------------------------
+
+// What ResetForTest recreates.
+struct LiveState {
+  std::uintptr_t nextSerial = 0x1000;
+  std::map<std::uintptr_t, std::unique_ptr<Window>> windows;
+  HWND focus = nullptr;
+  HWND active = nullptr;
+  bool inKillFocus = false;      // SetFocus is sending WM_KILLFOCUS
+  bool focusOverridden = false;  // ... and the window losing it moved it
+  std::vector<std::unique_ptr<CWnd>> retiredWrappers;
+  int screenWidth = 1024;
+  int screenHeight = 768;
+  int dpiX = 96;
+  int dpiY = 96;
+  std::map<std::uintptr_t, std::unique_ptr<GdiObject>> gdiObjects;
+  std::map<std::uintptr_t, std::unique_ptr<DeviceContext>> dcs;
+  std::map<std::uintptr_t, std::unique_ptr<Cursor>> cursors;
+  std::map<std::string, HCURSOR> cursorCache;  // module + resource key
+  std::map<std::uintptr_t, std::unique_ptr<GlobalBlock>> globals;
+  Clipboard clipboard;
+  ScriptedUserState user;
+  DWORD lastError = 0;
+  HFONT systemFont = nullptr;
+};
+
+// What belongs to loaded modules and the host's configuration.
+struct LastingState {
+  std::map<HINSTANCE, ModuleEntry> modules;
+  std::string settingsFolder;
+};
+
+struct State {
+  LastingState lasting;
+  std::unique_ptr<LiveState> live = std::make_unique<LiveState>();
+};
+
+State& GetState();
+inline LiveState& Live() { return *GetState().live; }
+inline LastingState& Lasting() { return GetState().lasting; }
+
+// Handles are serial numbers (never reused), spaced so they look aligned.
+template <typename Handle>
+Handle MakeHandle() {
+  std::uintptr_t serial = Live().nextSerial++;
+  return reinterpret_cast<Handle>(serial << 4);
+}
+template <typename Handle>
+std::uintptr_t HandleKey(Handle handle) {
+  return reinterpret_cast<std::uintptr_t>(handle) >> 4;
+}
+
+Window* FindWindow(HWND handle);
+GdiObject* FindGdiObject(HGDIOBJ handle);
+DeviceContext* FindDC(HDC handle);
+
+void SetError(DWORD error);
+
+}  // namespace platform::internal
