@@ -1,0 +1,235 @@
+// Links, actions, destinations and file specifications; the outline, built
+// as the outline plug-in builds it, through a save; damaged outlines and
+// name trees.
+#include <set>
+
+#include "tests/viewer_doc/doc_test.h"
+#include "viewer/core/host_error.h"
+#include "viewer/doc/documents.h"
+#include "viewer/session/script_runner.h"
+
+namespace ombra::test {
+namespace {
+
+using fixtures::AnnotSpec;
+
+AnnotSpec Link(const std::string& extra, int goToPage = -1, int destPage = -1) {
+  AnnotSpec a;
+  a.subtype = "Link";
+  a.extra = extra;
+  a.goToPage = goToPage;
+  a.destPage = destPage;
+  return a;
+}
+
+class ActionsTest : public DocTest {
+ protected:
+  std::string Dump(const std::string& what) {
+    std::ostringstream out, err;
+    viewer::RunScriptLine("dump " + what, out, err);
+    // Without the echo of the command line.
+    const std::string text = out.str();
+    if (text.rfind("> ", 0) == 0) return text.substr(text.find('\n') + 1);
+    EXPECT_EQ(err.str(), "");
+    return out.str();
+  }
+};
+
+TEST_F(ActionsTest, LinksAnswerTheirActionsDestinationsAndFiles) {
+  fixtures::DocSpec spec = fixtures::ManyPages(5);
+  spec.namedDests = {{"chapter2", 1}};
+  spec.pages[0].annots = {
+      Link("", 2),
+      Link("", -1, 4),
+      Link("/A << /S /GoToR /F (docs/manual.pdf) /D [3 /FitH 700] >>"),
+      Link("/A << /S /Launch /F << /Type /Filespec /F (/Disk/docs/manual.pdf) >> >>"),
+      Link("/A << /S /URI /URI (https://example.org/x) >>"),
+      Link("/A << /S /GoTo /D (chapter2) >>"),
+      Link("/A << /S /GoTo /D (nowhere) >>"),
+      Link("/A << /S /Named /N /NextPage >>"),
+      Link(""),
+  };
+  const Doc doc = OpenSpec(spec);
+  const Page page = viewer::PageOf(doc, 0);
+  struct Case {
+    const char* kind;
+    bool destValid;
+    Int32 destPage;
+    const char* file;
+  };
+  const Case cases[] = {{"GoTo", true, 2, ""},          {"GoTo", true, 4, ""},
+                        {"GoToR", true, 3, "docs/manual.pdf"},
+                        {"Launch", true, 0, "/Disk/docs/manual.pdf"},
+                        {"URI", false, -1, ""},         {"GoTo", true, 1, ""},
+                        {"GoTo", false, -1, ""},        {"Named", false, -1, ""}};
+  for (Int32 i = 0; i < static_cast<Int32>(std::size(cases)); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(i);
+    const Action action = PDModel::GetLinkAction(PDModel::GetAnnot(page, i));
+    ASSERT_TRUE(PDModel::IsActionValid(action));
+    EXPECT_STREQ(Core::StringFromAtom(PDModel::GetActionSubtype(action)), c.kind);
+    const Dest dest = PDModel::GetActionDest(action);
+    EXPECT_EQ(PDModel::IsDestValid(dest) != 0, c.destValid);
+    Int32 number = 99;
+    Atom fit = 0;
+    FixedRect rect{};
+    Fixed zoom = 5;
+    PDModel::GetDestAttributes(dest, &number, &fit, &rect, &zoom);
+    EXPECT_EQ(number, c.destPage);
+    char file[254];
+    PDModel::FileSpecToString(PDModel::GetActionFileSpec(action), file, sizeof file);
+    EXPECT_STREQ(file, c.file);
+    EXPECT_EQ(PDModel::GetLinkAction(PDModel::GetAnnot(page, i)), action);  // same words again
+  }
+  const Action uri = PDModel::GetLinkAction(PDModel::GetAnnot(page, 4));
+  Int32 length = 0;
+  const char* text = Cos::GetStringValue(Cos::GetDictValue(PDModel::GetActionCosObject(uri), A("URI")), &length);
+  EXPECT_EQ(std::string(text, static_cast<std::size_t>(length)), "https://example.org/x");
+  // A link without an action.
+  const Action none = PDModel::GetLinkAction(PDModel::GetAnnot(page, 8));
+  EXPECT_FALSE(PDModel::IsActionValid(none));
+  EXPECT_EQ(PDModel::GetActionSubtype(none), 0);
+  EXPECT_FALSE(PDModel::IsDestValid(PDModel::GetActionDest(none)));
+  EXPECT_TRUE(Cos::ObjectsEqual(PDModel::GetActionCosObject(none), Cos::NewNull()));
+}
+
+TEST_F(ActionsTest, NewDestinationsKeepTheirFitRectangleAndZoom) {
+  const Doc doc = OpenSpec(fixtures::ManyPages(3));
+  const Page page = PDModel::AcquirePage(doc, 2);
+  const FixedRect rect = Rect(10, 700, 300, 100);
+  struct Case {
+    const char* fit;
+    FixedRect read;
+    Fixed zoom;
+  };
+  for (const Case& c : {Case{"XYZ", Rect(10, 700, 0, 0), F(1.5)}, Case{"Fit", Rect(0, 0, 0, 0), 0},
+                        Case{"FitH", Rect(0, 700, 0, 0), 0}, Case{"FitV", Rect(10, 0, 0, 0), 0},
+                        Case{"FitBH", Rect(0, 700, 0, 0), 0}, Case{"FitR", rect, 0}}) {
+    SCOPED_TRACE(c.fit);
+    const Dest dest = PDModel::NewDest(doc, page, A(c.fit), &rect, F(1.5), 2);
+    ASSERT_TRUE(PDModel::IsDestValid(dest));
+    Int32 number = -1;
+    Atom fit = 0;
+    FixedRect read{};
+    Fixed zoom = 0;
+    PDModel::GetDestAttributes(dest, &number, &fit, &read, &zoom);
+    EXPECT_EQ(number, 2);
+    EXPECT_STREQ(Core::StringFromAtom(fit), c.fit);
+    EXPECT_EQ(read.left, c.read.left);
+    EXPECT_EQ(read.top, c.read.top);
+    EXPECT_EQ(read.right, c.read.right);
+    EXPECT_EQ(read.bottom, c.read.bottom);
+    EXPECT_EQ(zoom, c.zoom);
+    EXPECT_TRUE(PDModel::IsActionValid(PDModel::NewGoToAction(doc, dest, doc)));
+  }
+  EXPECT_FALSE(PDModel::IsDestValid(PDModel::NewDest(doc, page, A("Sideways"), &rect, 0, 2)));
+  // Without a page handle the page number counts.
+  const Dest byNumber = PDModel::NewDest(doc, nullptr, A("Fit"), nullptr, 0, 1);
+  Int32 number = -1;
+  PDModel::GetDestAttributes(byNumber, &number, nullptr, nullptr, nullptr);
+  EXPECT_EQ(number, 1);
+  EXPECT_THROW(PDModel::NewDest(doc, nullptr, A("Fit"), nullptr, 0, 3), viewer::HostError);
+  EXPECT_THROW(PDModel::NewGoToAction(doc, Dest{0, 0}, doc), viewer::HostError);
+  PDModel::ReleasePage(page);
+}
+
+TEST_F(ActionsTest, ANewLinkLeadsToItsPageAfterASave) {
+  const Doc doc = OpenSpec(fixtures::ManyPages(3));
+  const Page page = PDModel::AcquirePage(doc, 0);
+  const FixedRect rect = Rect(72, 700, 200, 680);
+  const Annot link = PDModel::AddNewAnnot(page, PDModel::GetAnnotCount(page) - 1, A("Link"), &rect);
+  const Dest dest = PDModel::NewDest(doc, viewer::PageOf(doc, 2), A("XYZ"), &rect, 0, 2);
+  PDModel::SetLinkAction(link, PDModel::NewGoToAction(doc, dest, doc));
+  PDModel::ReleasePage(page);
+  SaveAndReopen();
+  EXPECT_NE(Dump("annotations").find("0 Link rect=72,700,200,680 title=- date=- flags=0 -> page 3"),
+            std::string::npos)
+      << Dump("annotations");
+}
+
+// The outline plug-in's placement of entries of the given levels.
+void BuildOutline(Doc doc, const std::vector<std::pair<std::string, int>>& entries) {
+  std::vector<int> levels;
+  Bookmark last{};
+  for (const auto& [title, level] : entries) {
+    Bookmark made{};
+    if (level == 1 || levels.empty()) {
+      made = PDModel::AddNewChildBookmark(PDModel::GetRootBookmark(doc), title.c_str());
+    } else if (level == levels.back()) {
+      made = PDModel::AddNewSiblingBookmark(last, title.c_str());
+    } else if (level > levels.back()) {
+      made = PDModel::AddNewChildBookmark(last, title.c_str());
+    } else {
+      Bookmark up = last;
+      for (int i = 0; i < levels.back() - level; ++i) up = PDModel::GetParentBookmark(up);
+      made = PDModel::AddNewSiblingBookmark(up, title.c_str());
+    }
+    ASSERT_TRUE(PDModel::IsBookmarkValid(made));
+    const Dest dest = PDModel::NewDest(doc, nullptr, A("Fit"), nullptr, 0, static_cast<Int32>(levels.size() % 3));
+    PDModel::SetBookmarkAction(made, PDModel::NewGoToAction(doc, dest, doc));
+    levels.push_back(level);
+    last = made;
+  }
+}
+
+TEST_F(ActionsTest, AnOutlineOfLevels12213IsNestedAndSaved) {
+  const Doc doc = OpenSpec(fixtures::ManyPages(3));
+  EXPECT_EQ(Dump("outline"), "outline: none\n");
+  const Bookmark root = PDModel::GetRootBookmark(doc);
+  EXPECT_TRUE(PDModel::IsBookmarkValid(root));
+  EXPECT_FALSE(PDModel::IsBookmarkValid(PDModel::GetParentBookmark(root)));
+  EXPECT_FALSE(PDModel::IsBookmarkValid(PDModel::AddNewSiblingBookmark(root, "sibling of the root")));
+  BuildOutline(doc, {{"One", 1}, {"One.a", 2}, {"One.b", 2}, {"Two", 1}, {"Two.x", 3}});
+  const std::string expected =
+      "outline:\n"
+      "  \"One\" -> page 1\n"
+      "    \"One.a\" -> page 2\n"
+      "    \"One.b\" -> page 3\n"
+      "  \"Two\" -> page 1\n"
+      "    \"Two.x\" -> page 2\n";
+  EXPECT_EQ(Dump("outline"), expected);
+  // The parent of a top-level entry is the root.
+  const Bookmark first = PDModel::AddNewChildBookmark(root, "Three \xE9t\xE9");
+  EXPECT_EQ(PDModel::GetParentBookmark(first), root);
+
+  SaveAndReopen();
+  EXPECT_EQ(Dump("outline"), expected + "  \"Three été\"\n");
+  std::string check;
+  EXPECT_EQ(RunTool("qpdf --check '" + PathOf("saved.pdf") + "'", &check), 0) << check;
+  std::string json;
+  ASSERT_EQ(RunTool("qpdf --json --json-key=outlines '" + PathOf("saved.pdf") + "'", &json), 0);
+  EXPECT_NE(json.find("\"title\": \"Two.x\""), std::string::npos) << json;
+  std::string counts;
+  ASSERT_EQ(RunTool("qpdf --qdf --object-streams=disable '" + PathOf("saved.pdf") + "' - | grep -a '/Count'", &counts), 0);
+  // Root 6 visible entries; "One" 2; "Two" 1.
+  EXPECT_NE(counts.find("/Count 6"), std::string::npos) << counts;
+  EXPECT_NE(counts.find("/Count 2"), std::string::npos) << counts;
+  EXPECT_NE(counts.find("/Count 1"), std::string::npos) << counts;
+}
+
+TEST_F(ActionsTest, LoopingOutlinesAndNameTreesEnd) {
+  fixtures::DocSpec spec = fixtures::ManyPages(2);
+  spec.outline = {{"First", 0, {}}, {"Second", 1, {}}};
+  spec.namedDests = {{"real", 1}};
+  spec.pages[0].annots = {Link("/A << /S /GoTo /D (missing) >>")};
+  spec.tamper = [](QPDF& pdf) {
+    QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+    // Second's /Next leads back to First; First's /First to itself.
+    QPDFObjectHandle first = outlines.getKey("/First");
+    outlines.getKey("/Last").replaceKey("/Next", first);
+    first.replaceKey("/First", first);
+    // A name tree whose kid is itself.
+    QPDFObjectHandle tree = pdf.getRoot().getKey("/Names").getKey("/Dests");
+    tree.replaceKey("/Kids", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{tree}));
+  };
+  const Doc doc = OpenSpec(spec);
+  const std::string outline = Dump("outline");
+  EXPECT_NE(outline.find("loops"), std::string::npos) << outline;
+  const Action action = PDModel::GetLinkAction(PDModel::GetAnnot(viewer::PageOf(doc, 0), 0));
+  EXPECT_FALSE(PDModel::IsDestValid(PDModel::GetActionDest(action)));
+  // New entries still go in.
+  EXPECT_TRUE(PDModel::IsBookmarkValid(PDModel::AddNewChildBookmark(PDModel::GetRootBookmark(doc), "Third")));
+}
+
+}  // namespace
+}  // namespace ombra::test

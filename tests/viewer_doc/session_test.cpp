@@ -1,0 +1,59 @@
+// The document commands of a session script.
+#include "tests/viewer_doc/doc_test.h"
+
+namespace ombra::test {
+namespace {
+
+class DocSessionTest : public DocTest {};
+
+TEST_F(DocSessionTest, OpenDumpSaveAndClose) {
+  const std::string sample = Write(fixtures::SampleDocument(), "sample.pdf");
+  const std::string other = Write(fixtures::ManyPages(2), "other.pdf");
+  const SessionRun run = RunSession("open " + sample + "\nopen --read-only \"" + other + "\"\n"
+                                    "documents\nfront 1\ndump annotations\ndump outline\ndump info\n"
+                                    "save " + PathOf("copy.pdf") + "\nclose 2\nclose\ndocuments\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  for (const char* line : {
+           "opened sample.pdf (3 pages)\n",
+           "opened other.pdf (2 pages, read-only)\n",
+           "  1 sample.pdf (3 pages)\n* 2 other.pdf (2 pages)\n",
+           "front: sample.pdf\n",
+           "page 1: 2\n"
+           "  0 Text rect=400,720,420,700 title=\"Anna\" date=1997-03-05 14:07:09 flags=0\n"
+           "  1 Link rect=70,652,170,636 title=- date=- flags=0 -> page 2\n"
+           "page 3: 1\n"
+           "  0 Link rect=70,692,260,678 title=- date=- flags=0 -> uri \"https://example.org/ombra\"\n"
+           "3 annotations\n",
+           "outline:\n"
+           "  \"Introduction\" -> page 1\n"
+           "  \"Getting started\" -> page 2\n"
+           "    \"Installing the plug-ins\" -> page 2\n"
+           "  \"Notes and links\" -> page 3\n",
+           "title: sample.pdf\npages: 3\nmodified: no\npermissions: 0x3c\n",
+           "Author: Ombra Project\nCreationDate: D:20240105093000\n",
+           "saved " ,
+           "closed other.pdf\n",
+           "closed sample.pdf\n",
+           "no documents\n"}) {
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\nin:\n" << run.out;
+  }
+}
+
+TEST_F(DocSessionTest, ErrorsNameTheLineAndTheViewerGoesOn) {
+  const std::string good = Write(fixtures::ManyPages(1), "good.pdf");
+  const SessionRun run = RunSession("open " + PathOf("missing.pdf") + "\nfront 1\nopen " + good +
+                                    "\nfront 2\nclose 5\nsave " + PathOf("no/folder/x.pdf") +
+                                    "\ndump nothing\ndocuments\n");
+  EXPECT_EQ(run.status, 1);
+  for (const char* error : {"test.session:1: cannot open \"", "test.session:2: front: there is no document 1",
+                            "test.session:4: front: there is no document 2",
+                            "test.session:5: close: there is no document 5",
+                            "test.session:6: cannot save \""}) {
+    EXPECT_NE(run.err.find(error), std::string::npos) << error << "\nin:\n" << run.err;
+  }
+  EXPECT_NE(run.out.find("* 1 good.pdf (1 pages)\n"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace ombra::test
