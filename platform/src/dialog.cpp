@@ -61,6 +61,13 @@ BOOL CDialog::CreateFrom(const char* templateName, CWnd* parent, HINSTANCE resou
 
 void CDialog::EndDialog(int result) { ::EndDialog(m_hWnd, result); }
 
+bool CDialog::EndRequested(INT_PTR* result) const {
+  Window* window = FindWindow(m_hWnd);
+  if (window == nullptr || !window->dialog || !window->dialog->ended) return false;
+  if (result != nullptr) *result = window->dialog->result;
+  return true;
+}
+
 BOOL CDialog::OnInitDialog() {
   UpdateData(FALSE);
   return TRUE;

@@ -328,8 +328,12 @@ HWND SetFocus(HWND handle) {
     return nullptr;
   }
   HWND old = live.focus;
-  if (handle == old) return old;
   if (live.inKillFocus) {
+    if (handle == old) {
+      // The window losing the focus keeps it.
+      live.focusOverridden = true;
+      return old;
+    }
     // A window losing the focus moves it elsewhere from its WM_KILLFOCUS
     // (validation puts it back on a field): that move wins.
     live.focus = handle;
@@ -337,6 +341,7 @@ HWND SetFocus(HWND handle) {
     if (handle != nullptr) ::SendMessage(handle, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     return old;
   }
+  if (handle == old) return old;
   if (old != nullptr && FindWindow(old) != nullptr) {
     live.inKillFocus = true;
     live.focusOverridden = false;

@@ -48,6 +48,9 @@ class PLATFORM_API CDialog : public CWnd {
   BOOL CreateFrom(const char* templateName, CWnd* parent, HINSTANCE resourceModule);
 
   void EndDialog(int result);
+  // Whether EndDialog has run (the base OnOK ends the dialog only when the
+  // data exchange refused nothing); the result it was given.
+  bool EndRequested(INT_PTR* result = nullptr) const;
 
   virtual BOOL OnInitDialog();
   virtual void OnOK();

@@ -1,0 +1,201 @@
+// Profile files: reading, writing in place, and the safety of the writer.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/profile.h"
+#include "platform/window.h"
+#include "platform_test.h"
+
+namespace {
+
+class ProfileTest : public PlatformTest {
+ protected:
+  std::string Read(const char* section, const char* key, const char* fallback = "(default)",
+                   DWORD size = 256) {
+    std::string buffer(size, '#');
+    DWORD copied = GetPrivateProfileString(section, key, fallback, buffer.data(), size, "test.ini");
+    EXPECT_EQ(copied, std::strlen(buffer.c_str()));
+    return buffer.c_str();
+  }
+};
+
+struct ReadCase {
+  const char* name;
+  const char* file;  // nullptr: no file
+  const char* section;
+  const char* key;
+  const char* expected;
+};
+
+class ProfileReadTest : public ProfileTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ProfileReadTest, ReadsTheValueOrTheDefault) {
+  const ReadCase& c = GetParam();
+  if (c.file != nullptr) WriteFile("test.ini", c.file);
+  EXPECT_EQ(Read(c.section, c.key), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileReadTest,
+    ::testing::Values(
+        ReadCase{"Plain", "[Glintlist 1.2]\nbutton=1\n", "Glintlist 1.2", "button", "1"},
+        ReadCase{"SectionAndKeyIgnoreCase", "[glintlist 1.2]\nBUTTON=3\n", "GLINTLIST 1.2", "Button", "3"},
+        ReadCase{"BlanksAroundNamesAndValue", "  [ Citelet 1.2 ]  \n  Choice =  2  \n", "Citelet 1.2",
+                 "choice", "2"},
+        ReadCase{"CrLfFile", "[A]\r\nk=v\r\n", "A", "k", "v"},
+        ReadCase{"MissingFile", nullptr, "A", "k", "(default)"},
+        ReadCase{"MissingSection", "[B]\nk=v\n", "A", "k", "(default)"},
+        ReadCase{"MissingKey", "[A]\nother=v\n", "A", "k", "(default)"},
+        ReadCase{"KeyOfAnotherSection", "[A]\n[B]\nk=v\n", "A", "k", "(default)"},
+        ReadCase{"EmptyValueIsNotTheDefault", "[A]\nk=\n", "A", "k", ""},
+        ReadCase{"CommentIsNotAKey", "[A]\n;k=commented\nk=real\n", "A", "k", "real"},
+        ReadCase{"FirstSectionAndKeyWin", "[A]\nk=1\nk=2\n[A]\nk=3\n", "A", "k", "1"},
+        ReadCase{"ValueKeepsEqualsSigns", "[A]\nk=a=b\n", "A", "k", "a=b"},
+        ReadCase{"LineWithoutEqualsIgnored", "[A]\nk\nk=v\n", "A", "k", "v"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileTest, ValueLongerThanTheBufferIsCut) {
+  WriteFile("test.ini", "[A]\ntext=" + std::string(300, 'x') + "\n");
+  EXPECT_EQ(Read("A", "text", "", 256), std::string(255, 'x'));
+}
+
+TEST_F(ProfileTest, NullSectionListsSectionsAndNullKeyListsKeys) {
+  WriteFile("test.ini", "[One]\na=1\nb=2\n[Two]\n");
+  char buffer[64];
+  DWORD copied = GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, "test.ini");
+  EXPECT_EQ(std::string(buffer, copied), std::string("One\0Two\0", 8));
+  copied = GetPrivateProfileString("one", nullptr, "", buffer, sizeof buffer, "test.ini");
+  EXPECT_EQ(std::string(buffer, copied), std::string("a\0b\0", 4));
+}
+
+struct WriteCase {
+  const char* name;
+  const char* before;  // nullptr: no file
+  const char* section;
+  const char* key;
+  const char* value;
+  const char* after;
+};
+
+class ProfileWriteTest : public ProfileTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(ProfileWriteTest, ChangesOnlyWhatWasAsked) {
+  const WriteCase& c = GetParam();
+  if (c.before != nullptr) WriteFile("test.ini", c.before);
+  EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, "test.ini"));
+  EXPECT_EQ(ReadFile("test.ini"), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileWriteTest,
+    ::testing::Values(
+        WriteCase{"CreatesTheFile", nullptr, "A", "k", "v", "[A]\nk=v\n"},
+        WriteCase{"ReplacesInPlaceKeepingEverythingElse",
+                  "; settings\n[A]\nfirst=1\nButton = 2\nlast=3\n\n[B]\nbutton=9\n", "a", "BUTTON", "0",
+                  "; settings\n[A]\nfirst=1\nButton=0\nlast=3\n\n[B]\nbutton=9\n"},
+        WriteCase{"NewKeyAfterTheSectionsLastEntry", "[A]\nx=1\n\n[B]\ny=2\n", "A", "z", "5",
+                  "[A]\nx=1\nz=5\n\n[B]\ny=2\n"},
+        WriteCase{"NewSectionAppended", "[A]\nx=1\n", "B", "y", "2", "[A]\nx=1\n\n[B]\ny=2\n"},
+        WriteCase{"KeepsCrLf", "[A]\r\nx=1\r\n", "A", "x", "2", "[A]\r\nx=2\r\n"},
+        WriteCase{"FileWithoutFinalLineEnd", "[A]\nx=1", "A", "y", "2", "[A]\nx=1\ny=2\n"},
+        WriteCase{"EmptyValue", "[A]\nx=1\n", "A", "x", "", "[A]\nx=\n"},
+        WriteCase{"NullValueDeletesTheKey", "[A]\nx=1\ny=2\n", "A", "x", nullptr, "[A]\ny=2\n"},
+        WriteCase{"NullKeyDeletesTheSection", "[A]\nx=1\n[B]\ny=2\n", "A", nullptr, nullptr, "[B]\ny=2\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileTest, LineBreaksCannotInjectKeysOrSections) {
+  const std::string before = "[Scribbet 1.2]\ninformation=User 1\n[Glintlist 1.2]\nbutton=0\n";
+  WriteFile("test.ini", before);
+  const char* const values[] = {"x\r\n[Glintlist 1.2]\r\nbutton=1", "x\nbutton=1", "x\rbutton=1"};
+  for (const char* value : values) {
+    SetLastError(0);
+    EXPECT_FALSE(WritePrivateProfileString("Scribbet 1.2", "information", value, "test.ini"));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+  }
+  EXPECT_FALSE(WritePrivateProfileString("Scribbet 1.2", "a\nb", "1", "test.ini"));
+  EXPECT_FALSE(WritePrivateProfileString("S]\n[Glintlist 1.2", "button", "1", "test.ini"));
+  EXPECT_EQ(ReadFile("test.ini"), before);
+}
+
+TEST_F(ProfileTest, FailedWriteLeavesTheOldFileWhole) {
+  const std::string before = "[A]\nk=old\n" + std::string(2000, ';') + "\n";
+  WriteFile("test.ini", before);
+  // Let no file grow beyond 4 KB: writing the new contents fails.
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  BOOL written = WritePrivateProfileString("A", "k", std::string(5000, 'n').c_str(), "test.ini");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadFile("test.ini"), before);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) ++files;
+  EXPECT_EQ(files, 1) << "the temporary file was left behind";
+}
+
+TEST_F(ProfileTest, WriteIntoAFolderThatCannotHoldFilesFails) {
+  WriteFile("blocker", "a file, not a folder");
+  EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", (folder_ + "/blocker/test.ini").c_str()));
+  EXPECT_EQ(ReadFile("blocker"), "a file, not a folder");
+}
+
+TEST_F(ProfileTest, BareNameLivesInTheSettingsFolderAndPathsAreUsedAsGiven) {
+  EXPECT_TRUE(WritePrivateProfileString("A", "k", "bare", "ombra12.ini"));
+  EXPECT_EQ(ReadFile("ombra12.ini"), "[A]\nk=bare\n");
+  std::string elsewhere = folder_ + "/sub/other.ini";
+  EXPECT_TRUE(WritePrivateProfileString("A", "k", "path", elsewhere.c_str()));
+  EXPECT_EQ(ReadFile("sub/other.ini"), "[A]\nk=path\n");
+  EXPECT_EQ(platform::ProfilePath("ombra12.ini"), folder_ + "/ombra12.ini");
+}
+
+TEST_F(ProfileTest, WritersOfTwoSectionsKeepThemApartAndSeeEachOtherAtOnce) {
+  EXPECT_TRUE(WritePrivateProfileString("Scribbet 1.2", "button", "1", "ombra12.ini"));
+  EXPECT_TRUE(WritePrivateProfileString("Foldnook 1.2", "button", "0", "ombra12.ini"));
+  EXPECT_TRUE(WritePrivateProfileString("Scribbet 1.2", "button", "0", "ombra12.ini"));
+  EXPECT_EQ(ReadFile("ombra12.ini"), "[Scribbet 1.2]\nbutton=0\n\n[Foldnook 1.2]\nbutton=0\n");
+  char buffer[16];
+  GetPrivateProfileString("Foldnook 1.2", "button", "", buffer, sizeof buffer, "ombra12.ini");
+  EXPECT_STREQ(buffer, "0");
+}
+
+struct IntCase {
+  const char* name;
+  const char* value;  // nullptr: the key is missing
+  int expected;
+};
+
+class ProfileIntTest : public ProfileTest, public ::testing::WithParamInterface<IntCase> {};
+
+TEST_P(ProfileIntTest, ReadsTheLeadingNumber) {
+  const IntCase& c = GetParam();
+  WriteFile("test.ini", c.value != nullptr ? std::string("[A]\nk=") + c.value + "\n" : "[A]\n");
+  EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("A", "k", 77, "test.ini")), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileIntTest,
+    ::testing::Values(IntCase{"Missing", nullptr, 77}, IntCase{"Empty", "", 77}, IntCase{"Plain", "12", 12},
+                      IntCase{"LeadingBlank", " 12", 12}, IntCase{"Negative", "-5", -5},
+                      IntCase{"TrailingLetters", "12abc", 12}, IntCase{"NotANumber", "abc", 0},
+                      IntCase{"SaturatesHigh", "99999999999", INT_MAX},
+                      IntCase{"SaturatesLow", "-99999999999", INT_MIN}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileTest, SystemProfileIsWinIniInTheSettingsFolder) {
+  WriteFile("win.ini", "[windows]\ndevice=Printer,winspool,LPT1:\n");
+  char buffer[250];
+  GetProfileString("windows", "device", "No default printer", buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, "Printer,winspool,LPT1:");
+  GetProfileString("windows", "missing", "No default printer", buffer, sizeof buffer);
+  EXPECT_STREQ(buffer, "No default printer");
+}
+
+}  // namespace

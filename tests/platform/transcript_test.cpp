@@ -1,0 +1,107 @@
+// What the scripted user records and prints, and the text form of steps.
+#include "platform/classlib.h"
+#include "platform/scripted_user.h"
+#include "platform_test.h"
+#include "test_dialogs.h"
+
+namespace {
+
+using platform::DialogStep;
+
+class TranscriptTest : public PlatformTest {};
+
+TEST_F(TranscriptTest, PrintsTheDialogTheStepsAndTheEnd) {
+  platform::QueueDialogAnswer({DialogStep::Press(IDCANCEL)});
+  CDialog dialog(IDD_PLACED);
+  dialog.DoModal();
+  EXPECT_EQ(platform::TranscriptLines(),
+            (std::vector<std::string>{
+                "dialog 102 \"Placed\" at (12,26 156x90) focus=0 colors=C0C0C0/000000",
+                "  2 button \"Cancel\" (6,7 60x23) font \"MS Sans Serif\" -11",
+                "  step press 2",
+                "dialog 102 ended: Cancel",
+            }));
+}
+
+TEST_F(TranscriptTest, NestedDialogsAndMessageBoxesAreIndented) {
+  platform::QueueDialogAnswer({DialogStep::Press(IDC_PREFS)});
+  platform::QueueDialogAnswer({DialogStep::SetText(IDC_WIDTH, "0"), DialogStep::Press(IDOK)});
+  CTestAboutDlg about;
+  about.DoModal();
+  std::vector<std::string> lines = platform::TranscriptLines();
+  auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  EXPECT_TRUE(has("  step press 1002"));
+  EXPECT_TRUE(has("  dialog 100 \"Test Preferences\" at (30,49 398x309) focus=1013 colors=C0C0C0/000000"));
+  EXPECT_TRUE(has("    1001 combobox (264,122 98x146) items [\"Black\",\"White\",\"Custom...\"] sel 2 font "
+                  "\"MS Sans Serif\" -11"));
+  EXPECT_TRUE(has("    1009 radio \"&Start of line\" (23,85 120x16) unchecked font \"MS Sans Serif\" -11"));
+  EXPECT_TRUE(has("    step set 1000 \"0\""));
+  EXPECT_TRUE(has("    message box \"platform tests\": \"Please enter an integer between 1 and 100.\" "
+                  "[exclamation, OK] -> OK (unanswered)"));
+  EXPECT_TRUE(has("    unanswered: the steps ended with the dialog open; cancelled"));
+  EXPECT_TRUE(has("  dialog 100 ended: Cancel (unanswered)"));
+  EXPECT_EQ(lines.back(), "dialog 101 ended: OK");
+}
+
+TEST_F(TranscriptTest, TakeAnswersOnlyTheNewLines) {
+  MessageBox(nullptr, "one", "A", MB_OK);
+  EXPECT_EQ(platform::TakeTranscriptLines().size(), 1u);
+  platform::QueueMessageBoxAnswer(IDNO);
+  EXPECT_EQ(MessageBox(nullptr, "two", "B", MB_YESNO | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(platform::TakeTranscriptLines(),
+            (std::vector<std::string>{"message box \"B\": \"two\" [question, Yes/No] -> No"}));
+  EXPECT_TRUE(platform::TakeTranscriptLines().empty());
+}
+
+TEST_F(TranscriptTest, MessageBoxAnswersTheDefaultButtonWhenUnanswered) {
+  struct Case {
+    UINT type;
+    int queued;  // 0: none
+    int expected;
+    bool answered;
+  };
+  for (const Case& c : {Case{MB_OK, 0, IDOK, false}, Case{MB_YESNO | MB_DEFBUTTON2, 0, IDNO, false},
+                        Case{MB_OKCANCEL, IDCANCEL, IDCANCEL, true}, Case{MB_OK, IDYES, IDOK, false}}) {
+    platform::ResetForTest();
+    if (c.queued != 0) platform::QueueMessageBoxAnswer(c.queued);
+    EXPECT_EQ(MessageBox(nullptr, "text", nullptr, c.type), c.expected);
+    auto runs = platform::MessageBoxRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].answered, c.answered);
+    EXPECT_EQ(runs[0].caption, "Error");
+  }
+}
+
+TEST(StepTextTest, ParsesAndDescribesSteps) {
+  std::vector<DialogStep> steps;
+  std::string error;
+  ASSERT_TRUE(platform::ParseDialogSteps(
+      "set 1154 \"a \\\"b\\\";c\"; check 1013 off\ncombo 1001 2; radio 1062; focus 1000; press OK; "
+      "press cancel; enter; escape; close; show",
+      &steps, &error))
+      << error;
+  std::vector<std::string> described;
+  for (const DialogStep& step : steps) described.push_back(step.Describe());
+  EXPECT_EQ(described, (std::vector<std::string>{"set 1154 \"a \\\"b\\\";c\"", "check 1013 off", "combo 1001 2",
+                                                  "radio 1062", "focus 1000", "press 1", "press 2", "enter",
+                                                  "escape", "close", "show"}));
+}
+
+TEST(StepTextTest, RefusesBadSteps) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case& c : {Case{"press", "step 1 (press): expected: press ID"},
+                        Case{"check 5 maybe", "step 1 (check): expected on or off"},
+                        Case{"enter; set 5 unquoted", "step 2 (set): expected: set ID \"text\""},
+                        Case{"set 5 \"open", "unterminated text"}, Case{"jump 5", "unknown step 'jump'"},
+                        Case{"combo 5 x", "step 1 (combo): bad entry index x"}}) {
+    std::vector<DialogStep> steps;
+    std::string error;
+    EXPECT_FALSE(platform::ParseDialogSteps(c.text, &steps, &error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+}  // namespace
