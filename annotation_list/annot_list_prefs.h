@@ -1,0 +1,13 @@
+// glintlist32's Preferences: the frame's CAnnotListPrefsDlg over the
+// plug-in's settings record.
+#pragma once
+
+#include "frame/host/host_api.h"
+
+namespace ombra::glintlist {
+
+// Runs the Preferences dialog modally inside the focus bracket; answers
+// true.
+Bool16 RunPrefsDialog(void* clientData);
+
+}  // namespace ombra::glintlist

@@ -1,0 +1,144 @@
+// Each deliverable's About and Preferences dialogs as the user sees them.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/scripted_user.h"
+#include "platform/styles.h"
+#include "tests/deliverables/deliverable_table.h"
+#include "tests/support/viewer_test.h"
+
+namespace ombra::test {
+namespace {
+
+using platform::ControlView;
+using platform::DialogStep;
+using platform::DialogView;
+
+std::string CaseName(const ::testing::TestParamInfo<DeliverableCase>& info) {
+  return info.param.api;
+}
+
+const ControlView* Control(const DialogView& view, int id) {
+  for (const ControlView& control : view.controls) {
+    if (control.id == id) return &control;
+  }
+  return nullptr;
+}
+
+bool InSmallFont(const ControlView& control) {
+  return control.font.find("Helv") != std::string::npos;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+class DeliverableDialogTest : public ViewerTest,
+                              public ::testing::WithParamInterface<DeliverableCase> {};
+
+TEST_P(DeliverableDialogTest, AboutDialogShowsTheProductAndItsSmallTexts) {
+  const DeliverableCase& c = GetParam();
+  ASSERT_EQ(LoadPlugIn(c.api).status, viewer::PlugInStatus::kLoaded);
+  platform::QueueDialogAnswer({DialogStep::Press(IDOK)});
+  std::string why;
+  ASSERT_TRUE(RunMenuItem(c.AboutPath(), &why)) << why;
+
+  const std::vector<platform::DialogRun> runs = platform::DialogRuns();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].result, IDOK);
+  const DialogView& view = runs[0].shown;
+  EXPECT_EQ(view.templateId, 1544u);
+  EXPECT_EQ(view.caption, "About " + c.product);
+  EXPECT_TRUE(std::any_of(view.controls.begin(), view.controls.end(),
+                          [&](const ControlView& control) {
+                            return control.text == c.product + " 1.2";
+                          }));
+
+  const ControlView* contact = Control(view, c.aboutContactId);
+  const ControlView* description = Control(view, c.aboutDescriptionId);
+  ASSERT_NE(contact, nullptr);
+  ASSERT_NE(description, nullptr);
+  EXPECT_TRUE(EndsWith(description->text, c.sentence)) << description->text;
+  EXPECT_TRUE(InSmallFont(*contact)) << contact->font;
+  EXPECT_TRUE(InSmallFont(*description)) << description->font;
+  for (int id : {IDOK, 1002}) {
+    const ControlView* button = Control(view, id);
+    ASSERT_NE(button, nullptr) << id;
+    const bool small = std::find(c.otherSmallFontIds.begin(), c.otherSmallFontIds.end(), id) !=
+                       c.otherSmallFontIds.end();
+    EXPECT_EQ(InSmallFont(*button), small) << "control " << id << " " << button->font;
+  }
+  const ControlView* prefs = Control(view, 1002);
+  EXPECT_EQ(prefs->text, "&Prefs");
+  const ControlView* logo = Control(view, 101);
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->text, "MYBMP");
+}
+
+TEST_P(DeliverableDialogTest, AboutPrefsButtonOpensThePreferences) {
+  const DeliverableCase& c = GetParam();
+  ASSERT_EQ(LoadPlugIn(c.api).status, viewer::PlugInStatus::kLoaded);
+  platform::QueueDialogAnswer({DialogStep::Press(1002)});
+  platform::QueueDialogAnswer({DialogStep::Press(IDCANCEL)});
+  ASSERT_TRUE(RunMenuItem(c.AboutPath()));
+
+  const std::vector<platform::DialogRun> runs = platform::DialogRuns();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].shown.templateId, 1544u);
+  EXPECT_EQ(runs[1].shown.templateId, 1543u);
+  EXPECT_EQ(runs[1].shown.caption, c.product + " Preferences");
+  EXPECT_EQ(platform::UnansweredDialogCount(), 0u);
+}
+
+TEST_P(DeliverableDialogTest, PreferencesShowTheButtonCheckBox) {
+  const DeliverableCase& c = GetParam();
+  ASSERT_EQ(LoadPlugIn(c.api).status, viewer::PlugInStatus::kLoaded);
+  platform::QueueDialogAnswer({DialogStep::Press(IDCANCEL)});
+  ASSERT_TRUE(RunMenuItem(c.PrefsPath()));
+
+  const std::vector<platform::DialogRun> runs = platform::DialogRuns();
+  ASSERT_EQ(runs.size(), 1u);
+  const DialogView& view = runs[0].shown;
+  EXPECT_EQ(view.templateId, 1543u);
+  EXPECT_EQ(view.caption, c.product + " Preferences");
+  const ControlView* box = Control(view, c.prefsCheckId);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->kind, "checkbox");
+  EXPECT_EQ(box->text, "Show button in toolbar");
+  EXPECT_EQ(box->check, c.buttonByDefault ? 1 : 0);
+  ASSERT_NE(Control(view, IDOK), nullptr);
+  ASSERT_NE(Control(view, IDCANCEL), nullptr);
+}
+
+// Switching the box off and on through the Preferences removes the button
+// and puts it back in its place.
+TEST_P(DeliverableDialogTest, PreferencesSwitchTheButtonOffAndOn) {
+  const DeliverableCase& c = GetParam();
+  WriteSettingsFile(SectionText(c.section, {{"button", "1"}}));
+  ASSERT_EQ(LoadPlugIn(c.api).status, viewer::PlugInStatus::kLoaded);
+  const std::vector<std::string> shown = ToolbarButtonNames();
+
+  platform::QueueDialogAnswer({DialogStep::Check(c.prefsCheckId, false), DialogStep::Press(IDOK)});
+  ASSERT_TRUE(RunMenuItem(c.PrefsPath()));
+  const std::vector<std::string> off = ToolbarButtonNames();
+  EXPECT_EQ(std::count(off.begin(), off.end(), c.ButtonName()), 0);
+  EXPECT_EQ(SectionValue(ReadSettingsFile(), c.section, "button"), "0");
+
+  platform::QueueDialogAnswer({DialogStep::Check(c.prefsCheckId, true), DialogStep::Press(IDOK)});
+  ASSERT_TRUE(RunMenuItem(c.PrefsPath()));
+  std::vector<std::string> expected = shown;
+  if (c.ownButtonGroup) {
+    // The group comes back at the end: the separator, then the button.
+    expected.resize(expected.size() - 2);
+    expected.insert(expected.end(), {"VELK:hearthband", c.ButtonName()});
+  }
+  EXPECT_EQ(ToolbarButtonNames(), expected);
+  EXPECT_EQ(SectionValue(ReadSettingsFile(), c.section, "button"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DeliverableDialogTest, ::testing::ValuesIn(DeliverableCases()),
+                         CaseName);
+
+}  // namespace
+}  // namespace ombra::test
