@@ -61,6 +61,8 @@ TEST_F(LoaderTest, TheStepsRunInOrderWithTheHostData) {
   EXPECT_EQ(reinterpret_cast<void*>(info.instance), where.dli_fbase) << "the instance is the module base";
   EXPECT_TRUE(test::RunMenuItem("Extensions/A"));
   EXPECT_STREQ(LogOf(info), "main(0x20000,instance) handshake(0x20000) setup(0x20000) notifications init execute");
+  viewer::RaiseAppQuit();
+  EXPECT_EQ(test::ShownTexts(), std::vector<std::string>{"quit A"});
 }
 
 struct RefusalCase {
@@ -99,20 +101,17 @@ TEST_F(LoaderTest, AMissingTableRefusesTheHandshake) {
 
 TEST_F(LoaderTest, QuitRaisesNotificationOneThenUnloadsInLoadOrder) {
   viewer::LoadPlugInFolder(PROBE_PLUGIN_DIR);
-  const std::vector<viewer::PlugInInfo> before = viewer::PlugIns();
-  // The logs outlive the libraries: read them through the unload
-  // notification of the test instead of after the libraries are gone.
-  const char* (*logA)() = reinterpret_cast<const char* (*)()>(dlsym(before[2].library, "ProbeLog"));
-  ASSERT_NE(logA, nullptr);
-  viewer::RaiseAppQuit();
-  EXPECT_STREQ(logA(), "main(0x20000,instance) handshake(0x20000) setup(0x20000) notifications init quit");
   viewer::QuitViewer();
+  EXPECT_EQ(test::ShownTexts(),
+            (std::vector<std::string>{"quit A", "quit B", "unload A", "unload B"}));
   for (const auto& info : viewer::PlugIns()) {
     EXPECT_EQ(info.library, nullptr) << info.file;
   }
   EXPECT_TRUE(viewer::NotificationHandlers(kNotifyAppQuit).empty());
   EXPECT_EQ(dlopen(Probe("probe_a.api").c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr)
       << "the library is really unloaded";
+  viewer::QuitViewer();
+  EXPECT_EQ(test::ShownTexts().size(), 4u) << "a second quit finds nothing to do";
 }
 
 TEST_F(LoaderTest, AReloadedLibraryStartsWithFreshStaticState) {

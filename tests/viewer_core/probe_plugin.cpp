@@ -49,7 +49,13 @@ bool Refuses(const char* step) {
   return refuse != nullptr && std::strcmp(refuse, step) == 0;
 }
 
-void OnQuit(void*) { Log("quit"); }
+// Also shown as a host note, which outlives the library.
+void Note(const char* text) {
+  Log(text);
+  Op<ops::AcroView::ShowMessage_Proc>(gAcroView, ops::AcroView::ShowMessage_Selector)(text);
+}
+
+void OnQuit(void*) { Note("quit " PROBE_NAME); }
 
 Bool16 Execute(void*) {
   Log("execute");
@@ -80,7 +86,7 @@ Bool16 Init() {
 }
 
 Bool16 Unload() {
-  Log("unload");
+  Note("unload " PROBE_NAME);
   return 1;
 }
 

@@ -90,6 +90,15 @@ TEST_F(SessionTest, MenuCommandsOnThePlugInsItems) {
             "test.session:5: menu Help/About Plug-ins: the item holds a submenu\n");
 }
 
+TEST_F(SessionTest, WhatThePlugInsShowIsPrintedUnderTheCommand) {
+  viewer::LoadPlugInFolder(PROBE_PLUGIN_DIR);
+  const test::SessionRun run = test::RunSession("echo bye\nquit\n");
+  EXPECT_EQ(run.out,
+            "> echo bye\nbye\n> quit\n"
+            "  message \"quit A\"\n  message \"quit B\"\n"
+            "  message \"unload A\"\n  message \"unload B\"\n");
+}
+
 TEST_F(SessionTest, AlertsAreAnsweredFromTheQueueAndPrinted) {
   const test::SessionRun run = test::RunSession(
       "alert-answer 2\n"

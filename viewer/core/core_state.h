@@ -68,7 +68,7 @@ struct CoreState {
   CoreState() = default;
   CoreState(const CoreState&) = delete;
   CoreState& operator=(const CoreState&) = delete;
-  ~CoreState();  // frees the host memory blocks still outstanding
+  ~CoreState();  // frees the host memory blocks still outstanding, closes the main window
 
   // Atoms: atom N names atomTexts[N - 1]; a deque keeps the texts in place.
   std::deque<std::string> atomTexts;

@@ -10,10 +10,6 @@
 
 namespace ombra::viewer {
 
-CoreState::~CoreState() {
-  for (auto& [block, size] : blocks) std::free(block);
-}
-
 std::size_t OutstandingBlockCount() { return Core().blocks.size(); }
 
 std::size_t OutstandingBlockBytes() {

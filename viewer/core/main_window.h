@@ -8,8 +8,8 @@
 
 namespace ombra::viewer {
 
-// The host's main window, made on first use; null when the platform cannot
-// make windows.
+// The host's main window (a top-level platform window), made on first use
+// and again after the platform was reset.
 HWND HostMainWindow();
 
 void AttachPlatformModule(HINSTANCE instance);

@@ -8,9 +8,6 @@
 
 namespace ombra::viewer {
 
-// Until the documents subsystem is linked in, no file handle has a path.
-[[gnu::weak]] const char* FileHandlePath(FileHandle) { return nullptr; }
-
 PathHandle NewPathFromText(std::string text) {
   auto path = std::make_unique<PathRec>(PathRec{std::move(text)});
   PathRec* handle = path.get();

@@ -19,8 +19,6 @@
 
 namespace ombra::viewer {
 
-[[gnu::weak]] void ViewsOnExtensionUnloading(ExtensionId) {}
-
 namespace {
 
 PlugInInfo& Info(std::size_t index) { return Core().plugIns[index]; }
@@ -39,7 +37,6 @@ void CloseLibrary(std::size_t index) {
   if (extension != 0) {
     ForgetToolsOf(extension);
     ForgetNotificationsOf(extension);
-    ViewsOnExtensionUnloading(extension);
     RetireCallbacks(extension);
   }
   if (library.attached) DetachPlatformModule(library.instance);

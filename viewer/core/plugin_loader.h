@@ -81,11 +81,4 @@ ExtensionId NewTestExtension(const std::string& label);
 // Notification 1, then UnloadAllPlugIns (declared in core_state.h).
 void QuitViewer();
 
-// Called for each library just before it is closed, after its unload
-// procedure ran and its tools and notification handlers were forgotten; the
-// other subsystems drop what still points into the library (annotation
-// handler records, for example). viewer/view may define it; the fallback
-// does nothing.
-void ViewsOnExtensionUnloading(ExtensionId extension);
-
 }  // namespace ombra::viewer

@@ -80,7 +80,6 @@ int RunScript(std::istream& in, const std::string& scriptName, std::ostream& out
     session.line = 0;
     session.quit = false;
     session.errors = 0;
-    session.out = &out;
   }
   std::string text;
   while (!Session().quit && std::getline(in, text)) {
@@ -96,9 +95,7 @@ int RunScript(std::istream& in, const std::string& scriptName, std::ostream& out
     Session().quit = true;
   }
   out.flush();
-  const int errors = Session().errors;
-  Session().out = nullptr;
-  return errors == 0 ? 0 : 1;
+  return Session().errors == 0 ? 0 : 1;
 }
 
 }  // namespace ombra::viewer
