@@ -1,6 +1,7 @@
 #include "viewer/view/input.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "viewer/core/atoms.h"
 #include "viewer/core/callbacks.h"
@@ -61,6 +62,28 @@ Int16 Offset(Int16 value, int delta) {
   return static_cast<Int16>(std::clamp(value + delta, -32768, 32767));
 }
 
+// The tool's enabled procedure, asked before the tool gets a press or a
+// cursor question; a tool without one is enabled.
+bool ToolEnabled(ToolRecord* tool) {
+  if (tool->enabled == 0) return true;
+  auto enabled = CallbackAs<ItemProc>(tool->enabled);
+  if (enabled == nullptr) return false;
+  Bool16 answer = 0;
+  void* clientData = reinterpret_cast<void*>(static_cast<std::uintptr_t>(tool->enabledClientData));
+  if (!Dispatch("the enabled procedure of the tool \"" + ToolName(tool) + "\"",
+                [&] { answer = enabled(clientData); })) {
+    return false;
+  }
+  return answer != 0;
+}
+
+// The active tool when it has the procedure and is enabled, else null.
+ToolRecord* ActiveToolWith(Callback ToolRecord::*proc) {
+  ToolRecord* tool = impl::AcroView::GetActiveTool();
+  if (tool == nullptr || tool->*proc == 0 || !ToolEnabled(tool)) return nullptr;
+  return tool;
+}
+
 }  // namespace
 
 PressResult RunGesture(PageView view, const std::vector<DevicePoint>& path) {
@@ -73,8 +96,7 @@ PressResult RunGesture(PageView view, const std::vector<DevicePoint>& path) {
   PressResult result;
   GestureScope gesture(path);
   const auto flags = static_cast<Int16>(CurrentModifierKeys());
-  ToolRecord* tool = impl::AcroView::GetActiveTool();
-  if (tool != nullptr && tool->click != 0) {
+  if (ToolRecord* tool = ActiveToolWith(&ToolRecord::click)) {
     if (auto click = CallbackAs<ToolClickProc>(tool->click)) {
       Bool16 handled = 0;
       Dispatch("the click procedure of the tool \"" + ToolName(tool) + "\"",
@@ -114,8 +136,7 @@ void MovePointer(PageView view, DevicePoint point) {
 
 void AdjustCursorAt(PageView view, DevicePoint point) {
   Bool16 set = 0;
-  ToolRecord* tool = impl::AcroView::GetActiveTool();
-  if (tool != nullptr && tool->adjustCursor != 0) {
+  if (ToolRecord* tool = ActiveToolWith(&ToolRecord::adjustCursor)) {
     if (auto adjust = CallbackAs<ToolCursorProc>(tool->adjustCursor)) {
       Dispatch("the cursor procedure of the tool \"" + ToolName(tool) + "\"",
                [&] { set = adjust(tool, view, point.x, point.y); });

@@ -5,8 +5,10 @@
 //   1. The pointer moves to the first point: the cursor is adjusted there
 //      (AdjustCursorAt).
 //   2. The button goes down at the first point and the press is offered to
-//      the active tool's click procedure (flags: the modifier keys, clicks 1).
-//      When the tool answers false, or no tool is active, the press goes to
+//      the active tool's click procedure (flags: the modifier keys, clicks 1)
+//      when the tool's enabled procedure answers true (a tool without one is
+//      enabled). When the tool answers false, is disabled, or no tool of a
+//      plug-in is active, the press goes to
 //      the annotation under the point: the DoClick procedure of its
 //      subtype's handler (annot_handlers.h). Nobody else takes it.
 //   3. While the press is handled, the button follows the path:
@@ -52,9 +54,9 @@ PressResult RunGesture(PageView view, const std::vector<DevicePoint>& path);
 // Moves the pointer over the view without pressing: AdjustCursorAt.
 void MovePointer(PageView view, DevicePoint point);
 
-// Asks the active tool's cursor procedure, then the handler of the
-// annotation under the point, to set the cursor; when neither does, the
-// viewer shows its arrow (stock cursor 0).
+// Asks the active tool's cursor procedure (when the tool is enabled), then
+// the handler of the annotation under the point, to set the cursor; when
+// neither does, the viewer shows its arrow (stock cursor 0).
 void AdjustCursorAt(PageView view, DevicePoint point);
 
 }  // namespace ombra::viewer

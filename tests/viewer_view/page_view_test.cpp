@@ -1,0 +1,201 @@
+// Page views: one per document, the page, zoom and aperture, the drawing log
+// with its colours, invalidation and drawing (notification 13), page edits,
+// ports, annotations under a point, and the view's end with its document.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/viewer_view/view_test_fixture.h"
+#include "viewer/core/atoms.h"
+#include "viewer/core/host_error.h"
+#include "viewer/view/handles.h"
+#include "viewer/view/page_views.h"
+
+namespace ombra::test {
+namespace {
+
+namespace PD = viewer::impl::PDModel;
+namespace AV = viewer::impl::AcroView;
+using viewer::DrawEntry;
+using viewer::HostError;
+
+std::vector<PageView> gDrawn;
+void OnDrawn(PageView view, void*) { gDrawn.push_back(view); }
+
+std::vector<std::string> gDrawnAnnots;
+Atom SquareType(AnnotHandlerRecord*) { return viewer::AtomOf("Square"); }
+void DrawSquare(AnnotHandlerRecord*, Annot annot, PageView) {
+  char title[32] = "";
+  PD::GetAnnotTitle(annot, title, sizeof title);
+  gDrawnAnnots.push_back(title);
+}
+
+class PageViewTest : public ViewTest {
+ protected:
+  void SetUp() override {
+    ViewTest::SetUp();
+    gDrawn.clear();
+    gDrawnAnnots.clear();
+    AV::RegisterNotification(kNotifyPageViewDrawn, kTestExtension, MakeCallback(&OnDrawn), nullptr);
+  }
+  viewer::PageViewObject& View() { return viewer::ExpectPageView(view_); }
+};
+
+TEST_F(PageViewTest, OneViewPerDocumentOnItsFirstPage) {
+  EXPECT_EQ(AV::GetPageView(doc_), view_);
+  EXPECT_EQ(AV::GetPageViewDocument(view_), doc_);
+  EXPECT_EQ(AV::GetPageViewPageNumber(view_), 0);
+  EXPECT_EQ(AV::GetPageViewPage(view_), viewer::PageOf(model_, 0));
+  EXPECT_EQ(AV::GetPageViewZoom(view_), kFixedOne);
+  DeviceRect aperture{};
+  AV::GetPageViewAperture(view_, &aperture);
+  EXPECT_EQ(aperture.left, 0);
+  EXPECT_EQ(aperture.top, 0);
+  EXPECT_EQ(aperture.right, 800);
+  EXPECT_EQ(aperture.bottom, 1000);
+
+  AV::GoToPage(view_, 2);
+  EXPECT_EQ(AV::GetPageViewPageNumber(view_), 2);
+  EXPECT_EQ(AV::GetPageViewPage(view_), viewer::PageOf(model_, 2));
+  EXPECT_EQ(viewer::AcquiredPageCount(model_), 0) << "the view acquires no page uses";
+  EXPECT_THROW(AV::GoToPage(view_, 4), HostError);
+  EXPECT_THROW(AV::GoToPage(view_, -1), HostError);
+  EXPECT_EQ(AV::GetPageViewPageNumber(view_), 2);
+
+  viewer::CloseDocument(doc_);
+  EXPECT_FALSE(viewer::IsViewHandle(view_, viewer::ViewHandleKind::kPageView));
+  EXPECT_THROW(AV::GetPageViewZoom(view_), HostError);
+}
+
+// Fills and outlines are recorded with the drawing colour of the moment.
+TEST_F(PageViewTest, TheDrawingLogKeepsColours) {
+  const Color red{kColorSpaceRGB, {kFixedOne, 0, 0, 0}};
+  Color saved{};
+  AV::GetPageViewColor(view_, &saved);
+  EXPECT_EQ(saved.value[0], 0) << "black at start";
+  AV::SetPageViewColor(view_, &red);
+  const DeviceRect handle{10, 10, 13, 13};
+  AV::FillRect(view_, &handle);
+  AV::SetPageViewColor(view_, &saved);
+  const DeviceRect link{100, 200, 300, 220};
+  AV::DrawRectOutline(view_, &link, 2, nullptr, 1);
+  const std::vector<DrawEntry> log = viewer::TakeDrawingLog(View());
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].kind, DrawEntry::Kind::kFill);
+  EXPECT_EQ(log[0].color.value[0], kFixedOne);
+  EXPECT_EQ(log[0].rect.right, 13);
+  EXPECT_EQ(log[1].kind, DrawEntry::Kind::kOutline);
+  EXPECT_EQ(log[1].color.value[0], 0);
+  EXPECT_EQ(log[1].lineWidth, 2);
+  EXPECT_TRUE(viewer::TakeDrawingLog(View()).empty()) << "taking the log empties it";
+}
+
+// Invalidated areas are collected; DrawNow draws them, runs the handlers'
+// Draw procedures for the annotations there, then raises notification 13.
+TEST_F(PageViewTest, DrawNowDrawsWhatIsPendingThenNotifies) {
+  static AnnotHandlerRecord squares{};
+  squares = AnnotHandlerRecord{};
+  squares.size = sizeof squares;
+  squares.getType = MakeCallback(&SquareType);
+  squares.draw = MakeCallback(&DrawSquare);
+  AV::RegisterAnnotHandler(&squares);
+
+  AV::DrawNow(view_);
+  EXPECT_TRUE(gDrawn.empty()) << "nothing pending, nothing drawn";
+
+  const DeviceRect corner{0, 0, 50, 50};  // over no annotation
+  AV::InvalidateRect(view_, &corner);
+  EXPECT_TRUE(gDrawn.empty()) << "invalidating draws nothing yet";
+  AV::DrawNow(view_);
+  EXPECT_EQ(gDrawn, std::vector<PageView>{view_});
+  EXPECT_TRUE(gDrawnAnnots.empty());
+
+  DeviceRect aperture{};
+  AV::GetPageViewAperture(view_, &aperture);
+  AV::InvalidateRect(view_, &aperture);
+  AV::DrawNow(view_);
+  EXPECT_EQ(gDrawn.size(), 2u);
+  EXPECT_EQ(gDrawnAnnots, (std::vector<std::string>{"Lower", "Upper"})) << "bottom to top";
+  const auto log = viewer::TakeDrawingLog(View());
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[1].kind, DrawEntry::Kind::kRedraw);
+  EXPECT_EQ(log[1].rect.bottom, 1000);
+}
+
+TEST_F(PageViewTest, PageEditsAndPortsBalance) {
+  AV::BeginPageEdit(view_);
+  AV::BeginPageEdit(view_);
+  AV::EndPageEdit(view_);
+  AV::EndPageEdit(view_);
+  EXPECT_EQ(View().editDepth, 0);
+  EXPECT_EQ(View().editsBegun, 2);
+  EXPECT_THROW(AV::EndPageEdit(view_), HostError);
+
+  void* a = AV::AcquirePageViewPort(view_);
+  void* b = AV::AcquirePageViewPort(view_);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(*static_cast<HWND*>(a), View().window) << "the first word is the view's window";
+  EXPECT_EQ(*static_cast<HWND*>(b), View().window);
+  int notAPort = 0;
+  EXPECT_THROW(AV::ReleasePageViewPort(view_, &notAPort), HostError);
+  AV::ReleasePageViewPort(view_, a);
+  AV::ReleasePageViewPort(view_, b);
+  EXPECT_TRUE(View().ports.empty());
+  EXPECT_THROW(AV::ReleasePageViewPort(view_, a), HostError);
+}
+
+// The topmost annotation whose device rectangle holds the point, edges
+// included; device rectangles follow the zoom.
+TEST_F(PageViewTest, AnnotationsUnderAPoint) {
+  const Page page = viewer::PageOf(model_, 0);
+  const Annot lower = PD::GetAnnot(page, 0);
+  const Annot upper = PD::GetAnnot(page, 1);
+  DeviceRect r{};
+  AV::GetAnnotDeviceRect(view_, upper, &r);
+  EXPECT_EQ(r.left, 350 - 36);
+  EXPECT_EQ(r.top, 756 - 450);
+  EXPECT_EQ(r.right, 450 - 36);
+  EXPECT_EQ(r.bottom, 756 - 350);
+
+  struct Case {
+    Int16 x, y;
+    bool found;
+    Annot annot;
+  } cases[] = {
+      {339, 381, true, upper},  // inside both
+      {274, 446, true, lower},  // the lower one only
+      {314, 306, true, upper},  // the upper one's top left corner
+      {313, 306, false, {}},    // just outside
+      {114, 606, false, {}},    // a popup is passed over
+  };
+  for (const Case& c : cases) {
+    Annot found{};
+    EXPECT_EQ(AV::FindAnnotAtPoint(view_, c.x, c.y, &found) != 0, c.found) << c.x << "," << c.y;
+    if (c.found) {
+      EXPECT_TRUE(found == c.annot) << c.x << "," << c.y;
+    }
+  }
+  viewer::SetZoom(View(), 2 * kFixedOne);
+  AV::GetAnnotDeviceRect(view_, upper, &r);
+  EXPECT_EQ(r.left, 2 * (350 - 36));
+  EXPECT_EQ(r.bottom, 2 * (756 - 350));
+}
+
+TEST_F(PageViewTest, DestinationOfTheCurrentView) {
+  AV::GoToPage(view_, 1);
+  const Dest dest = AV::MakeDestFromView(view_, viewer::AtomOf("XYZ"), model_);
+  EXPECT_TRUE(PD::IsDestValid(dest));
+  Int32 page = -1;
+  Atom fit = 0;
+  FixedRect rect{};
+  Fixed zoom = 0;
+  PD::GetDestAttributes(dest, &page, &fit, &rect, &zoom);
+  EXPECT_EQ(page, 1);
+  EXPECT_EQ(fit, viewer::AtomOf("XYZ"));
+  EXPECT_EQ(rect.left, 0);
+  EXPECT_EQ(rect.top, 792 * kFixedOne);
+}
+
+}  // namespace
+}  // namespace ombra::test

@@ -1,0 +1,72 @@
+// The session commands of the page views and selections, run as a script.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/viewer_view/view_test_fixture.h"
+
+namespace ombra::test {
+namespace {
+
+class ViewCommandsTest : public ViewTest {};
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST_F(ViewCommandsTest, SelectTextAndDumpSelection) {
+  const SessionRun run = RunSession(
+      "select-text 1 100 712 200 670\n"
+      "dump selection\n"
+      "select-text 1 300 300 310 290\n"
+      "dump selection\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "select-text: 3 words on page 1")) << run.out;
+  EXPECT_TRUE(Has(run.out,
+                  "selection: Text\n  page: 1\n  ranges: [1,3) [4,5)\n  words: beta gamma | epsilon\n"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "select-text: no words there; the selection is cleared")) << run.out;
+  EXPECT_TRUE(Has(run.out, "selection: none")) << run.out;
+}
+
+TEST_F(ViewCommandsTest, PagesZoomAndTheView) {
+  const SessionRun run = RunSession(
+      "dump view\n"
+      "page 2\n"
+      "zoom 2\n"
+      "dump view\n"
+      "dump words 2\n"
+      "dump drawing\n"
+      "dump drawing\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "view: page 1 of 4, zoom 1, aperture (0,0)-(800,1000), crop box [36 18 576 756]"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "view: page 2 of 4, zoom 2, aperture (0,0)-(800,1000), crop box [0 0 612 792]"))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "words of page 2: 3\n  0 \"Second\" [72 697.52 ")) << run.out;
+  EXPECT_TRUE(Has(run.out, "redraw (0,0)-(800,1000)\nredraw (0,0)-(800,1000)\n> dump drawing\ndrawing: none"))
+      << run.out;
+}
+
+TEST_F(ViewCommandsTest, MouseCommandsAndErrors) {
+  const SessionRun run = RunSession(
+      "click 600 900\n"
+      "drag 10 10 50 50\n"
+      "stroke 1,1 2,2 3,3\n"
+      "move 5 5\n"
+      "page 9\n"
+      "stroke 1;1\n"
+      "dump nothing\n");
+  EXPECT_TRUE(Has(run.out, "press at (600,900): not taken")) << run.out;
+  EXPECT_TRUE(Has(run.out, "press at (10,10): not taken")) << run.out;
+  EXPECT_TRUE(Has(run.out, "press at (1,1): not taken")) << run.out;
+  EXPECT_TRUE(Has(run.out, "cursor: stock 0")) << run.out;
+  EXPECT_NE(run.status, 0);
+  EXPECT_TRUE(Has(run.err, ":5: ")) << run.err;
+  EXPECT_TRUE(Has(run.err, "page 9 is not in the document")) << run.err;
+  EXPECT_TRUE(Has(run.err, ":6: ")) << run.err;
+  EXPECT_TRUE(Has(run.err, ":7: ")) << run.err;
+}
+
+}  // namespace
+}  // namespace ombra::test

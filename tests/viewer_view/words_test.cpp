@@ -1,0 +1,232 @@
+// Words from poppler-cpp: the fixed per-page lists every word finder sees,
+// quads, texts, styles, fonts and font metrics.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/viewer_view/view_test_fixture.h"
+#include "viewer/core/host_error.h"
+#include "viewer/core/viewer_state.h"
+#include "viewer/view/page_text.h"
+#include "viewer/view/view_state.h"
+
+namespace ombra::test {
+namespace {
+
+namespace PD = viewer::impl::PDModel;
+using viewer::HostError;
+
+double D(Fixed v) { return v / 65536.0; }
+
+class WordsTest : public ViewTest {
+ protected:
+  WordFinder NewFinder() { return PD::NewWordFinder(model_, 0, nullptr, nullptr, 0, 2, nullptr); }
+
+  std::string Text(Word w) {
+    char buffer[256];
+    PD::GetWordText(w, buffer, sizeof buffer);
+    return buffer;
+  }
+};
+
+TEST_F(WordsTest, PageWordsInReadingOrderWithTheirTexts) {
+  WordFinder finder = NewFinder();
+  Word* words = nullptr;
+  Word* sorted = nullptr;
+  Int32 count = -1;
+  PD::AcquireWordList(finder, 0, &words, nullptr, &sorted, &count);
+  const std::vector<std::string> expected = {"Alpha", "beta", "gamma", "delta",
+                                             "epsilon", "Zeta", "eta", "Theta"};
+  ASSERT_EQ(count, static_cast<Int32>(expected.size()));
+  for (Int32 i = 0; i < count; ++i) {
+    EXPECT_EQ(PD::GetWordAt(finder, i), words[i]);
+    EXPECT_EQ(sorted[i], words[i]);
+    EXPECT_EQ(Text(words[i]), expected[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(PD::GetWordLength(words[i]), static_cast<Int32>(expected[static_cast<std::size_t>(i)].size()));
+  }
+  EXPECT_EQ(PD::GetWordAt(finder, -1), nullptr);
+  EXPECT_EQ(PD::GetWordAt(finder, count), nullptr);
+  PD::ReleaseWordList(finder, 0);
+  PD::DestroyWordFinder(finder);
+}
+
+// Values 1, 4, 3 and 8 of an upright word's quad are its left, top, right
+// and bottom edges in page space (y upward): Helvetica 12 on baseline 700
+// reaches from 700 - 2.484 to 700 + 8.616; "Alpha" is 30.684 points wide.
+TEST_F(WordsTest, QuadCornersOfAnUprightWord) {
+  WordFinder finder = NewFinder();
+  Int32 count = 0;
+  PD::AcquireWordList(finder, 0, nullptr, nullptr, nullptr, &count);
+  Quad q{};
+  ASSERT_TRUE(PD::GetWordQuad(PD::GetWordAt(finder, 0), 0, &q));
+  EXPECT_NEAR(D(q.value[0]), 72.0, 0.01);      // left
+  EXPECT_NEAR(D(q.value[3]), 708.616, 0.01);   // top
+  EXPECT_NEAR(D(q.value[2]), 102.684, 0.01);   // right
+  EXPECT_NEAR(D(q.value[7]), 697.516, 0.01);   // bottom
+  // The other corners agree: top left, top right, bottom left, bottom right.
+  EXPECT_EQ(q.value[1], q.value[3]);
+  EXPECT_EQ(q.value[4], q.value[0]);
+  EXPECT_EQ(q.value[6], q.value[2]);
+  EXPECT_EQ(q.value[5], q.value[7]);
+  // A word has one quad.
+  EXPECT_FALSE(PD::GetWordQuad(PD::GetWordAt(finder, 0), 1, &q));
+  PD::ReleaseWordList(finder, 0);
+  PD::DestroyWordFinder(finder);
+}
+
+// A page turned by its /Rotate still gives its words in page space, upright.
+TEST_F(WordsTest, WordsOfARotatedPageAreInPageSpace) {
+  const auto& words = viewer::PageWords(model_, 3);
+  ASSERT_EQ(words.size(), 1u);
+  const Quad& q = words[0].quad;
+  EXPECT_NEAR(D(q.value[0]), 100.0, 0.01);     // left
+  EXPECT_NEAR(D(q.value[3]), 708.616, 0.01);   // top
+  EXPECT_NEAR(D(q.value[2]), 138.016, 0.01);   // right
+  EXPECT_NEAR(D(q.value[7]), 697.516, 0.01);   // bottom
+}
+
+// Every finder sees the one list of a page, so the word indices of a text
+// selection index a new finder's list; a page's words are read when first
+// asked for.
+TEST_F(WordsTest, EveryFinderSeesTheSameListReadOnce) {
+  const auto& texts = viewer::Views().texts;
+  EXPECT_TRUE(texts.empty()) << "opening a document read no words";
+  WordFinder a = NewFinder();
+  WordFinder b = NewFinder();
+  Int32 na = 0, nb = 0;
+  PD::AcquireWordList(a, 0, nullptr, nullptr, nullptr, &na);
+  PD::AcquireWordList(b, 0, nullptr, nullptr, nullptr, &nb);
+  ASSERT_EQ(na, nb);
+  for (Int32 i = 0; i < na; ++i) EXPECT_EQ(PD::GetWordAt(a, i), PD::GetWordAt(b, i));
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts.begin()->second->pages.size(), 1u) << "only page 1 was read";
+  PD::ReleaseWordList(a, 0);
+  PD::DestroyWordFinder(a);
+  EXPECT_EQ(Text(PD::GetWordAt(b, 2)), "gamma") << "destroying a finder keeps the page's words";
+  PD::ReleaseWordList(b, 0);
+  PD::DestroyWordFinder(b);
+}
+
+TEST_F(WordsTest, WordListsBalanceAndPagesAreChecked) {
+  WordFinder finder = NewFinder();
+  EXPECT_EQ(PD::GetWordAt(finder, 0), nullptr) << "no list acquired yet";
+  Word* words = reinterpret_cast<Word*>(1);
+  Int32 count = -1;
+  PD::AcquireWordList(finder, 2, &words, nullptr, nullptr, &count);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(words, nullptr);
+  EXPECT_EQ(PD::GetWordAt(finder, 0), nullptr);
+  PD::ReleaseWordList(finder, 2);
+  EXPECT_THROW(PD::ReleaseWordList(finder, 2), HostError);
+  EXPECT_THROW(PD::AcquireWordList(finder, 4, nullptr, nullptr, nullptr, &count), HostError);
+  EXPECT_THROW(PD::AcquireWordList(finder, -1, nullptr, nullptr, nullptr, &count), HostError);
+  // GetWordAt reads the page acquired last that is still held.
+  PD::AcquireWordList(finder, 0, nullptr, nullptr, nullptr, &count);
+  PD::AcquireWordList(finder, 1, nullptr, nullptr, nullptr, &count);
+  EXPECT_EQ(Text(PD::GetWordAt(finder, 0)), "Second");
+  PD::ReleaseWordList(finder, 1);
+  EXPECT_EQ(Text(PD::GetWordAt(finder, 0)), "Alpha");
+  PD::ReleaseWordList(finder, 0);
+  PD::DestroyWordFinder(finder);
+  EXPECT_THROW(PD::DestroyWordFinder(finder), HostError);
+}
+
+TEST_F(WordsTest, TextsAreBoundedAndZeroTerminated) {
+  WordFinder finder = NewFinder();
+  Int32 count = 0;
+  PD::AcquireWordList(finder, 0, nullptr, nullptr, nullptr, &count);
+  Word epsilon = PD::GetWordAt(finder, 4);
+  char buffer[8];
+  std::memset(buffer, 'x', sizeof buffer);
+  PD::GetWordText(epsilon, buffer, 4);
+  EXPECT_STREQ(buffer, "eps");
+  EXPECT_EQ(buffer[4], 'x') << "nothing written past the size";
+  std::memset(buffer, 'x', sizeof buffer);
+  PD::GetWordText(epsilon, buffer, 0);
+  EXPECT_EQ(buffer[0], 'x');
+
+  Font font = PD::GetStyleFont(PD::GetWordCharStyle(finder, epsilon, 0));
+  char name[6];
+  EXPECT_EQ(PD::GetFontName(font, name, sizeof name), 5);
+  EXPECT_STREQ(name, "Helve");
+  PD::ReleaseWordList(finder, 0);
+  PD::DestroyWordFinder(finder);
+}
+
+struct FontCase {
+  Int32 word;
+  const char* font;
+  double size;
+  Int16 ascent;      // offset 34
+  Int16 capHeight;   // offset 32
+  Int16 xHeight;     // offset 30
+};
+
+// Styles and fonts: the standard fonts' metrics for fonts without a
+// descriptor, the descriptor's values where the file has one.
+TEST_F(WordsTest, StylesFontsAndMetrics) {
+  const FontCase cases[] = {
+      {0, "Helvetica", 12, 718, 718, 523},
+      {5, "Times-Bold", 14, 683, 676, 461},
+      {7, "OmbraSans", 10, 905, 716, 519},
+  };
+  WordFinder finder = NewFinder();
+  Int32 count = 0;
+  PD::AcquireWordList(finder, 0, nullptr, nullptr, nullptr, &count);
+  for (const FontCase& c : cases) {
+    Style style = PD::GetWordCharStyle(finder, PD::GetWordAt(finder, c.word), 0);
+    EXPECT_NEAR(D(PD::GetStyleFontSize(style)), c.size, 0.01) << c.font;
+    Font font = PD::GetStyleFont(style);
+    char name[64];
+    PD::GetFontName(font, name, sizeof name);
+    EXPECT_STREQ(name, c.font);
+    unsigned char metrics[44];
+    PD::GetFontMetrics(font, metrics, sizeof metrics);
+    Int16 at34, at32, at30;
+    std::memcpy(&at34, metrics + 34, 2);
+    std::memcpy(&at32, metrics + 32, 2);
+    std::memcpy(&at30, metrics + 30, 2);
+    EXPECT_EQ(at34, c.ascent) << c.font;
+    EXPECT_EQ(at32, c.capHeight) << c.font;
+    EXPECT_EQ(at30, c.xHeight) << c.font;
+  }
+  // Words of one font and size share their style.
+  EXPECT_EQ(PD::GetWordCharStyle(finder, PD::GetWordAt(finder, 0), 0),
+            PD::GetWordCharStyle(finder, PD::GetWordAt(finder, 4), 0));
+  PD::ReleaseWordList(finder, 0);
+  PD::DestroyWordFinder(finder);
+}
+
+// What follows each word on the page: a space inside a line, a line end
+// after the last word of a line, nothing after the page's last word.
+TEST_F(WordsTest, WhatFollowsEachWord) {
+  const auto& words = viewer::PageWords(model_, 0);
+  ASSERT_EQ(words.size(), 8u);
+  using viewer::WordFollow;
+  const WordFollow expected[] = {WordFollow::kSpace,   WordFollow::kSpace, WordFollow::kLineEnd,
+                                 WordFollow::kSpace,   WordFollow::kLineEnd, WordFollow::kSpace,
+                                 WordFollow::kLineEnd, WordFollow::kNothing};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(words[i].follow, expected[i]) << words[i].text;
+  }
+}
+
+// Handles of a closed document are refused, not read.
+TEST_F(WordsTest, HandlesOfAClosedDocumentAreRefused) {
+  WordFinder finder = NewFinder();
+  Int32 count = 0;
+  PD::AcquireWordList(finder, 0, nullptr, nullptr, nullptr, &count);
+  Word word = PD::GetWordAt(finder, 0);
+  Style style = PD::GetWordCharStyle(finder, word, 0);
+  viewer::CloseDocument(doc_);
+  EXPECT_THROW(PD::GetWordLength(word), HostError);
+  EXPECT_THROW(PD::GetStyleFont(style), HostError);
+  EXPECT_THROW(PD::GetWordAt(finder, 0), HostError);
+  PD::DestroyWordFinder(finder);
+  EXPECT_THROW(PD::GetWordLength(nullptr), HostError);
+}
+
+}  // namespace
+}  // namespace ombra::test
