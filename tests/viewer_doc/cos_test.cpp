@@ -1,9 +1,11 @@
 // Cos objects as two-word values: types, exact numbers, arrays, dictionaries,
 // identity, and values of the wrong type or no longer valid.
+#include <cstdint>
 #include <cstring>
 
 #include "tests/viewer_doc/doc_test.h"
 #include "viewer/core/host_error.h"
+#include "viewer/doc/cos_table.h"
 #include "viewer/doc/documents.h"
 
 namespace ombra::test {
@@ -85,6 +87,26 @@ TEST_F(CosTest, AnObjectAnswersTheSameWordsEveryTime) {
   EXPECT_TRUE(Cos::ObjectsEqual(dict_, PDModel::GetAnnotDict(annot_)));
   EXPECT_FALSE(Cos::ObjectsEqual(dict_, Cos::GetDictValue(dict_, A("Custom"))));
   EXPECT_FALSE(Cos::ObjectsEqual(Cos::NewFixed(cos_, 0, kFixedOne), Cos::NewFixed(cos_, 0, kFixedOne / 2)));
+}
+
+TEST_F(CosTest, ReadingTheSameObjectsAgainMakesNoNewEntries) {
+  const CosObj points = Cos::NewArray(cos_, 0, 100);
+  for (Int32 i = 0; i < 2000; ++i) Cos::PutArrayElement(points, i, Cos::NewFixed(cos_, 0, F(i * 0.5)));
+  Cos::PutDictValue(dict_, A("ColorInk"), points);
+  auto readAll = [&] {
+    const CosObj ink = Cos::GetDictValue(PDModel::GetAnnotDict(PDModel::GetAnnot(viewer::PageOf(doc_, 0), 0)), A("ColorInk"));
+    std::int64_t sum = 0;
+    for (Int32 i = 0; i < Cos::GetArrayLength(ink); ++i) sum += Cos::GetFixedValue(Cos::GetArrayElement(ink, i));
+    Cos::GetStringValue(Cos::GetDictValue(dict_, A("Contents")), nullptr);
+    Cos::GetArrayElement(Cos::GetDictValue(dict_, A("Custom")), 1);
+    return sum;
+  };
+  std::int64_t expected = 0;
+  for (Int32 i = 0; i < 2000; ++i) expected += F(i * 0.5);
+  EXPECT_EQ(readAll(), expected);
+  const std::size_t entries = viewer::CosEntryCount();
+  for (int pass = 0; pass < 5; ++pass) EXPECT_EQ(readAll(), expected);
+  EXPECT_EQ(viewer::CosEntryCount(), entries);
 }
 
 TEST_F(CosTest, ArraysGrowPastTheirCapacityAndPutAtTheLengthAppends) {

@@ -27,7 +27,9 @@ std::vector<std::string>& Notified() {
 namespace {
 
 void OnFront(ViewDoc front, void*) {
-  Notified().push_back("2 front " + (front != nullptr ? viewer::DocTitle(front) : std::string("none")));
+  Notified().push_back("2 front " + (front == nullptr                 ? std::string("none")
+                                      : viewer::IsOpenDocument(front) ? viewer::DocTitle(front)
+                                                                      : std::string("(closed)")));
 }
 void OnAdded(Page page, Annot annot, Int32 error, void*) {
   Notified().push_back("36 page " + std::to_string(PDModel::GetPageNumber(page)) + " index " +

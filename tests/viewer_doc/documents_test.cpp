@@ -49,6 +49,22 @@ TEST_F(DocumentsTest, OpeningSwitchingAndClosingMoveTheFrontDocument) {
   EXPECT_STREQ(title, "");
 }
 
+void CloseWhatComesToTheFront(ViewDoc front, void*) {
+  if (front != nullptr && viewer::DocTitle(front) == "closeme.pdf") viewer::CloseDocument(front);
+}
+
+TEST_F(DocumentsTest, AHandlerMayCloseTheDocumentThatIsOpening) {
+  AcroView::RegisterNotification(kNotifyFrontDocChanged, extension_, Wrap(&CloseWhatComesToTheFront), nullptr);
+  RecordNotifications();
+  const ViewDoc kept = viewer::OpenDocument(Write(Pages(1), "kept.pdf"));
+  fixtures::DocSpec undated = Pages(1);
+  undated.pages[0].annots = {AnnotSpec{}};
+  EXPECT_EQ(viewer::OpenDocument(Write(undated, "closeme.pdf")), nullptr);
+  EXPECT_EQ(viewer::OpenDocuments(), std::vector<ViewDoc>{kept});
+  EXPECT_EQ(viewer::FrontDocument(), kept);
+  EXPECT_EQ(Notified(), (std::vector<std::string>{"2 front kept.pdf", "2 front kept.pdf", "2 front (closed)"}));
+}
+
 TEST_F(DocumentsTest, OpeningTheSameFileAgainBringsItToTheFront) {
   const std::string path = Write(Pages(1), "same.pdf");
   const ViewDoc first = viewer::OpenDocument(path);
@@ -102,6 +118,15 @@ TEST_F(DocumentsTest, ThePermissionToChangeFollowsReadOnlyAndEncryption) {
   const Doc locked = viewer::ModelOf(viewer::OpenDocument(PathOf("locked.pdf")));
   EXPECT_FALSE(PDModel::GetDocPermissions(locked) & 8);
   EXPECT_TRUE(viewer::IsReadOnly(locked));
+  // A file that needs a password to open is refused with a clear error.
+  ASSERT_EQ(RunTool("qpdf --encrypt secret owner 256 -- '" + plain + "' '" + PathOf("secret.pdf") + "'"), 0);
+  try {
+    viewer::OpenDocument(PathOf("secret.pdf"));
+    ADD_FAILURE() << "opened";
+  } catch (const viewer::HostError& e) {
+    EXPECT_EQ(e.code(), viewer::kErrBadFile);
+    EXPECT_NE(std::string(e.what()).find("needs a password"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(DocumentsTest, PagesAreOneHandleEachAndTheirUsesAreCounted) {

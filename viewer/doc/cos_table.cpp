@@ -120,6 +120,8 @@ CosValue Resolve(CosObj obj) {
   return value;
 }
 
+std::size_t CosEntryCount() { return Docs().cos.size(); }
+
 void DropEntries(Document& doc) {
   auto& table = Docs().cos;
   auto drop = [&](UInt32 id) {

@@ -77,6 +77,10 @@ CosEntry* EntryOf(CosObj obj);
 
 CosValue Resolve(CosObj obj);
 
+// Entries made so far (tests use it to see that reading the same objects
+// again makes none).
+std::size_t CosEntryCount();
+
 // Forgets the document's entries (at close).
 void DropEntries(Document& doc);
 

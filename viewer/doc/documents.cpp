@@ -179,10 +179,13 @@ ViewDoc OpenDocument(const std::string& path, const OpenOptions& options) {
   }
   std::unique_ptr<Document> loaded = LoadDocument(path, options);
   Document* doc = loaded.get();
+  const ViewDoc handle = doc->AsViewDoc();
+  const Doc model = doc->AsDoc();
   Docs().documents.push_back(std::move(loaded));
   ChangeFront(doc);
-  RaiseUndatedAnnotations(doc->AsDoc());
-  return IsOpenDocument(doc->AsViewDoc()) ? doc->AsViewDoc() : nullptr;
+  // Handlers of the notifications may close the document again.
+  if (IsOpenDocument(handle)) RaiseUndatedAnnotations(model);
+  return IsOpenDocument(handle) ? handle : nullptr;
 }
 
 void CloseDocument(ViewDoc handle) {
