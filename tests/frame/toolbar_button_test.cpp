@@ -15,7 +15,9 @@
 #include "tests/support/viewer_test.h"
 #include "viewer/core/host_settings.h"
 #include "viewer/core/op_impls.h"
+#include "viewer/core/core_state.h"
 #include "viewer/core/plugin_loader.h"
+#include "viewer/core/viewer_state.h"
 #include "viewer/doc/documents.h"
 #include "viewer/ui/toolbar.h"
 #include "viewer/ui/tools.h"
@@ -78,6 +80,17 @@ TEST_F(ToolbarButtonTest, SwitchingOffAndOnRemovesAndReAddsWithOneRefreshEach) {
   EXPECT_EQ(vw::ToolbarUpdateCount(), updates + 2);
   EXPECT_EQ(SettingValue("Lassora 1.2", "button"), "1");
   EXPECT_TRUE(ShownLines().empty());
+}
+
+TEST_F(ToolbarButtonTest, UpdatesMakeNoNewCallbacks) {
+  ASSERT_EQ(LoadPlugIn("lassora32").status, PlugInStatus::kLoaded);
+  SwitchLassoraButton(false);
+  const std::size_t callbacks = vw::Core().callbacks.size();
+  for (int i = 0; i < 3; ++i) {
+    SwitchLassoraButton(true);
+    SwitchLassoraButton(false);
+  }
+  EXPECT_EQ(vw::Core().callbacks.size(), callbacks);
 }
 
 TEST_F(ToolbarButtonTest, OkWithoutChangeWritesTheSettingsAndLeavesTheToolbar) {
