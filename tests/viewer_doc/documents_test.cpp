@@ -81,6 +81,12 @@ TEST_F(DocumentsTest, BadFilesGetAClearErrorAndChangeNothing) {
   std::ofstream(PathOf("damaged.pdf")) << "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >>\n"
                                           "endobj\ngarbage garbage\n%%EOF\n";
   std::filesystem::create_directory(PathOf("folder.pdf"));
+  DocSpec looping = Pages(2);
+  looping.tamper = [](QPDF& pdf) {
+    QPDFObjectHandle pages = pdf.getRoot().getKey("/Pages");
+    pages.getKey("/Kids").appendItem(pages);
+  };
+  Write(looping, "loop.pdf");
   struct Case {
     std::string file;
     std::int32_t code;
@@ -90,7 +96,8 @@ TEST_F(DocumentsTest, BadFilesGetAClearErrorAndChangeNothing) {
                         Case{"text.pdf", viewer::kErrBadFile, "not a PDF file"},
                         Case{"empty.pdf", viewer::kErrBadFile, "not a PDF file"},
                         Case{"damaged.pdf", viewer::kErrBadFile, "damaged"},
-                        Case{"folder.pdf", viewer::kErrBadFile, "folder"}}) {
+                        Case{"folder.pdf", viewer::kErrBadFile, "folder"},
+                        Case{"loop.pdf", viewer::kErrBadFile, "damaged"}}) {
     SCOPED_TRACE(c.file);
     try {
       viewer::OpenDocument(PathOf(c.file));

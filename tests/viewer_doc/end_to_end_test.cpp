@@ -20,6 +20,8 @@ struct Manual {
   int minGoToLinks;
 };
 
+void PrintTo(const Manual& manual, std::ostream* out) { *out << manual.package; }
+
 class RealDocumentTest : public DocTest, public ::testing::WithParamInterface<Manual> {
  protected:
   std::string Dump(const std::string& what) {
