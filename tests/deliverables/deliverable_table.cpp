@@ -18,6 +18,8 @@ std::vector<DeliverableCase> MakeCases() {
       .customWritten = {{"version", "5"}, {"state", "1"}, {"button", "1"}, {"Choice", "2"}},
       .prefsCheckId = 1013, .aboutContactId = 1006, .aboutDescriptionId = 1007,
       .sentence = "Citelet allows you to copy selected text to the clipboard in footnote form.",
+      .menuBitmapId = 104, .menuBitmapSize = 19, .menuBitmapBits = 4,
+      .buttonBitmapId = 104, .buttonBitmapSize = 19, .toolCursor = false,
   });
   cases.push_back({
       .api = "clipress32", .product = "Clipress", .word = "clipro", .section = "Clipress 1.2",
@@ -32,6 +34,8 @@ std::vector<DeliverableCase> MakeCases() {
       .prefsCheckId = 1013, .aboutContactId = 1008, .aboutDescriptionId = 1009,
       .sentence =
           "Clipress allows you to select a rectangular region on a page and print it.",
+      .menuBitmapId = 104, .menuBitmapSize = 24, .menuBitmapBits = 1,
+      .buttonBitmapId = 101, .buttonBitmapSize = 20, .toolCursor = false,
   });
   cases.push_back({
       .api = "foldnook32", .product = "Foldnook", .word = "foldnook", .section = "Foldnook 1.2",
@@ -44,6 +48,8 @@ std::vector<DeliverableCase> MakeCases() {
       .prefsCheckId = 1006, .aboutContactId = 1006, .aboutDescriptionId = 1005,
       .sentence = "Foldnook lets you fold the \nupper right corner of a page \nso you can refer "
                   "to it in the Glintlist.",
+      .menuBitmapId = 105, .menuBitmapSize = 19, .menuBitmapBits = 1,
+      .buttonBitmapId = 101, .buttonBitmapSize = 20, .toolCursor = true,
   });
   cases.push_back({
       .api = "glintlist32", .product = "Glintlist", .word = "glintroll",
@@ -72,6 +78,8 @@ std::vector<DeliverableCase> MakeCases() {
                         {"millisecond", "0"}, {"dayOfWeek", "2"}, {"gmtOffset", "0"}},
       .prefsCheckId = 1018, .aboutContactId = 1019, .aboutDescriptionId = 1020,
       .sentence = "Glintlist is a floating list of annotations in a document.",
+      .menuBitmapId = 113, .menuBitmapSize = 20, .menuBitmapBits = 4,
+      .buttonBitmapId = 113, .buttonBitmapSize = 20, .toolCursor = false,
   });
   cases.push_back({
       .api = "hearthset32", .product = "Hearthset", .word = "hearthset",
@@ -83,6 +91,8 @@ std::vector<DeliverableCase> MakeCases() {
       .prefsCheckId = 1013, .aboutContactId = 1006, .aboutDescriptionId = 1007,
       .otherSmallFontIds = {1, 1002},
       .sentence = "Hearthset marks or unmarks a " + kHomePage + " document.",
+      .menuBitmapId = 105, .menuBitmapSize = 24, .menuBitmapBits = 1,
+      .buttonBitmapId = 101, .buttonBitmapSize = 20, .toolCursor = false,
   });
   cases.push_back({
       .api = "hearthway32", .product = "Hearthway", .word = "hearthway",
@@ -101,6 +111,8 @@ std::vector<DeliverableCase> MakeCases() {
                   " documents and lets you return to the last " + kHomePage +
                   " document encountered by pressing the Hearthway button on the toolbar or "
                   "by activating its menu entry.",
+      .menuBitmapId = 105, .menuBitmapSize = 24, .menuBitmapBits = 1,
+      .buttonBitmapId = 101, .buttonBitmapSize = 20, .toolCursor = false,
   });
   cases.push_back({
       .api = "lassora32", .product = "Lassora", .word = "lassora", .section = "Lassora 1.2",
@@ -112,6 +124,8 @@ std::vector<DeliverableCase> MakeCases() {
       .prefsCheckId = 1002, .aboutContactId = 1003, .aboutDescriptionId = 1004,
       .sentence = "Lassora is a selection tool that allows you to add to or subtract from a "
                   "text selection.",
+      .menuBitmapId = 110, .menuBitmapSize = 24, .menuBitmapBits = 1,
+      .buttonBitmapId = 101, .buttonBitmapSize = 20, .toolCursor = true,
   });
   cases.push_back({
       .api = "scribbet32", .product = "Scribbet", .word = "scribbet", .section = "Scribbet 1.2",
@@ -128,6 +142,8 @@ std::vector<DeliverableCase> MakeCases() {
                         {"blue", "256"}, {"information", "Jo Reader"}},
       .prefsCheckId = 1013, .aboutContactId = 1015, .aboutDescriptionId = 1006,
       .sentence = "Scribbet allows you to draw on a document with electronic ink.",
+      .menuBitmapId = 107, .menuBitmapSize = 24, .menuBitmapBits = 1,
+      .buttonBitmapId = 101, .buttonBitmapSize = 20, .toolCursor = true,
   });
   cases.push_back({
       .api = "tabsmith32", .product = "Tabsmith", .word = "tabsmith", .section = "Tabsmith 1.2",
@@ -147,6 +163,8 @@ std::vector<DeliverableCase> MakeCases() {
                         {"red", "65536"}, {"green", "100"}, {"blue", "200"}},
       .prefsCheckId = 1012, .aboutContactId = 1013, .aboutDescriptionId = 1014,
       .sentence = "Tabsmith automates the production of bookmarks.",
+      .menuBitmapId = 106, .menuBitmapSize = 24, .menuBitmapBits = 1,
+      .buttonBitmapId = 101, .buttonBitmapSize = 20, .toolCursor = false,
   });
   cases.push_back({
       .api = "threadly32", .product = "Threadly", .word = "threadly", .section = "Threadly 1.2",
@@ -166,6 +184,8 @@ std::vector<DeliverableCase> MakeCases() {
                         {"style", "1"}, {"red", "65280"}, {"green", "32768"}, {"blue", "0"}},
       .prefsCheckId = 1013, .aboutContactId = 1013, .aboutDescriptionId = 1014,
       .sentence = "Threadly automates the production of links within a document.",
+      .menuBitmapId = 106, .menuBitmapSize = 24, .menuBitmapBits = 1,
+      .buttonBitmapId = 101, .buttonBitmapSize = 20, .toolCursor = false,
   });
   cases.push_back({
       .api = "wirelamp32", .product = "Wirelamp", .word = "wirelamp", .section = "Wirelamp 1.2",
@@ -179,6 +199,8 @@ std::vector<DeliverableCase> MakeCases() {
                         {"penwidth", "4"}, {"red", "65536"}, {"green", "0"}, {"blue", "0"}},
       .prefsCheckId = 1013, .aboutContactId = 1004, .aboutDescriptionId = 1005,
       .sentence = "Wirelamp makes invisible link borders visible.",
+      .menuBitmapId = 104, .menuBitmapSize = 19, .menuBitmapBits = 4,
+      .buttonBitmapId = 104, .buttonBitmapSize = 19, .toolCursor = false,
   });
   return cases;
 }

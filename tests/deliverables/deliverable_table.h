@@ -35,6 +35,15 @@ struct DeliverableCase {
   int aboutDescriptionId = 0;
   std::vector<int> otherSmallFontIds = {};  // further About controls in the small font
   std::string sentence;                // ends the About description
+  // Bitmaps: the picture of the command and preferences items, of the
+  // button; a size (square) and bits per pixel (1 monochrome, 4 for 16
+  // colours). And whether the library has the tool cursor 103.
+  int menuBitmapId = 0;
+  int menuBitmapSize = 0;
+  int menuBitmapBits = 0;
+  int buttonBitmapId = 0;
+  int buttonBitmapSize = 0;
+  bool toolCursor = false;
 
   std::string CommandPath() const { return "Extensions/Ombra/" + product; }
   std::string PrefsPath() const { return "Edit/Ombra Prefs/" + product + "..."; }
