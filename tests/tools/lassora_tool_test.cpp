@@ -76,16 +76,22 @@ class LassoraToolTest : public ViewerTest {
   PageView view_ = nullptr;
 };
 
-TEST_F(LassoraToolTest, ReplaceSelectsExactlyTheWordsAndShowsThem) {
-  vw::TurnToPage(vw::PageViewFor(doc_), 0);
+TEST_F(LassoraToolTest, ReplaceSelectsExactlyTheWordsOfTheShownPage) {
+  vw::TurnToPage(vw::PageViewFor(doc_), 1);
   ASSERT_TRUE(Drag(W(0, 4), W(0, 6), 0));
-  EXPECT_EQ(Selection(), "p1 {4,7}");
+  EXPECT_EQ(Selection(), "p2 {4,7}");
   const auto& text = vw::ExpectTextSelection(
       static_cast<TextSelection>(vw::CurrentSelection(doc_).data));
   EXPECT_EQ(vw::SelectedWordTexts(text), (std::vector<std::string>{"a04", "a05", "a06"}));
-  // The rubber band was drawn black; the view's own colour is back.
-  const Color& color = vw::PageViewFor(doc_).color;
-  EXPECT_EQ(color.space, kColorSpaceRGB);
+}
+
+TEST_F(LassoraToolTest, ViewKeepsItsDrawingColour) {
+  const Color blue{kColorSpaceRGB, {0, 0, kFixedOne, 0}};
+  vw::impl::AcroView::SetPageViewColor(view_, &blue);
+  ASSERT_TRUE(Drag(W(0, 4), W(0, 6), 0));
+  EXPECT_EQ(vw::PageViewFor(doc_).color.value[2], kFixedOne);
+  EXPECT_FALSE(DragBox({kGridAnnotDeviceX, kGridAnnotDeviceY, 10, 10}, 0));
+  EXPECT_EQ(vw::PageViewFor(doc_).color.value[2], kFixedOne);
 }
 
 TEST_F(LassoraToolTest, ModifiersCombineWithTheCurrentTextSelection) {
