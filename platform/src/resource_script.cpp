@@ -390,31 +390,26 @@ class Parser {
     return token.text;
   }
 
-  // Expressions: numbers, symbols, ( ), unary - ~, binary | + -; NOT in
-  // styles.
-  long long Expression() {
-    StyleValue style;
-    long long value = ExpressionWithNot(false, &style);
-    return value;
-  }
+  // Expressions: numbers, symbols, ( ), unary - ~, binary | + - (left to
+  // right); in styles, NOT X collects bits to remove.
+  long long Expression() { return Combination(nullptr, 0); }
 
   StyleValue Style() {
     StyleValue style;
-    long long value = ExpressionWithNot(true, &style);
-    style.set |= static_cast<DWORD>(value);
+    style.set = static_cast<DWORD>(Combination(&style, 0));
     return style;
   }
 
-  long long ExpressionWithNot(bool allowNot, StyleValue* style) {
+  long long Combination(StyleValue* style, int depth) {
     long long value = 0;
     bool haveValue = false;
     char op = '|';
     for (;;) {
-      if (allowNot && IsWord(Peek(), "NOT")) {
+      if (style != nullptr && IsWord(Peek(), "NOT")) {
         Next();
-        style->clear |= static_cast<DWORD>(Primary(0));
+        style->clear |= static_cast<DWORD>(Primary(depth));
       } else {
-        long long term = Primary(0);
+        long long term = Primary(depth);
         if (!haveValue) {
           value = term;
         } else if (op == '|') {
@@ -427,12 +422,9 @@ class Parser {
         haveValue = true;
       }
       const Token& token = Peek();
-      if (IsPunct(token, '|') || IsPunct(token, '+') || IsPunct(token, '-')) {
-        op = token.text[0];
-        Next();
-        continue;
-      }
-      break;
+      if (!IsPunct(token, '|') && !IsPunct(token, '+') && !IsPunct(token, '-')) break;
+      op = token.text[0];
+      Next();
     }
     return value;
   }
@@ -444,14 +436,14 @@ class Parser {
     if (IsPunct(token, '-')) return -Primary(depth + 1);
     if (IsPunct(token, '~')) return ~Primary(depth + 1);
     if (IsPunct(token, '(')) {
-      long long value = Expression();
+      long long value = Combination(nullptr, depth + 1);
       const Token& close = Next();
       if (!IsPunct(close, ')')) Fail(close, "expected ')'" + Found(close));
       return value;
     }
     if (token.kind == TokenKind::Ident) {
       auto defined = defines_.find(token.text);
-      if (defined != defines_.end()) return EvaluateDefine(token, defined->second, depth);
+      if (defined != defines_.end()) return EvaluateDefine(token, defined->second, depth + 1);
       auto builtIn = BuiltInSymbols().find(token.text);
       if (builtIn != BuiltInSymbols().end()) return builtIn->second;
       Fail(token, "unknown symbol " + token.text);
@@ -459,55 +451,28 @@ class Parser {
     Fail(token, "expected a number" + Found(token));
   }
 
+  // Evaluates a symbol's definition as a token stream of its own.
   long long EvaluateDefine(const Token& use, const std::vector<Token>& body, int depth) {
     if (body.empty()) Fail(use, "symbol " + use.text + " has no value");
     if (depth > 32) Fail(use, "symbol definitions nested too deeply");
-    // Evaluate the body as its own token stream.
     std::vector<Token> saved;
     saved.swap(tokens_);
     std::size_t savedPos = pos_;
     tokens_ = body;
     pos_ = 0;
-    long long value = 0;
-    try {
-      StyleValue ignored;
-      value = ExpressionWithNotDepth(&ignored, depth + 1);
-      if (!AtEnd()) Fail(Peek(), "unexpected '" + Peek().text + "' in the value of " + use.text);
-    } catch (...) {
+    auto restore = [&] {
       tokens_.swap(saved);
       pos_ = savedPos;
+    };
+    long long value = 0;
+    try {
+      value = Combination(nullptr, depth);
+      if (!AtEnd()) Fail(Peek(), "unexpected '" + Peek().text + "' in the value of " + use.text);
+    } catch (...) {
+      restore();
       throw;
     }
-    tokens_.swap(saved);
-    pos_ = savedPos;
-    return value;
-  }
-
-  long long ExpressionWithNotDepth(StyleValue* style, int depth) {
-    long long value = 0;
-    bool haveValue = false;
-    char op = '|';
-    for (;;) {
-      long long term = Primary(depth);
-      if (!haveValue) {
-        value = term;
-      } else if (op == '|') {
-        value |= term;
-      } else if (op == '+') {
-        value += term;
-      } else {
-        value -= term;
-      }
-      haveValue = true;
-      const Token& token = Peek();
-      if (IsPunct(token, '|') || IsPunct(token, '+') || IsPunct(token, '-')) {
-        op = token.text[0];
-        Next();
-        continue;
-      }
-      break;
-    }
-    (void)style;
+    restore();
     return value;
   }
 
