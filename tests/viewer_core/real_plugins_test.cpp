@@ -1,0 +1,75 @@
+// The fixture and the session on the real deliverables: loading them
+// in-process, and the tour that `make run` shows, run end to end.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/support/viewer_test.h"
+#include "viewer/core/plugin_loader.h"
+
+namespace ombra {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class RealPlugInsTest : public test::ViewerTest {};
+
+TEST_F(RealPlugInsTest, TwoDeliverablesShareTheirSubmenusAndLeaveNothingHeld) {
+  const auto loaded = LoadPlugIns({"scribbet32", "glintlist32"});
+  for (const auto& info : loaded) {
+    EXPECT_EQ(info.status, viewer::PlugInStatus::kLoaded) << info.file << ' ' << info.detail;
+  }
+  EXPECT_EQ(test::MenuItemTitles("Extensions"), Names{"Ombra"});
+  EXPECT_EQ(test::MenuItemTitles("Extensions/Ombra"), (Names{"Scribbet", "Glintlist"}));
+  EXPECT_EQ(test::MenuItemTitles("Edit/Ombra Prefs"), (Names{"Scribbet...", "Glintlist..."}));
+  EXPECT_EQ(test::CurrentHostBalance(), test::HostBalance{});
+  EXPECT_TRUE(test::ShownLines().empty());
+}
+
+TEST_F(RealPlugInsTest, AllElevenLoadFromTheFolder) {
+  EXPECT_EQ(LoadAllPlugIns(), 11);
+  Names files;
+  for (const auto& info : viewer::PlugIns()) files.push_back(info.file.substr(0, info.file.size() - 4));
+  EXPECT_EQ(files, test::AllDeliverables());
+}
+
+// ombra-viewer with the build's plug-ins on the sample document, running
+// examples/tour.session as `make run` does.
+TEST(Tour, RunsCleanlyAndShowsWhatItPromises) {
+  namespace fs = std::filesystem;
+  const fs::path settings = fs::temp_directory_path() / ("ombra-tour-" + std::to_string(::getpid()));
+  const std::string command = std::string(OMBRA_BUILD_DIR) + "/bin/ombra-viewer --plugins " +
+                              test::PlugInFolder() + " --settings-dir " + settings.string() +
+                              " --fresh-settings --open " + OMBRA_BUILD_DIR +
+                              "/examples/sample.pdf " + OMBRA_SOURCE_DIR + "/examples/tour.session 2>&1";
+  std::string out;
+  int status = -1;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    const int raw = pclose(pipe);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  fs::remove_all(settings);
+  EXPECT_EQ(status, 0) << out;
+  for (const char* expected : {
+           "11 wirelamp32.api loaded name=VELK_wirelamp",
+           "  [4] \"Ombra Prefs\" name=Ombra Prefs > \"Ombra Prefs\" name=VELK:OmbraPrefsMenu\n",
+           "    [10] \"Wirelamp\" name=VELK_wirelamp bitmap\n",
+           "dialog 1544 \"About Glintlist\"",
+           "dialog 1543 \"Citelet Preferences\"",
+           "step check 1013 off",
+           "[Scribbet 1.2]",
+       }) {
+    EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
+  }
+  EXPECT_EQ(out.find("failure "), std::string::npos) << out;
+  EXPECT_EQ(out.find("unanswered"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace ombra
