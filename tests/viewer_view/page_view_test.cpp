@@ -10,6 +10,7 @@
 #include "viewer/core/atoms.h"
 #include "viewer/core/host_error.h"
 #include "viewer/view/handles.h"
+#include "viewer/view/host_colors.h"
 #include "viewer/view/page_views.h"
 
 namespace ombra::test {
@@ -195,6 +196,19 @@ TEST_F(PageViewTest, DestinationOfTheCurrentView) {
   EXPECT_EQ(fit, viewer::AtomOf("XYZ"));
   EXPECT_EQ(rect.left, 0);
   EXPECT_EQ(rect.top, 792 * kFixedOne);
+}
+
+// The window background a folded corner uncovers, and the colour switch.
+TEST_F(PageViewTest, HostColours) {
+  EXPECT_TRUE(AV::IsHostColorOn());
+  const Color* background = AV::GetHostColor(23);
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->space, kColorSpaceRGB);
+  EXPECT_EQ(background->value[0], 0xC000);
+  EXPECT_EQ(AV::GetHostColor(23), background) << "the same record each time";
+  EXPECT_EQ(AV::GetHostColor(5)->value[1], 0x8000);
+  viewer::SetHostColorOn(false);
+  EXPECT_FALSE(AV::IsHostColorOn());
 }
 
 }  // namespace

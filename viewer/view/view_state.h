@@ -11,6 +11,7 @@
 #include "viewer/view/annot_handlers.h"
 #include "viewer/view/cursors.h"
 #include "viewer/view/handles.h"
+#include "viewer/view/host_colors.h"
 #include "viewer/view/input.h"
 #include "viewer/view/page_text.h"
 #include "viewer/view/page_views.h"
@@ -35,6 +36,7 @@ struct ViewState {
   std::map<Atom, RegisteredAnnotHandler> annotHandlers;
   InputState input;
   CursorState cursors;
+  HostColorState hostColors;
 };
 
 }  // namespace ombra::viewer
