@@ -1,5 +1,6 @@
 // The fixture and the session on the real deliverables: loading them
 // in-process, and the tour that `make run` shows, run end to end.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include "tests/support/viewer_test.h"
+#include "viewer/core/core_state.h"
 #include "viewer/core/plugin_loader.h"
 
 namespace ombra {
@@ -34,6 +36,11 @@ TEST_F(RealPlugInsTest, AllElevenLoadFromTheFolder) {
   Names files;
   for (const auto& info : viewer::PlugIns()) files.push_back(info.file.substr(0, info.file.size() - 4));
   EXPECT_EQ(files, test::AllDeliverables());
+  viewer::UnloadAllPlugIns();
+  for (const std::string& name : test::AllDeliverables()) {
+    EXPECT_EQ(dlopen(test::PlugInPath(name).c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr)
+        << name << " stays in memory after its unload";
+  }
 }
 
 // ombra-viewer with the build's plug-ins on the sample document, running
