@@ -12,6 +12,7 @@
 #include "viewer/view/handles.h"
 #include "viewer/view/host_colors.h"
 #include "viewer/view/page_views.h"
+#include "viewer/view/page_window.h"
 
 namespace ombra::test {
 namespace {
@@ -134,6 +135,7 @@ TEST_F(PageViewTest, PageEditsAndPortsBalance) {
   EXPECT_THROW(AV::EndPageEdit(view_), HostError);
 
   void* a = AV::AcquirePageViewPort(view_);
+  EXPECT_TRUE(viewer::IsLiveWindow(View().window)) << "a platform window of the view's size";
   void* b = AV::AcquirePageViewPort(view_);
   EXPECT_NE(a, b);
   EXPECT_EQ(*static_cast<HWND*>(a), View().window) << "the first word is the view's window";

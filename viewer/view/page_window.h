@@ -10,7 +10,7 @@
 
 namespace ombra::viewer {
 
-// A new page window (null while the platform cannot make windows).
+// A new page window (null when the platform cannot make it).
 HWND NewPageWindow(const std::string& title);
 // True while the platform still knows the window (a platform reset drops
 // every window).
