@@ -11,17 +11,41 @@ namespace ombra::viewer {
 namespace {
 
 struct ViewerState {
-  // Declared in the order of their dependencies; destroyed in reverse.
-  std::unique_ptr<CoreState> core = std::make_unique<CoreState>();
-  std::unique_ptr<UiState> ui = std::make_unique<UiState>();
-  std::unique_ptr<DocState> docs = std::make_unique<DocState>();
-  std::unique_ptr<ViewState> views = std::make_unique<ViewState>();
-  std::unique_ptr<SessionState> session = std::make_unique<SessionState>();
+  // Declared in the order of their dependencies.
+  std::unique_ptr<CoreState> core;
+  std::unique_ptr<UiState> ui;
+  std::unique_ptr<DocState> docs;
+  std::unique_ptr<ViewState> views;
+  std::unique_ptr<SessionState> session;
+
+  ViewerState() { Make(); }
+  ViewerState(const ViewerState&) = delete;
+  ViewerState& operator=(const ViewerState&) = delete;
+  ~ViewerState() { Drop(); }
+
+  // The subsystems' constructors make empty states, each after the ones it
+  // depends on; what needs another subsystem (the host's menus and toolbar
+  // need atoms) is built once all of them exist and are reachable.
+  void Make() {
+    core = std::make_unique<CoreState>();
+    ui = std::make_unique<UiState>();
+    docs = std::make_unique<DocState>();
+    views = std::make_unique<ViewState>();
+    session = std::make_unique<SessionState>();
+  }
+
+  // Each subsystem goes while the ones it depends on are still there (a
+  // selection gives its block back to the host's memory, for example).
+  void Drop() {
+    session.reset();
+    views.reset();
+    docs.reset();
+    ui.reset();
+    core.reset();
+  }
 };
 
-// Makes the state on first use. The subsystems' constructors make empty
-// states; what needs another subsystem (the host's menus and toolbar need
-// atoms) is built once all of them exist.
+// Makes the state on first use.
 std::unique_ptr<ViewerState>& Holder() {
   static std::unique_ptr<ViewerState> state;
   if (!state) {
@@ -41,9 +65,12 @@ SessionState& Session() { return *Holder()->session; }
 
 void ResetViewer() {
   UnloadAllPlugIns();
-  // The old state is gone before the new one is made.
-  Holder().reset();
-  Holder();
+  // The old state is taken apart while it is still the one the accessors
+  // reach, then the new one is made in its place.
+  ViewerState& state = *Holder();
+  state.Drop();
+  state.Make();
+  state.ui->BuildHostUi();
 }
 
 }  // namespace ombra::viewer
