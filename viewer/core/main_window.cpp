@@ -17,7 +17,7 @@ HWND HostMainWindow() {
   return window;
 }
 
-void AttachPlatformModule(HINSTANCE instance) { platform::AttachModule(instance); }
+bool AttachPlatformModule(HINSTANCE instance) { return platform::AttachModule(instance); }
 
 void DetachPlatformModule(HINSTANCE instance) { platform::DetachModule(instance); }
 

@@ -12,7 +12,9 @@ namespace ombra::viewer {
 // and again after the platform was reset.
 HWND HostMainWindow();
 
-void AttachPlatformModule(HINSTANCE instance);
+// Answers false when the library's application refused to start
+// (InitInstance answered false), as a system refuses to load such a library.
+bool AttachPlatformModule(HINSTANCE instance);
 void DetachPlatformModule(HINSTANCE instance);
 
 }  // namespace ombra::viewer

@@ -165,8 +165,12 @@ const PlugInInfo& LoadPlugIn(const std::string& path) {
   library.instance = reinterpret_cast<HINSTANCE>(where.dli_fbase);
   Info(index).instance = library.instance;
   Info(index).library = handle;
-  AttachPlatformModule(library.instance);
   library.attached = true;
+  if (!AttachPlatformModule(library.instance)) {
+    Fail(index, PlugInStatus::kNotLoadable, "the library's InitInstance answered false");
+    CloseLibrary(index);
+    return Info(index);
+  }
 
   if (!BindAndInit(index, plugInMain)) CloseLibrary(index);
   return Info(index);

@@ -3,7 +3,8 @@
 // A plug-in is a shared library (`*.api`) exporting PlugInMain. Loading one:
 //   1. dlopen (RTLD_NOW | RTLD_LOCAL) and dlsym of PlugInMain;
 //   2. its instance handle (the library's load base) is attached to the
-//      platform, which runs the library's application InitInstance;
+//      platform, which runs the library's application InitInstance (a false
+//      answer makes the library not loadable, as on the original system);
 //   3. PlugInMain (host version, &version, &handshake, {main window,
 //      instance}); the host then speaks the version the plug-in answered,
 //      when it is not above the host version;
@@ -31,7 +32,7 @@ namespace ombra::viewer {
 
 enum class PlugInStatus {
   kLoaded,             // init answered true
-  kNotLoadable,        // dlopen failed or no PlugInMain
+  kNotLoadable,        // dlopen failed, no PlugInMain, or InitInstance refused
   kMainRefused,        // PlugInMain answered false, or no handshake procedure
   kVersionRefused,     // the plug-in answered a version above the host's
   kHandshakeRefused,   // the handshake answered false
