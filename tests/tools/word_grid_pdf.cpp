@@ -1,6 +1,7 @@
 #include "tests/tools/word_grid_pdf.h"
 
-#include <fstream>
+#include "tests/fixtures/raw_pdf.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -42,30 +43,13 @@ void WriteWordGridPdf(const std::string& path) {
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 4 0 R "
       ">> >> /Contents 5 0 R /Annots [6 0 R] >>",
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-      "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
-          "endstream",
+      fixtures::StreamObject(content),
       "<< /Type /Annot /Subtype /Square /Rect [" + rect +
           "] /C [1 0 0] /T (Fixture) /Contents (A square) /P 3 0 R >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 4 0 R "
       ">> >> /Contents 5 0 R >>",
   };
-  std::string pdf = "%PDF-1.4\n";
-  std::vector<std::size_t> offsets;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    offsets.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const std::size_t xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t offset : offsets) {
-    std::string number = std::to_string(offset);
-    pdf += std::string(10 - number.size(), '0') + number + " 00000 n \n";
-  }
-  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
-         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-  std::ofstream out(path, std::ios::binary);
-  out << pdf;
-  if (!out) throw std::runtime_error("cannot write " + path);
+  fixtures::WriteRawPdf(objects, path);
 }
 
 }  // namespace ombra::test

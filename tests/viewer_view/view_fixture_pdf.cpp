@@ -1,17 +1,13 @@
 #include "tests/viewer_view/view_fixture_pdf.h"
 
-#include <cstdio>
-#include <fstream>
+#include "tests/fixtures/raw_pdf.h"
+
 #include <stdexcept>
 #include <vector>
 
 namespace ombra::test {
 
 namespace {
-
-std::string Stream(const std::string& content) {
-  return "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream";
-}
 
 std::string Widths(int count, int width) {
   std::string w = "[";
@@ -47,33 +43,16 @@ void WriteViewFixturePdf(const std::string& path) {
       /* 9 */ "<< /Type /FontDescriptor /FontName /OmbraSans /Flags 32 "
               "/FontBBox [-100 -250 1100 950] /ItalicAngle 0 /Ascent 905 /Descent -212 "
               "/CapHeight 716 /XHeight 519 /StemV 80 >>",
-      /* 10 */ Stream(page1),
-      /* 11 */ Stream(page2),
+      /* 10 */ fixtures::StreamObject(page1),
+      /* 11 */ fixtures::StreamObject(page2),
       /* 12 */ "<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /T (Lower) >>",
       /* 13 */ "<< /Type /Annot /Subtype /Square /Rect [350 350 450 450] /T (Upper) >>",
       /* 14 */ "<< /Type /Annot /Subtype /Popup /Rect [100 100 200 200] /Open false >>",
       /* 15 */ "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /CropBox [50 40 562 752] "
                "/Rotate 90 " + resources + " /Contents 16 0 R >>",
-      /* 16 */ Stream(page4),
+      /* 16 */ fixtures::StreamObject(page4),
   };
-  std::string pdf = "%PDF-1.4\n";
-  std::vector<std::size_t> offsets;
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    offsets.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const std::size_t xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (std::size_t offset : offsets) {
-    char line[32];
-    std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-    pdf += line;
-  }
-  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) +
-         " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-  std::ofstream out(path, std::ios::binary);
-  out << pdf;
-  if (!out) throw std::runtime_error("cannot write " + path);
+  fixtures::WriteRawPdf(objects, path);
 }
 
 }  // namespace ombra::test
