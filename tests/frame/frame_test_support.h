@@ -1,5 +1,5 @@
-// What the frame's tests know about the eleven deliverables (from their
-// specification tables, independent of the plug-ins' own descriptors), and
+// What the frame's tests know about the eleven deliverables (their names,
+// titles and ids written out again, independent of the plug-ins' own descriptors), and
 // small lookups into the viewer.
 #pragma once
 

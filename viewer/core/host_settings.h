@@ -58,7 +58,7 @@ void QueueAlertAnswer(Int32 button);
 // The value AcroView.GetModifierKeys answers.
 void SetModifierKeys(Int32 value);
 
-// Parts of the host's menus that the Parts look for; present by default.
+// Parts of the host's menus that the plug-ins look for; present by default.
 enum class HostMenuPart { kExtensionsMenu, kPrefsItem, kToolsMenu };
 void SetHostMenuPresent(HostMenuPart part, bool present);
 
