@@ -27,6 +27,7 @@ TEST(SplitCommandLine, BlanksQuotesAndEscapes) {
       {"menu \"Help/About Plug-ins/About Glintlist...\"", {"menu", "Help/About Plug-ins/About Glintlist..."}},
       {"echo \"say \\\"hi\\\"\" \"back\\\\slash\"", {"echo", "say \"hi\"", "back\\slash"}},
       {"echo \"\"", {"echo", ""}},
+      {"answer set 1000 \"abc\"; press OK", {"answer", "set", "1000", "abc", ";", "press", "OK"}},
       {"", {}},
   };
   for (const auto& [line, words] : cases) {

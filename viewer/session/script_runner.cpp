@@ -34,7 +34,10 @@ std::vector<std::string> SplitCommandLine(const std::string& line) {
         }
       }
       if (!closed) throw ScriptError("unterminated quoted argument");
-      if (i < line.size() && !blank(line[i])) throw ScriptError("a quoted argument must end a word");
+      // A step separator may follow a quoted text at once: answer set 1000 "abc"; press OK
+      if (i < line.size() && !blank(line[i]) && line[i] != ';') {
+        throw ScriptError("a quoted argument must end a word");
+      }
     } else {
       while (i < line.size() && !blank(line[i])) word += line[i++];
     }
