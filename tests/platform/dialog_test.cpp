@@ -238,6 +238,15 @@ TEST_F(DialogTest, NestedDialogTakesTheNextAnswerAndClosesItsParent) {
   EXPECT_EQ(platform::PendingDialogAnswers(), 0u);
 }
 
+TEST_F(DialogTest, AnEmptyMessageMapPassesCommandsToTheBaseClass) {
+  platform::QueueDialogAnswer({DialogStep::Press(IDC_PREFS)});
+  platform::QueueDialogAnswer({DialogStep::Press(IDOK)});
+  CPlainAboutDlg about;
+  EXPECT_EQ(about.DoModal(), IDOK);
+  EXPECT_EQ(about.m_prefsResult, IDOK);
+  EXPECT_EQ(platform::DialogRuns().size(), 2u);
+}
+
 TEST_F(DialogTest, ModalDialogIsPlacedAtItsTemplatePosition) {
   struct Case {
     int dpi;

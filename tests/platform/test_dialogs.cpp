@@ -45,6 +45,9 @@ BEGIN_MESSAGE_MAP(CTestAboutDlg, CDialog)
   ON_BN_CLICKED(IDC_PREFS, &CTestAboutDlg::OnPrefs)
 END_MESSAGE_MAP()
 
+BEGIN_MESSAGE_MAP(CPlainAboutDlg, CTestAboutDlg)
+END_MESSAGE_MAP()
+
 BOOL CTestAboutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_logo.AutoLoad(IDC_LOGO, this);

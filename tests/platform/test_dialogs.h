@@ -54,3 +54,9 @@ class CTestAboutDlg : public CDialog {
 
   DECLARE_MESSAGE_MAP()
 };
+
+// The About dialog with a message map of its own that holds no entries: its
+// commands reach the base class's map.
+class CPlainAboutDlg : public CTestAboutDlg {
+  DECLARE_MESSAGE_MAP()
+};

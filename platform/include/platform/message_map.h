@@ -69,7 +69,7 @@ class PLATFORM_API CCmdTarget {
     return GetThisMessageMap();                                              \
   }                                                                          \
   const ::MessageMap* theClass::GetThisMessageMap() {                        \
-    using ThisClass = theClass;                                              \
+    using ThisClass [[maybe_unused]] = theClass;                             \
     using TheBaseClass = baseClass;                                          \
     static const ::MessageMapEntry entries[] = {
 #define END_MESSAGE_MAP()                                                    \
