@@ -11,6 +11,7 @@
 #include "frame/annot/annot_stamp.h"
 #include "frame/annot/color_choice.h"
 #include "frame/annot/selection_handle.h"
+#include "tests/tools/stamp_moment.h"
 #include "tests/tools/fake_host.h"
 
 namespace ombra::frame {
@@ -82,18 +83,7 @@ TEST(SelectionHandle, FillsBlackAndGivesTheDrawingColourBack) {
   EXPECT_EQ(host.invalidated[0].right, 13);
 }
 
-// 5 March 2001, 14:07:09 local time: a Monday.
-std::time_t StampMoment() {
-  std::tm t{};
-  t.tm_year = 101;
-  t.tm_mon = 2;
-  t.tm_mday = 5;
-  t.tm_hour = 14;
-  t.tm_min = 7;
-  t.tm_sec = 9;
-  t.tm_isdst = -1;
-  return std::mktime(&t);
-}
+using test::StampMoment;
 
 std::time_t UnrepresentableMoment() { return std::numeric_limits<std::time_t>::max(); }
 

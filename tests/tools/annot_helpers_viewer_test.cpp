@@ -9,6 +9,7 @@
 #include "frame/annot/annot_selection.h"
 #include "frame/annot/annot_stamp.h"
 #include "frame/annot/selection_handle.h"
+#include "tests/tools/stamp_moment.h"
 #include "tests/support/viewer_test.h"
 #include "tests/tools/word_grid_pdf.h"
 #include "viewer/core/atoms.h"
@@ -94,18 +95,6 @@ TEST_F(AnnotHelpersViewerTest, HandleFilledBlackAndColourKept) {
   frame::InvalidateHandle(view_, &handle);
   ASSERT_EQ(view.pending.size(), 1u);
   EXPECT_EQ(view.pending[0].right, 103);
-}
-
-std::time_t StampMoment() {
-  std::tm t{};
-  t.tm_year = 101;
-  t.tm_mon = 2;
-  t.tm_mday = 5;
-  t.tm_hour = 14;
-  t.tm_min = 7;
-  t.tm_sec = 9;
-  t.tm_isdst = -1;
-  return std::mktime(&t);
 }
 
 TEST_F(AnnotHelpersViewerTest, StampWritesTitleAndDate) {
