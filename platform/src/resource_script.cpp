@@ -370,6 +370,22 @@ class Parser {
     const Token& token = Next();
     if (!IsPunct(token, ',')) Fail(token, "expected ','" + Found(token));
   }
+  // Skips the options every resource may carry (LANGUAGE, CHARACTERISTICS,
+  // VERSION) with their values; false when the token is none of them.
+  bool SkipCommonOption(const Token& option) {
+    if (IsWord(option, "LANGUAGE")) {
+      Expression();
+      ExpectComma();
+      Expression();
+      return true;
+    }
+    if (IsWord(option, "CHARACTERISTICS") || IsWord(option, "VERSION")) {
+      Expression();
+      return true;
+    }
+    return false;
+  }
+
   bool SkipComma() {
     if (IsPunct(Peek(), ',')) {
       Next();
@@ -556,15 +572,7 @@ class Parser {
     while (!IsBegin(Peek())) {
       const Token& option = Next();
       if (option.kind == TokenKind::End) Fail(option, "expected BEGIN of the string table");
-      if (IsWord(option, "LANGUAGE")) {
-        Expression();
-        ExpectComma();
-        Expression();
-      } else if (IsWord(option, "CHARACTERISTICS") || IsWord(option, "VERSION")) {
-        Expression();
-      } else {
-        Fail(option, "unexpected '" + option.text + "' before BEGIN");
-      }
+      if (!SkipCommonOption(option)) Fail(option, "unexpected '" + option.text + "' before BEGIN");
     }
     Next();
     while (!IsEnd(Peek())) {
@@ -641,13 +649,7 @@ class Parser {
         Next();
       } else if (IsWord(option, "CLASS")) {
         ExpectString("the class name");
-      } else if (IsWord(option, "LANGUAGE")) {
-        Expression();
-        ExpectComma();
-        Expression();
-      } else if (IsWord(option, "CHARACTERISTICS") || IsWord(option, "VERSION")) {
-        Expression();
-      } else {
+      } else if (!SkipCommonOption(option)) {
         Fail(option, "unexpected '" + option.text + "' in dialog " + key.Describe());
       }
     }
