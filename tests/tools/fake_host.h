@@ -106,4 +106,15 @@ class FakeHost {
   std::vector<GenericProc> procs_[kTableCount];
 };
 
+// Word ranges as text, "{first,end}" each, with "!" after a range whose two
+// further values are not 0.
+inline std::string Show(const std::vector<TextRange>& ranges) {
+  std::string text;
+  for (const TextRange& r : ranges) {
+    text += "{" + std::to_string(r.first) + "," + std::to_string(r.end) + "}";
+    if (r.reserved1 != 0 || r.reserved2 != 0) text += "!";
+  }
+  return text;
+}
+
 }  // namespace ombra::test

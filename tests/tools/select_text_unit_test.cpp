@@ -21,14 +21,7 @@ DeviceRect OverWords(int first, int last) {
   return DeviceRect{static_cast<Int16>(10 * first), 0, static_cast<Int16>(10 * last + 8), 10};
 }
 
-std::string Show(const Ranges& ranges) {
-  std::string text;
-  for (const TextRange& r : ranges) {
-    text += "{" + std::to_string(r.first) + "," + std::to_string(r.end) + "}";
-    if (r.reserved1 != 0 || r.reserved2 != 0) text += "!";
-  }
-  return text;
-}
+using test::Show;
 
 // The document's selection as text: "none", "annotation" or the ranges.
 std::string CurrentSelection(FakeHost& host) {

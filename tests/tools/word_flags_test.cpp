@@ -14,14 +14,7 @@ namespace {
 using test::FakeHost;
 using Ranges = std::vector<TextRange>;
 
-std::string Show(const Ranges& ranges) {
-  std::string text;
-  for (const TextRange& r : ranges) {
-    text += "{" + std::to_string(r.first) + "," + std::to_string(r.end) + "}";
-    if (r.reserved1 != 0 || r.reserved2 != 0) text += "!";
-  }
-  return text;
-}
+using test::Show;
 
 // The flags live inside a larger buffer whose guard words before and after
 // must never change.
