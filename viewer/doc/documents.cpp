@@ -29,6 +29,7 @@ DocState::~DocState() {
 // Fallbacks for the hooks that viewer/view defines.
 [[gnu::weak]] void ViewsOnDocumentClosing(ViewDoc) {}
 [[gnu::weak]] void ViewsOnFrontDocumentChanged(ViewDoc) {}
+[[gnu::weak]] void ViewsOnAnnotAreaChanged(Doc, Annot, const FixedRect&) {}
 
 namespace {
 
