@@ -14,8 +14,4 @@ int DrawnPenWidth(Fixed zoomedWidth) {
   return std::clamp<int>(RoundedPenPixels(zoomedWidth), 1, kMaxDrawnPenWidth);
 }
 
-BYTE ColorChannel(Fixed component) {
-  return static_cast<BYTE>(std::clamp<Fixed>(component / 256, 0, 255));
-}
-
 }  // namespace ombra::scribbet

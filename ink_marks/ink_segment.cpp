@@ -1,5 +1,6 @@
 #include "ink_marks/ink_segment.h"
 
+#include "frame/annot/color_prefs_dialog.h"
 #include "frame/annot/page_port.h"
 #include "ink_marks/ink_pen.h"
 #include "platform/gdi.h"
@@ -24,8 +25,7 @@ void DrawInkSegment(ViewDoc doc, const DeviceRect* segment, Fixed zoomedPenWidth
     HWND window = port.Window();
     HDC dc = window != nullptr ? ::GetDC(window) : nullptr;
     if (dc != nullptr) {
-      const COLORREF colour = ::GetNearestColor(
-          dc, RGB(ColorChannel(red), ColorChannel(green), ColorChannel(blue)));
+      const COLORREF colour = ::GetNearestColor(dc, frame::ColorFromComponents(red, green, blue));
       HPEN pen = ::CreatePen(PS_SOLID, width, colour);
       HGDIOBJ previous = ::SelectObject(dc, pen);
       ::MoveToEx(dc, x0, y0, nullptr);

@@ -152,6 +152,28 @@ TEST_F(InkMarksTest, PenWidthAndColourFollowTheSettingsAndTheZoom) {
   EXPECT_EQ(ArrayOf(1, 2, "C"), (Doubles{1, 0, 0}));
 }
 
+// The pen colour of a mark is its /C: each channel the component / 256,
+// clamped to 0..255, so a custom channel c (stored as c x 256) is drawn as
+// c and components beyond 0..1 from a file do not wrap.
+TEST_F(InkMarksTest, ThePenColourIsEachComponentOver256Clamped) {
+  struct Case {
+    const char* component;
+    const char* channel;
+  } cases[] = {
+      {"0", "00"}, {"0.5", "80"}, {"0.99609375", "FF"}, {"1", "FF"}, {"1.5", "FF"}, {"-0.5", "00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.component);
+    fixtures::AnnotSpec mark = InkMark("VELK_scribbet", "[3 0 0 0 100 692 110 688]");
+    mark.extra = std::string("/C [") + c.component + " 0 0] /ColorInk [3 0 0 0 100 692 110 688]";
+    StartWith({mark});
+    Run("redraw\n");
+    EXPECT_EQ(LinesStartingWith(Run("dump drawing\n"), "line"),
+              std::vector<std::string>{"line (100,100)-(110,104) width 3 colour " +
+                                       std::string(c.channel) + "0000"});
+  }
+}
+
 // At most 16348 points: the mark is made as soon as the array holds 32700
 // elements, with the button still down; later points are not recorded.
 TEST_F(InkMarksTest, AStrokeKeepsAtMost16348Points) {

@@ -1,5 +1,5 @@
-// The ink pen, the stroke box, the selection geometry of ink marks and the
-// layout of a corner fold: plain computations, no host.
+// The ink pen's width, the stroke box, the selection geometry of ink marks
+// and the layout of a corner fold: plain computations, no host.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,26 +46,6 @@ TEST(InkPen, RoundedPixelsAreNotClamped) {
   EXPECT_EQ(scribbet::RoundedPenPixels(Px(0.4)), 0);
   EXPECT_EQ(scribbet::RoundedPenPixels(150 * kFixedOne), 150);
   EXPECT_EQ(scribbet::RoundedPenPixels(INT32_MAX), static_cast<Int16>(0x8000));
-}
-
-TEST(InkPen, ChannelIsComponentOver256ClampedTo0To255) {
-  struct Case {
-    const char* name;
-    Fixed component;
-    int channel;
-  } cases[] = {
-      {"0", 0, 0x00},
-      {"0.5", 0x8000, 0x80},
-      {"custom 255 stored as 255 x 256", 0xFF00, 0xFF},
-      {"1.0", 0x10000, 0xFF},
-      {"1.5 stays full instead of wrapping", 0x18000, 0xFF},
-      {"-0.5 stays empty", -0x8000, 0x00},
-      {"custom 128", 128 * 256, 128},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(scribbet::ColorChannel(c.component), c.channel);
-  }
 }
 
 // The box of a stroke through the points, widened by w.
