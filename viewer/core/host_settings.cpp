@@ -9,7 +9,10 @@
 #include "viewer/core/core_state.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
+#include "platform/profile.h"
+#include "viewer/doc/print_jobs.h"
 #include "viewer/ui/alerts.h"
+#include "viewer/ui/clipboard.h"
 #include "viewer/ui/menus.h"
 #include "viewer/ui/modifier_keys.h"
 #include "viewer/ui/toolbar.h"
@@ -122,6 +125,9 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"extensions-menu", "0|1", "whether the host has its \"Extensions\" menu"},
       {"prefs-item", "0|1", "whether the \"Edit\" menu has its \"Prefs\" item"},
       {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
+      {"printer", "TEXT|none", "the system profile's default printer (win.ini [windows] device)"},
+      {"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
+      {"clipboard-held", "0|1", "whether another program holds the clipboard open"},
   };
   return list;
 }
@@ -172,6 +178,15 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     SetHostMenuPresent(HostMenuPart::kPrefsItem, ParseFlag(name, value));
   } else if (name == "tools-menu") {
     SetHostMenuPresent(HostMenuPart::kToolsMenu, ParseFlag(name, value));
+  } else if (name == "printer") {
+    const std::optional<std::string> device = ParseOptionalText(value);
+    if (!WriteProfileString("windows", "device", device ? device->c_str() : nullptr)) {
+      Bad(name, value, "cannot be written to the system profile win.ini");
+    }
+  } else if (name == "print-dir") {
+    SetPrintFolder(ParseOptionalText(value));
+  } else if (name == "clipboard-held") {
+    SetClipboardHeldByOtherProgram(ParseFlag(name, value));
   } else {
     throw std::invalid_argument("unknown host setting \"" + name + "\"");
   }
@@ -203,6 +218,11 @@ std::string DescribeHostSettings() {
   out << "extensions-menu " << HostMenuPresent(HostMenuPart::kExtensionsMenu) << '\n';
   out << "prefs-item " << HostMenuPresent(HostMenuPart::kPrefsItem) << '\n';
   out << "tools-menu " << HostMenuPresent(HostMenuPart::kToolsMenu) << '\n';
+  char device[256];
+  GetProfileString("windows", "device", "\x01", device, sizeof device);
+  out << "printer " << (std::string(device) == "\x01" ? "none" : device) << '\n';
+  out << "print-dir " << PrintFolder().value_or("none") << '\n';
+  out << "clipboard-held " << ClipboardHeldByOtherProgram() << '\n';
   return out.str();
 }
 

@@ -52,6 +52,9 @@ struct UiState {
 
   Int32 modifierKeys = 0;
 
+  // The window of "another program" that may hold the clipboard open.
+  HWND otherProgramWindow = nullptr;
+
   // Builds the host's menubar, toolbar and tool (once every subsystem's
   // state exists: the toolbar needs atoms).
   void BuildHostUi();
