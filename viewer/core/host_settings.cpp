@@ -119,15 +119,12 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"extensions-menu", "0|1", "whether the host has its \"Extensions\" menu"},
       {"prefs-item", "0|1", "whether the \"Edit\" menu has its \"Prefs\" item"},
       {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
-<<<<<<< HEAD
       {"printer", "TEXT|none", "the system profile's default printer (win.ini [windows] device)"},
       {"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
       {"clipboard-held", "0|1", "whether another program holds the clipboard open"},
-=======
       {"progress-monitor", "on|off", "whether AcroView.GetProgressMonitor answers a monitor"},
       {"fail", "OPERATION=N|OPERATION=none",
        "the N-th call of a host operation (Table.Name) from now raises \"Injected error\""},
->>>>>>> main
   };
   return list;
 }
@@ -178,7 +175,6 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     SetHostMenuPresent(HostMenuPart::kPrefsItem, ParseFlag(name, value));
   } else if (name == "tools-menu") {
     SetHostMenuPresent(HostMenuPart::kToolsMenu, ParseFlag(name, value));
-<<<<<<< HEAD
   } else if (name == "printer") {
     const std::optional<std::string> device = ParseOptionalText(value);
     if (!WriteProfileString("windows", "device", device ? device->c_str() : nullptr)) {
@@ -188,7 +184,6 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     SetPrintFolder(ParseOptionalText(value));
   } else if (name == "clipboard-held") {
     SetClipboardHeldByOtherProgram(ParseFlag(name, value));
-=======
   } else if (name == "progress-monitor") {
     SetProgressMonitorAvailable(ParseFlag(name, value));
   } else if (name == "fail") {
@@ -199,7 +194,6 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     const std::string count = value.substr(eq + 1);
     InjectHostFailure(*operation,
                       count == "none" ? 0 : static_cast<Int32>(ParseNumber(name, count, 1, 1000000000)));
->>>>>>> main
   } else {
     throw std::invalid_argument("unknown host setting \"" + name + "\"");
   }
@@ -231,16 +225,13 @@ std::string DescribeHostSettings() {
   out << "extensions-menu " << HostMenuPresent(HostMenuPart::kExtensionsMenu) << '\n';
   out << "prefs-item " << HostMenuPresent(HostMenuPart::kPrefsItem) << '\n';
   out << "tools-menu " << HostMenuPresent(HostMenuPart::kToolsMenu) << '\n';
-<<<<<<< HEAD
   char device[256];
   GetProfileString("windows", "device", "\x01", device, sizeof device);
   out << "printer " << (std::string(device) == "\x01" ? "none" : device) << '\n';
   out << "print-dir " << PrintFolder().value_or("none") << '\n';
   out << "clipboard-held " << ClipboardHeldByOtherProgram() << '\n';
-=======
   out << "progress-monitor " << (ProgressMonitorAvailable() ? "on" : "off") << '\n';
   for (const std::string& injected : DescribeInjectedFailures()) out << "fail " << injected << '\n';
->>>>>>> main
   return out.str();
 }
 
