@@ -11,4 +11,10 @@ void ShowStringAlert(int id) {
   AcroView::ShowAlert(3, text, "OK", nullptr, nullptr, 0);
 }
 
+std::string ModuleString(int id) {
+  char text[256] = {};
+  LoadString(frame::ModuleInstance(), static_cast<UINT>(id), text, sizeof text);
+  return text;
+}
+
 }  // namespace ombra::scan

@@ -1,6 +1,8 @@
-// The alerts of the text commands, by string id of the deliverable's string
-// table.
+// The texts of the text commands' string tables: the alerts and the
+// descriptions of the Properties dialogs.
 #pragma once
+
+#include <string>
 
 #include "frame/host/host_api.h"
 
@@ -15,5 +17,8 @@ inline constexpr int kNoTextSelectionMessage = 12;      // "You must select some
 // Loads string `id` (at most 249 characters) and shows it in a host alert
 // with icon kind 3 and one "OK" button.
 void ShowStringAlert(int id);
+
+// String `id` of this deliverable's string table ("" when there is none).
+std::string ModuleString(int id);
 
 }  // namespace ombra::scan
