@@ -18,6 +18,10 @@
 //   extensions-menu 0|1      whether the host has its "Extensions" menu
 //   prefs-item 0|1           whether the "Edit" menu has its "Prefs" item
 //   tools-menu 0|1           whether the host has its "Tools" menu
+//   progress-monitor on|off  whether AcroView.GetProgressMonitor answers one
+//                            (viewer/ui/progress.h)
+//   fail OPERATION=N|OPERATION=none
+//                            injected host errors (viewer/core/injected_errors.h)
 //
 // Numbers may be decimal or 0x-hexadecimal.
 #pragma once

@@ -77,7 +77,7 @@ const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations",
       Document& doc = FrontDocumentOrFail("dump annotations");
       int total = 0;
       for (std::size_t p = 0; p < doc.pageObjects.size(); ++p) {
-        auto slots = AnnotSlots(doc.pageObjects[p]);
+        std::vector<AnnotSlot> slots = AnnotSlots(PageRecord(doc, static_cast<Int32>(p)));
         if (slots.empty()) continue;
         c.out << "page " << p + 1 << ": " << slots.size() << '\n';
         for (std::size_t i = 0; i < slots.size(); ++i) {

@@ -35,9 +35,7 @@ ViewDoc FrontOrFail(const std::string& command) {
 PageViewObject& FrontView(const std::string& command) { return PageViewFor(FrontOrFail(command)); }
 
 Int16 DeviceArg(const std::string& text, const std::string& what) {
-  const long v = ParseIntArg(text, what);
-  if (v < -32768 || v > 32767) throw ScriptError(what + ": " + text + " is not a device coordinate");
-  return static_cast<Int16>(v);
+  return static_cast<Int16>(ParseIntArg(text, what, INT16_MIN, INT16_MAX));
 }
 
 // "X,Y" as a device point.
@@ -98,7 +96,7 @@ const CommandRegistrar kPage{{"page", "page N", "turns the front page view to pa
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 1, 1, "page N");
       PageViewObject& view = FrontView("page");
-      TurnToPage(view, static_cast<Int32>(ParseIntArg(args[0], "page") - 1));
+      TurnToPage(view, static_cast<Int32>(ParseIntArg(args[0], "page", 1, INT32_MAX) - 1));
       DrawPending(view);
     }}};
 
@@ -173,7 +171,7 @@ const CommandRegistrar kSelectText{{"select-text", "select-text PAGE LEFT TOP RI
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 5, 5, "select-text PAGE LEFT TOP RIGHT BOTTOM");
       const ViewDoc doc = FrontOrFail("select-text");
-      const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-text page") - 1);
+      const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-text page", 1, INT32_MAX) - 1);
       const FixedRect rect{FixedFromDouble(ParseNumberArg(args[1], "left")),
                            FixedFromDouble(ParseNumberArg(args[2], "top")),
                            FixedFromDouble(ParseNumberArg(args[3], "right")),
@@ -313,7 +311,7 @@ const CommandRegistrar kDumpWords{{"dump words", "dump words PAGE",
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 1, 1, "dump words PAGE");
       const ViewDoc doc = FrontOrFail("dump words");
-      const auto page = static_cast<Int32>(ParseIntArg(args[0], "page") - 1);
+      const auto page = static_cast<Int32>(ParseIntArg(args[0], "page", 1, INT32_MAX) - 1);
       const std::vector<PageWord>& words = PageWords(ModelOf(doc), page);
       c.out << "words of page " << page + 1 << ": " << words.size() << '\n';
       for (std::size_t i = 0; i < words.size(); ++i) {
@@ -326,7 +324,7 @@ const CommandRegistrar kDumpWords{{"dump words", "dump words PAGE",
     }}};
 
 const CommandRegistrar kDumpView{{"dump view", "dump view",
-    "prints the front page view: page, zoom, aperture, crop box, open page edits and ports",
+    "prints the front page view: page, zoom, aperture, crop box, drawing colour, page edits open and begun, ports",
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 0, 0, "dump view");
       PageViewObject& view = FrontView("dump view");
@@ -335,8 +333,9 @@ const CommandRegistrar kDumpView{{"dump view", "dump view",
       c.out << "view: page " << view.pageNumber + 1 << " of " << PageCountOf(ModelOf(view.doc))
             << ", zoom " << FixedText(g.zoom) << ", aperture " << DeviceRectText(ApertureOf(view))
             << ", crop box [" << Number(crop.left) << ' ' << Number(crop.bottom) << ' '
-            << Number(crop.right) << ' ' << Number(crop.top) << "], page edits open "
-            << view.editDepth << ", ports held " << view.ports.size() << '\n';
+            << Number(crop.right) << ' ' << Number(crop.top) << "], drawing colour "
+            << ColorText(view.color) << ", page edits open " << view.editDepth << ", begun "
+            << view.editsBegun << ", ports held " << view.ports.size() << '\n';
     }}};
 
 const CommandRegistrar kDumpCursor{{"dump cursor", "dump cursor", "prints the cursor shown",
