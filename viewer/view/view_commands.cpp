@@ -186,12 +186,9 @@ TextRange WordRangeArg(const std::string& text) {
   if (dash == std::string::npos) {
     throw ScriptError("select-words: \"" + text + "\" is not a word range FIRST-END");
   }
-  const long first = ParseIntArg(text.substr(0, dash), "select-words first word");
-  const long end = ParseIntArg(text.substr(dash + 1), "select-words end word");
-  if (first < INT32_MIN || first > INT32_MAX || end < INT32_MIN || end > INT32_MAX) {
-    throw ScriptError("select-words: \"" + text + "\" lies outside 32-bit word indices");
-  }
-  return TextRange{static_cast<Int32>(first), static_cast<Int32>(end), 0, 0};
+  const auto first = static_cast<Int32>(ParseIntArg(text.substr(0, dash), "select-words first word"));
+  const auto end = static_cast<Int32>(ParseIntArg(text.substr(dash + 1), "select-words end word"));
+  return TextRange{first, end, 0, 0};
 }
 
 const CommandRegistrar kSelectWords{{"select-words", "select-words PAGE FIRST-END ...",
@@ -199,7 +196,7 @@ const CommandRegistrar kSelectWords{{"select-words", "select-words PAGE FIRST-EN
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 2, 100000, "select-words PAGE FIRST-END ...");
       const ViewDoc doc = FrontOrFail("select-words");
-      const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-words page") - 1);
+      const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-words page", 1, INT32_MAX) - 1);
       const Doc model = ModelOf(doc);
       if (page < 0 || page >= PageCountOf(model)) {
         throw ScriptError("select-words: the document has no page " + args[0]);
