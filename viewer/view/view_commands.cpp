@@ -2,6 +2,7 @@
 // zoom, redraw, click, drag, stroke, move, select-text, delete-selection,
 // and the dump topics selection, drawing, words, view and cursor.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -147,6 +148,25 @@ const CommandRegistrar kMove{{"move", "move X Y", "moves the mouse over the fron
       c.out << "cursor: " << DescribeCursor(Views().cursors.current) << '\n';
     }}};
 
+// Makes a new text selection the document's selection and shows it, and
+// prints how many words it holds; a selection without ranges clears the
+// document's selection instead.
+void MakeCurrentTextSelection(ViewDoc doc, TextSelectionObject& made, const std::string& command,
+                              CommandContext& c) {
+  if (made.ranges.empty()) {
+    DestroyOwnedTextSelection(HandleOf(made));
+    ClearCurrentSelection(doc);
+    c.out << command << ": no words there; the selection is cleared\n";
+    return;
+  }
+  std::int64_t words = 0;
+  for (const TextRange& r : made.ranges) words += std::max<std::int64_t>(std::int64_t{r.end} - r.first, 0);
+  SelectData(doc, AtomOf("Text"), HandleOf(made));
+  impl::AcroView::ShowSelection(doc);
+  c.out << command << ": " << words << (words == 1 ? " word" : " words") << " on page "
+        << made.pageNumber + 1 << '\n';
+}
+
 const CommandRegistrar kSelectText{{"select-text", "select-text PAGE LEFT TOP RIGHT BOTTOM",
     "selects the words whose box centre lies in a page rectangle, as the host's select tool does",
     [](const CommandArgs& args, CommandContext& c) {
@@ -158,18 +178,33 @@ const CommandRegistrar kSelectText{{"select-text", "select-text PAGE LEFT TOP RI
                            FixedFromDouble(ParseNumberArg(args[3], "right")),
                            FixedFromDouble(ParseNumberArg(args[4], "bottom"))};
       TextSelectionObject& made = MakeTextSelectionFromRect(ModelOf(doc), page, rect);
-      std::size_t words = 0;
-      for (const TextRange& r : made.ranges) words += static_cast<std::size_t>(r.end - r.first);
-      if (made.ranges.empty()) {
-        DestroyOwnedTextSelection(HandleOf(made));
-        ClearCurrentSelection(doc);
-        c.out << "select-text: no words there; the selection is cleared\n";
-        return;
+      MakeCurrentTextSelection(doc, made, "select-text", c);
+    }}};
+
+// "FIRST-END" as a word range [FIRST, END); FIRST may be negative ("-2-5").
+TextRange WordRangeArg(const std::string& text) {
+  const std::size_t dash = text.find('-', 1);
+  if (dash == std::string::npos) {
+    throw ScriptError("select-words: \"" + text + "\" is not a word range FIRST-END");
+  }
+  const auto first = static_cast<Int32>(ParseIntArg(text.substr(0, dash), "select-words first word"));
+  const auto end = static_cast<Int32>(ParseIntArg(text.substr(dash + 1), "select-words end word"));
+  return TextRange{first, end, 0, 0};
+}
+
+const CommandRegistrar kSelectWords{{"select-words", "select-words PAGE FIRST-END ...",
+    "makes the text selection from word ranges [FIRST, END) of a page, as PDModel.NewTextSelection takes them",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 2, 100000, "select-words PAGE FIRST-END ...");
+      const ViewDoc doc = FrontOrFail("select-words");
+      const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-words page", 1, INT32_MAX) - 1);
+      const Doc model = ModelOf(doc);
+      if (page < 0 || page >= PageCountOf(model)) {
+        throw ScriptError("select-words: the document has no page " + args[0]);
       }
-      SelectData(doc, AtomOf("Text"), HandleOf(made));
-      impl::AcroView::ShowSelection(doc);
-      c.out << "select-text: " << words << (words == 1 ? " word" : " words") << " on page "
-            << page + 1 << '\n';
+      std::vector<TextRange> ranges;
+      for (std::size_t k = 1; k < args.size(); ++k) ranges.push_back(WordRangeArg(args[k]));
+      MakeCurrentTextSelection(doc, MakeTextSelection(model, page, std::move(ranges)), "select-words", c);
     }}};
 
 const CommandRegistrar kDeleteSelection{{"delete-selection", "delete-selection",
