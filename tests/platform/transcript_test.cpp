@@ -23,6 +23,17 @@ TEST_F(TranscriptTest, PrintsTheDialogTheStepsAndTheEnd) {
             }));
 }
 
+TEST_F(TranscriptTest, IconStaticsNameTheirIcon) {
+  platform::QueueDialogAnswer({DialogStep::Press(IDCANCEL)});
+  CDialog dialog(IDD_QUESTION);
+  dialog.DoModal();
+  const std::vector<std::string> lines = platform::TranscriptLines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "  -1 icon 105 (6,7 27x33) font \"MS Sans Serif\" -11");
+  EXPECT_EQ(lines[2], "  7 icon \"WINICON\" (45,7 0x0) font \"MS Sans Serif\" -11");
+  EXPECT_EQ(lines[3], "  1007 static \"Sure?\" (90,7 75x16) font \"MS Sans Serif\" -11");
+}
+
 TEST_F(TranscriptTest, NestedDialogsAndMessageBoxesAreIndented) {
   platform::QueueDialogAnswer({DialogStep::Press(IDC_PREFS)});
   platform::QueueDialogAnswer({DialogStep::SetText(IDC_WIDTH, "0"), DialogStep::Press(IDOK)});
@@ -96,7 +107,7 @@ TEST(StepTextTest, RefusesBadSteps) {
                         Case{"check 5 maybe", "step 1 (check): expected on or off"},
                         Case{"enter; set 5 unquoted", "step 2 (set): expected: set ID \"text\""},
                         Case{"set 5 \"open", "unterminated text"}, Case{"jump 5", "unknown step 'jump'"},
-                        Case{"combo 5 x", "step 1 (combo): bad entry index x"}}) {
+                        Case{"combo 5 x", "step 1 (combo): bad entry index: \"x\" is not a whole number"}}) {
     std::vector<DialogStep> steps;
     std::string error;
     EXPECT_FALSE(platform::ParseDialogSteps(c.text, &steps, &error)) << c.text;
