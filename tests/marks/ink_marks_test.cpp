@@ -124,7 +124,9 @@ TEST_F(InkMarksTest, StrokeCases) {
     ASSERT_EQ(AnnotCount(1), 3);
     EXPECT_EQ(ArrayOf(1, 2, "ColorInk").size(), c.elements);
     EXPECT_EQ(RectOf(1, 2), c.rect);
-    if (c.elements != 12) EXPECT_EQ(Drawing(), c.lines);
+    if (c.elements != 12) {
+      EXPECT_EQ(Drawing(), c.lines);
+    }
   }
 }
 
@@ -133,7 +135,7 @@ TEST_F(InkMarksTest, PenWidthAndColourFollowTheSettingsAndTheZoom) {
   ViewerTest::SetUp();
   WriteSettingsFile("[Scribbet 1.2]\npenwidth=5\n");
   Start("scribbet32", "Scribbet");
-  viewer::SetZoom(viewer::ExpectPageView(view_), 2 * kFixedOne);
+  Run("zoom 2\n");
   Drawing();
   ASSERT_EQ(Press({{200, 200}, {240, 220}}).taker, PressResult::Taker::kTool);
   EXPECT_EQ(Drawing(), std::vector<std::string>{"line (200,200)-(240,220) width 10 colour 000000"});
@@ -261,7 +263,7 @@ TEST_F(InkMarksTest, ADragMovesTheRectangleAndEveryPoint) {
     Start("scribbet32", "Scribbet");
     StrokeTheMark();
     AV::SetActiveTool(nullptr, 0);
-    viewer::SetZoom(viewer::ExpectPageView(view_), static_cast<Fixed>(c.zoom * kFixedOne));
+    Run("zoom " + std::to_string(c.zoom) + "\n");
     const Resources before = Held();
     EXPECT_EQ(Press(c.drag).taker, PressResult::Taker::kAnnotation);
     EXPECT_EQ(RectOf(1, 2), "147,675,193,657");
@@ -276,7 +278,7 @@ TEST_F(InkMarksTest, ADragMovesTheRectangleAndEveryPoint) {
 TEST_F(InkMarksTest, AClickLeavesOffGridPointsExactlyAsStored) {
   StartWith({InkMark("VELK_scribbet", "[3 0 0 0 100.3 692.7 110.1 688.9]")});
   AV::SetActiveTool(nullptr, 0);
-  viewer::SetZoom(viewer::ExpectPageView(view_), kFixedOne / 4);
+  Run("zoom 0.25\n");
   const Doubles before = ArrayOf(1, 2, "ColorInk");
   ASSERT_EQ(Press({{27, 26}}).taker, PressResult::Taker::kAnnotation);
   EXPECT_EQ(Selection(), "Annotation page 1 index 2");

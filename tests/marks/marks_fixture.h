@@ -12,7 +12,9 @@
 
 namespace ombra::test {
 
-// What a test holds the plug-in to give back after a gesture.
+// What a test holds the plug-in to give back after a gesture (the host
+// block of an "Annotation" selection, which the host keeps with the
+// selection, is not counted).
 struct Resources {
   int gdiObjects = 0;
   int dcs = 0;

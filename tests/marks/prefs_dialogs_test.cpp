@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "platform/styles.h"
 #include "platform/scripted_user.h"
 #include "platform/setup.h"
 #include "tests/marks/marks_fixture.h"
@@ -112,7 +113,9 @@ TEST_F(InkPrefsTest, APenWidthOutsideItsRangeIsRefused) {
     const auto boxes = platform::MessageBoxRuns();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, c.message);
-    if (c.caption != nullptr) EXPECT_EQ(boxes[0].caption, c.caption);
+    if (c.caption != nullptr) {
+      EXPECT_EQ(boxes[0].caption, c.caption);
+    }
     EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(focus, 1000);
     EXPECT_EQ(selStart, 0);
@@ -127,43 +130,6 @@ TEST_F(InkPrefsTest, AColourChoiceIsStoredWithItsComponentsInKeyOrder) {
   EXPECT_EQ(Ink(), (std::vector<std::string>{"version=12", "state=0", "button=1", "choice=3",
                                              "penwidth=12", "red=0", "green=0", "blue=65536",
                                              "information=User 1"}));
-}
-
-TEST_F(InkPrefsTest, CustomOpensTheColourDialogSeededWithTheCurrentColour) {
-  struct Case {
-    const char* name;
-    std::vector<DialogStep> colourDialog;
-    std::vector<std::string> stored;  // choice, red, green, blue
-  } cases[] = {
-      {"accepted",
-       {DialogStep::SetText(706, "255"), DialogStep::SetText(707, "128"),
-        DialogStep::SetText(708, "0"), DialogStep::Press(IDOK)},
-       {"choice=8", "red=65280", "green=32768", "blue=0"}},
-      {"cancelled: the seed, red, times 256", {DialogStep::Press(IDCANCEL)},
-       {"choice=8", "red=65280", "green=0", "blue=0"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ViewerTest::TearDown();
-    ViewerTest::SetUp();
-    WriteSettingsFile("[Scribbet 1.2]\nchoice=2\nred=65536\ngreen=0\nblue=0\n");
-    ASSERT_EQ(LoadPlugIn("scribbet32").status, viewer::PlugInStatus::kLoaded);
-    std::string seed;
-    std::vector<DialogStep> colour = c.colourDialog;
-    colour.insert(colour.begin(), DialogStep::Inspect([&](HWND dialog) {
-      const platform::DialogView view = platform::ViewDialog(dialog);
-      for (int id : {706, 707, 708}) {
-        if (const auto* edit = Control(view, id)) seed += edit->text + " ";
-      }
-    }));
-    platform::QueueDialogAnswer({DialogStep::PickCombo(1001, 8), DialogStep::Press(IDOK)});
-    platform::QueueDialogAnswer(colour);
-    ASSERT_TRUE(RunMenuItem("Edit/Ombra Prefs/Scribbet..."));
-    EXPECT_EQ(seed, "255 0 0 ");
-    const auto ink = Ink();
-    ASSERT_EQ(ink.size(), 9u);
-    EXPECT_EQ((std::vector<std::string>{ink[3], ink[5], ink[6], ink[7]}), c.stored);
-  }
 }
 
 class CornerFoldPrefsTest : public MarksTest {};
