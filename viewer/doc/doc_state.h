@@ -28,4 +28,11 @@ struct DocState {
   std::vector<std::unique_ptr<CosEntry>> cos;
 };
 
+// Makes the static objects of the PDF library that documents need when they
+// are taken apart (qpdf gives the objects of a destroyed QPDF a shared
+// stand-in, made on first use). Called before the viewer's state is first
+// made: statics are destroyed at exit in the reverse order of their making,
+// so these then outlive the documents still open at exit.
+void MakePdfLibraryStatics();
+
 }  // namespace ombra::viewer
