@@ -71,6 +71,11 @@ TEST(Tour, RunsCleanlyAndShowsWhatItPromises) {
            "dialog 1543 \"Citelet Preferences\"",
            "step check 1013 off",
            "[Scribbet 1.2]",
+           "outline (70,100)-(260,114) width 1 rgb(0,0,0)\n> menu-state Extensions/Ombra/Wirelamp\n"
+           "Extensions/Ombra/Wirelamp: enabled, marked\n",
+           "    -1 icon 106 (18,20 27x33)",
+           "Extensions/Ombra/Hearthway: enabled, not marked\n",
+           "> menu Extensions/Ombra/Hearthway\n> documents\n* 1 sample.pdf (3 pages)\n",
        }) {
     EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
   }
