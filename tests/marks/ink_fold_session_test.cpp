@@ -35,9 +35,12 @@ TEST_F(InkFoldSessionTest, StrokeFoldSaveReopenMoveDeleteAndFoldAgain) {
       "close\n"
       "open " + saved + "\n"
       "dump annotations\n"
+      "dump annot 1 2\n"
+      "dump annot 1 3 VELK_foldnook\n"
       "redraw\n"
       "dump drawing\n"
       "drag 120 105 170 125\n"
+      "dump annot 1 2 ColorInk\n"
       "click 600 10\n"
       "delete-selection\n"
       "click 300 300\n"
@@ -55,6 +58,9 @@ TEST_F(InkFoldSessionTest, StrokeFoldSaveReopenMoveDeleteAndFoldAgain) {
   EXPECT_TRUE(Contains(out, "  2 VELK_scribbet rect=97,695,143,677 title=\"User 1\" date=")) << out;
   EXPECT_TRUE(Contains(out, "  3 VELK_foldnook rect=583,793,615,761 title=\"User 1\" date="));
   EXPECT_TRUE(Contains(out, "  0 VELK_foldnook rect=583,793,615,761 title=\"User 1\" date="));
+  EXPECT_TRUE(Contains(out, "/ColorInk [3 0 0 0 100 692 110 688 125 682 140 680]"));
+  EXPECT_TRUE(Contains(out, "/C [0 0 0]"));
+  EXPECT_TRUE(Contains(out, "/VELK_foldnook [793 583 761 615]"));
 
   // The one `dump drawing`, after the redraw of the reopened document,
   // shows the stroke and the fold.
@@ -62,6 +68,7 @@ TEST_F(InkFoldSessionTest, StrokeFoldSaveReopenMoveDeleteAndFoldAgain) {
   EXPECT_EQ(LinesStartingWith(out, "bitblt 32x32 to (583,-1)").size(), 1u);
 
   EXPECT_TRUE(Contains(out, "taken by the VELK_scribbet annotation"));
+  EXPECT_TRUE(Contains(out, "/ColorInk [3 0 0 0 150 672 160 668 175 662 190 660]"));
   EXPECT_TRUE(Contains(out, "  2 VELK_scribbet rect=147,675,193,657 title=\"User 1\" date="));
   EXPECT_TRUE(Contains(out, "taken by the VELK_foldnook annotation"));
   EXPECT_TRUE(Contains(out, "deleted VELK_foldnook from page 1"));
