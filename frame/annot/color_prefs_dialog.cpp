@@ -39,8 +39,8 @@ void CColorPrefsDlg::OnColorChange() {
     m_color = dc->GetNearestColor(m_color);
     ReleaseDC(dc);
   }
-  CColorDialog dialog(m_color, 0, nullptr);
-  if (dialog.DoModal() == IDOK) m_color = dialog.GetColor();
+  CColorDialog colors(m_color, 0, nullptr);
+  if (colors.DoModal() == IDOK) m_color = colors.GetColor();
 }
 
 }  // namespace ombra::frame
