@@ -2,10 +2,10 @@
 // P", P a page of a 50-page document, on a tall page): threadly32 and
 // tabsmith32 with the end-of-line scan, beside one pass over the same
 // selected words that reads each word's quad, text, style, font name and
-// metrics once through the host's operations. Items: selected words; the
-// scans are linear in the words, so their ratio to the pass stays flat from
-// 100 to 500 entries (the command's fixed part, the redraw of the page
-// above all, weighs less at 500, so the ratio falls).
+// metrics once through the host's operations. Items: selected words. The
+// scans are linear in the words: the ratio at 500 entries stays within 1.5
+// times the ratio at 100 (it falls, as the command's fixed part weighs less
+// per word).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
