@@ -18,6 +18,8 @@
 //   extensions-menu 0|1      whether the host has its "Extensions" menu
 //   prefs-item 0|1           whether the "Edit" menu has its "Prefs" item
 //   tools-menu 0|1           whether the host has its "Tools" menu
+//   screen WxH               the screen's size in pixels (platform::SetScreenSize)
+//   dpi N                    the screen's dots per inch (platform::SetScreenDpi)
 //
 // Numbers may be decimal or 0x-hexadecimal.
 #pragma once

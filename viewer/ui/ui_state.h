@@ -9,6 +9,7 @@
 
 #include "frame/host/host_api.h"
 #include "viewer/ui/alerts.h"
+#include "viewer/ui/host_windows.h"
 #include "viewer/ui/menus.h"
 #include "viewer/ui/notifications.h"
 #include "viewer/ui/toolbar.h"
@@ -51,6 +52,9 @@ struct UiState {
   int notificationDepth = 0;
 
   Int32 modifierKeys = 0;
+
+  // Host windows made from platform windows.
+  std::vector<std::unique_ptr<HostWindowRec>> hostWindows;
 
   // Builds the host's menubar, toolbar and tool (once every subsystem's
   // state exists: the toolbar needs atoms).

@@ -68,3 +68,18 @@ class PLATFORM_API CDC {
   COLORREF GetNearestColor(COLORREF color) const;
   BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
 };
+
+class CWnd;
+
+// The device context of a WM_PAINT handler: BeginPaint when made, EndPaint
+// when destroyed.
+class PLATFORM_API CPaintDC : public CDC {
+ public:
+  explicit CPaintDC(CWnd* window);
+  ~CPaintDC() override;
+
+  PAINTSTRUCT m_ps{};
+
+ private:
+  HWND m_hWnd = nullptr;
+};
