@@ -9,6 +9,7 @@
 #include "internal.h"
 #include "platform/app.h"
 #include "platform/gdi.h"
+#include "platform/whole_numbers.h"
 
 namespace platform {
 
@@ -39,7 +40,8 @@ std::string KindOf(const Window& window) {
         case BS_OWNERDRAW: return "ownerdraw";
         default: return "button";
       }
-    case WindowClass::Static: return "static";
+    case WindowClass::Static:
+      return (window.style & SS_TYPEMASK) == SS_ICON ? "icon" : "static";
     case WindowClass::Edit: return "edit";
     case WindowClass::ComboBox: return "combobox";
     case WindowClass::ListBox: return "listbox";
@@ -47,6 +49,13 @@ std::string KindOf(const Window& window) {
     case WindowClass::Generic: break;
   }
   return "custom";
+}
+
+// The icon resource an icon static shows: its number (the text "#106"
+// reads 106) or its quoted name.
+std::string IconLabel(const std::string& text) {
+  if (text.size() > 1 && text[0] == '#') return text.substr(1);
+  return Quote(text);
 }
 
 bool IsOpen(HWND dialog) {
@@ -532,10 +541,9 @@ bool ParseId(const StepWord& word, int* id) {
     *id = named;
     return true;
   }
-  char* end = nullptr;
-  long value = std::strtol(word.text.c_str(), &end, 10);
-  if (*end != '\0' || value < -32768 || value > 65535) return false;
-  *id = static_cast<int>(value);
+  const WholeNumber number = ParseWholeNumber(word.text, -32768, 65535);
+  if (!number.ok) return false;
+  *id = static_cast<int>(number.value);
   return true;
 }
 
@@ -617,11 +625,49 @@ bool ParseDialogSteps(std::string_view text, std::vector<DialogStep>* steps, std
     ++i;
     std::vector<StepWord> args;
     while (i < words.size() && !words[i].separator) args.push_back(words[i++]);
+<<<<<<< HEAD
     const StepKindInfo* info = nullptr;
     for (const StepKindInfo& kind : kStepKinds) {
       if (kind.usage != nullptr && command == kind.word) info = &kind;
     }
     if (info == nullptr) {
+=======
+    auto fail = [&](const std::string& message) {
+      *error = "step " + std::to_string(parsed.size() + 1) + " (" + command + "): " + message;
+      return false;
+    };
+    int id = 0;
+    if (command == "set") {
+      if (args.size() != 2 || !ParseId(args[0], &id) || !args[1].quoted)
+        return fail("expected: set ID \"text\"");
+      parsed.push_back(DialogStep::SetText(id, args[1].text));
+    } else if (command == "check") {
+      if (args.size() != 2 || !ParseId(args[0], &id) || args[1].quoted)
+        return fail("expected: check ID on|off");
+      std::string state = args[1].text;
+      if (state != "on" && state != "off") return fail("expected on or off");
+      parsed.push_back(DialogStep::Check(id, state == "on"));
+    } else if (command == "radio" || command == "focus" || command == "press") {
+      if (args.size() != 1 || !ParseId(args[0], &id)) return fail("expected: " + command + " ID");
+      if (command == "radio") parsed.push_back(DialogStep::PickRadio(id));
+      if (command == "focus") parsed.push_back(DialogStep::Focus(id));
+      if (command == "press") parsed.push_back(DialogStep::Press(id));
+    } else if (command == "combo") {
+      int index = 0;
+      if (args.size() != 2 || !ParseId(args[0], &id) || args[1].quoted)
+        return fail("expected: combo ID INDEX");
+      const WholeNumber number = ParseWholeNumber(args[1].text, -1, 65535);
+      if (args[1].quoted || !number.ok) return fail("bad entry index: " + number.error);
+      index = static_cast<int>(number.value);
+      parsed.push_back(DialogStep::PickCombo(id, index));
+    } else if (command == "enter" || command == "escape" || command == "close" || command == "show") {
+      if (!args.empty()) return fail("takes nothing after it");
+      if (command == "enter") parsed.push_back(DialogStep::Enter());
+      if (command == "escape") parsed.push_back(DialogStep::Escape());
+      if (command == "close") parsed.push_back(DialogStep::Close());
+      if (command == "show") parsed.push_back(DialogStep::Show());
+    } else {
+>>>>>>> main
       *error = "unknown step '" + command + "'";
       return false;
     }
@@ -698,7 +744,11 @@ std::vector<std::string> FormatDialogView(const DialogView& view) {
                   Hex6(view.textColor));
   for (const ControlView& control : view.controls) {
     std::string line = "  " + std::to_string(control.id) + " " + control.kind;
-    if (control.kind != "combobox" && control.kind != "listbox") line += " " + Quote(control.text);
+    if (control.kind == "icon") {
+      line += " " + IconLabel(control.text);
+    } else if (control.kind != "combobox" && control.kind != "listbox") {
+      line += " " + Quote(control.text);
+    }
     line += " " + RectText(control.rect);
     if (control.kind == "checkbox" || control.kind == "checkbox3" || control.kind == "radio")
       line += control.check == 2 ? " indeterminate" : (control.check ? " checked" : " unchecked");
@@ -747,6 +797,8 @@ std::vector<std::string> TakeTranscriptLines() {
   user.taken = user.transcript.size();
   return lines;
 }
+
+std::string QuoteText(const std::string& text) { return internal::Quote(text); }
 
 }  // namespace platform
 

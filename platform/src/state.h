@@ -152,6 +152,7 @@ struct ModuleResources {
   rc::Script script;
   std::map<std::string, images::BitmapImage> bitmaps;  // by file name
   std::map<std::string, images::CursorImage> cursors;
+  std::map<std::string, images::IconImage> icons;
 };
 
 struct ModuleEntry {
@@ -182,6 +183,7 @@ struct LiveState {
   std::map<std::uintptr_t, std::unique_ptr<Cursor>> cursors;
   std::map<std::string, HCURSOR> cursorCache;  // module + resource key
   std::map<std::uintptr_t, std::unique_ptr<GlobalBlock>> globals;
+  int globalAllocsBeforeFailure = -1;  // -1: GlobalAlloc never fails
   Clipboard clipboard;
   ScriptedUserState user;
   DWORD lastError = 0;

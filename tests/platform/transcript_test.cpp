@@ -23,6 +23,17 @@ TEST_F(TranscriptTest, PrintsTheDialogTheStepsAndTheEnd) {
             }));
 }
 
+TEST_F(TranscriptTest, IconStaticsNameTheirIcon) {
+  platform::QueueDialogAnswer({DialogStep::Press(IDCANCEL)});
+  CDialog dialog(IDD_QUESTION);
+  dialog.DoModal();
+  const std::vector<std::string> lines = platform::TranscriptLines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "  -1 icon 105 (6,7 27x33) font \"MS Sans Serif\" -11");
+  EXPECT_EQ(lines[2], "  7 icon \"WINICON\" (45,7 0x0) font \"MS Sans Serif\" -11");
+  EXPECT_EQ(lines[3], "  1007 static \"Sure?\" (90,7 75x16) font \"MS Sans Serif\" -11");
+}
+
 TEST_F(TranscriptTest, NestedDialogsAndMessageBoxesAreIndented) {
   platform::QueueDialogAnswer({DialogStep::Press(IDC_PREFS)});
   platform::QueueDialogAnswer({DialogStep::SetText(IDC_WIDTH, "0"), DialogStep::Press(IDOK)});
@@ -96,10 +107,14 @@ TEST(StepTextTest, RefusesBadSteps) {
                         Case{"check 5 maybe", "step 1 (check): expected: check ID on|off"},
                         Case{"enter; set 5 unquoted", "step 2 (set): expected: set ID \"text\""},
                         Case{"set 5 \"open", "unterminated text"}, Case{"jump 5", "unknown step 'jump'"},
+<<<<<<< HEAD
                         Case{"combo 5 x", "step 1 (combo): expected: combo ID INDEX"},
                         Case{"click 1009 4 alt", "step 1 (click): expected: click ID ITEM [shift|ctrl]"},
                         Case{"size 300", "step 1 (size): expected: size W H"},
                         Case{"key 999", "step 1 (key): expected: key VK"}}) {
+=======
+                        Case{"combo 5 x", "step 1 (combo): bad entry index: \"x\" is not a whole number"}}) {
+>>>>>>> main
     std::vector<DialogStep> steps;
     std::string error;
     EXPECT_FALSE(platform::ParseDialogSteps(c.text, &steps, &error)) << c.text;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/host/host_api.h"
+#include "viewer/core/injected_errors.h"
 #include "viewer/core/plugin_loader.h"
 
 namespace ombra {
@@ -82,9 +83,13 @@ struct CoreState {
 
   HostSettingsState settings;
 
+  // Injected host errors: calls left until the failing one, per operation.
+  std::map<OperationId, Int32> injectedFailures;
+
   // AcroSupport memory: every outstanding block and its size.
   std::unordered_map<void*, std::size_t> blocks;
   Int32 allocationsBeforeFailure = -1;  // -1: never fail
+  std::size_t reallocations = 0;        // ReallocMemory calls
 
   FileSystemRec fileSystem;
   std::map<PathRec*, std::unique_ptr<PathRec>> paths;

@@ -1,19 +1,26 @@
 #include "viewer/core/host_settings.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
 
+<<<<<<< HEAD
 #include "platform/setup.h"
 #include "platform/window.h"
+=======
+#include "platform/whole_numbers.h"
+>>>>>>> main
 #include "viewer/core/core_state.h"
+#include "viewer/core/injected_errors.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
+#include "platform/profile.h"
+#include "viewer/doc/print_jobs.h"
 #include "viewer/ui/alerts.h"
+#include "viewer/ui/clipboard.h"
 #include "viewer/ui/menus.h"
 #include "viewer/ui/modifier_keys.h"
+#include "viewer/ui/progress.h"
 #include "viewer/ui/toolbar.h"
 
 namespace ombra::viewer {
@@ -56,19 +63,12 @@ namespace {
   throw std::invalid_argument("host setting " + name + ": \"" + value + "\" " + why);
 }
 
-// Decimal or 0x-hexadecimal, within [low, high].
+// Decimal or 0x-hexadecimal, within [low, high] (platform/whole_numbers.h).
 long long ParseNumber(const std::string& name, const std::string& text, long long low,
                       long long high) {
-  if (text.empty()) Bad(name, text, "is not a number");
-  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-  errno = 0;
-  char* end = nullptr;
-  const long long value = std::strtoll(text.c_str(), &end, hex ? 16 : 10);
-  if (end == text.c_str() || *end != '\0' || errno == ERANGE) Bad(name, text, "is not a number");
-  if (value < low || value > high) {
-    Bad(name, text, "is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")");
-  }
-  return value;
+  const platform::WholeNumber number = platform::ParseWholeNumber(text, low, high);
+  if (!number.ok) throw std::invalid_argument("host setting " + name + ": " + number.error);
+  return number.value;
 }
 
 bool ParseFlag(const std::string& name, const std::string& text) {
@@ -124,8 +124,17 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"extensions-menu", "0|1", "whether the host has its \"Extensions\" menu"},
       {"prefs-item", "0|1", "whether the \"Edit\" menu has its \"Prefs\" item"},
       {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
+<<<<<<< HEAD
       {"screen", "WxH", "the screen's size in pixels (default 1024x768)"},
       {"dpi", "N", "the screen's dots per inch (default 96)"},
+=======
+      {"printer", "TEXT|none", "the system profile's default printer (win.ini [windows] device)"},
+      {"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
+      {"clipboard-held", "0|1", "whether another program holds the clipboard open"},
+      {"progress-monitor", "on|off", "whether AcroView.GetProgressMonitor answers a monitor"},
+      {"fail", "OPERATION=N|OPERATION=none",
+       "the N-th call of a host operation (Table.Name) from now raises \"Injected error\""},
+>>>>>>> main
   };
   return list;
 }
@@ -176,6 +185,7 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     SetHostMenuPresent(HostMenuPart::kPrefsItem, ParseFlag(name, value));
   } else if (name == "tools-menu") {
     SetHostMenuPresent(HostMenuPart::kToolsMenu, ParseFlag(name, value));
+<<<<<<< HEAD
   } else if (name == "screen") {
     const auto x = value.find('x');
     if (x == std::string::npos) Bad(name, value, "is not WIDTHxHEIGHT");
@@ -183,6 +193,27 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
                             static_cast<int>(ParseNumber(name, value.substr(x + 1), 200, 20000)));
   } else if (name == "dpi") {
     platform::SetScreenDpi(static_cast<int>(ParseNumber(name, value, 48, 480)));
+=======
+  } else if (name == "printer") {
+    const std::optional<std::string> device = ParseOptionalText(value);
+    if (!WriteProfileString("windows", "device", device ? device->c_str() : nullptr)) {
+      Bad(name, value, "cannot be written to the system profile win.ini");
+    }
+  } else if (name == "print-dir") {
+    SetPrintFolder(ParseOptionalText(value));
+  } else if (name == "clipboard-held") {
+    SetClipboardHeldByOtherProgram(ParseFlag(name, value));
+  } else if (name == "progress-monitor") {
+    SetProgressMonitorAvailable(ParseFlag(name, value));
+  } else if (name == "fail") {
+    const auto eq = value.find('=');
+    if (eq == std::string::npos) Bad(name, value, "is not OPERATION=N or OPERATION=none");
+    const auto operation = FindOperation(value.substr(0, eq));
+    if (!operation) Bad(name, value, "names no host operation (Table.Name)");
+    const std::string count = value.substr(eq + 1);
+    InjectHostFailure(*operation,
+                      count == "none" ? 0 : static_cast<Int32>(ParseNumber(name, count, 1, 1000000000)));
+>>>>>>> main
   } else {
     throw std::invalid_argument("unknown host setting \"" + name + "\"");
   }
@@ -214,8 +245,18 @@ std::string DescribeHostSettings() {
   out << "extensions-menu " << HostMenuPresent(HostMenuPart::kExtensionsMenu) << '\n';
   out << "prefs-item " << HostMenuPresent(HostMenuPart::kPrefsItem) << '\n';
   out << "tools-menu " << HostMenuPresent(HostMenuPart::kToolsMenu) << '\n';
+<<<<<<< HEAD
   out << "screen " << GetSystemMetrics(SM_CXSCREEN) << 'x' << GetSystemMetrics(SM_CYSCREEN) << '\n';
   out << "dpi " << platform::ScreenDpi() << '\n';
+=======
+  char device[256];
+  GetProfileString("windows", "device", "\x01", device, sizeof device);
+  out << "printer " << (std::string(device) == "\x01" ? "none" : device) << '\n';
+  out << "print-dir " << PrintFolder().value_or("none") << '\n';
+  out << "clipboard-held " << ClipboardHeldByOtherProgram() << '\n';
+  out << "progress-monitor " << (ProgressMonitorAvailable() ? "on" : "off") << '\n';
+  for (const std::string& injected : DescribeInjectedFailures()) out << "fail " << injected << '\n';
+>>>>>>> main
   return out.str();
 }
 

@@ -1,5 +1,6 @@
 // State of the viewer's ui subsystem (see viewer/core/viewer_state.h):
-// menus, toolbar, alerts, tools, notifications and the modifier keys.
+// menus, toolbar, alerts, tools, notifications, the modifier keys and the
+// progress monitor.
 #pragma once
 
 #include <deque>
@@ -12,6 +13,7 @@
 #include "viewer/ui/host_windows.h"
 #include "viewer/ui/menus.h"
 #include "viewer/ui/notifications.h"
+#include "viewer/ui/progress.h"
 #include "viewer/ui/toolbar.h"
 
 namespace ombra::viewer {
@@ -55,6 +57,11 @@ struct UiState {
 
   // Host windows made from platform windows.
   std::vector<std::unique_ptr<HostWindowRec>> hostWindows;
+  // The window of "another program" that may hold the clipboard open.
+  HWND otherProgramWindow = nullptr;
+
+  // The progress monitor: what it was told.
+  ProgressState progress;
 
   // Builds the host's menubar, toolbar and tool (once every subsystem's
   // state exists: the toolbar needs atoms).

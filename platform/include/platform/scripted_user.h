@@ -115,7 +115,7 @@ PLATFORM_API std::string ButtonName(INT_PTR id);
 // What the user sees of one control and of a dialog.
 struct ControlView {
   int id = 0;
-  std::string kind;  // button defbutton checkbox radio groupbox static edit
+  std::string kind;  // button defbutton checkbox radio groupbox static icon edit
                      // combobox listbox ownerdraw custom
   std::string text;
   RECT rect{};       // in the dialog's client area, pixels
@@ -173,5 +173,9 @@ PLATFORM_API std::size_t UnansweredDialogCount();
 // the last take (the session prints them as they come).
 PLATFORM_API std::vector<std::string> TranscriptLines();
 PLATFORM_API std::vector<std::string> TakeTranscriptLines();
+
+// A text as the transcript quotes it: in double quotes, with C escapes
+// (\" \\ \r \n \t, other control bytes as \xHH).
+PLATFORM_API std::string QuoteText(const std::string& text);
 
 }  // namespace platform
