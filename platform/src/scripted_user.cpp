@@ -548,18 +548,22 @@ bool ParseId(const StepWord& word, int* id) {
 }
 
 
-bool ParseNumber(const StepWord& word, long low, long high, int* out) {
-  if (word.quoted || word.separator || word.text.empty()) return false;
-  char* end = nullptr;
-  long value = std::strtol(word.text.c_str(), &end, 10);
-  if (*end != '\0' || value < low || value > high) return false;
-  *out = static_cast<int>(value);
+bool ParseNumber(const StepWord& word, long low, long high, int* out, std::string* why = nullptr) {
+  if (word.quoted || word.separator) return false;
+  const WholeNumber number = ParseWholeNumber(word.text, low, high);
+  if (!number.ok) {
+    if (why != nullptr) *why = number.error;
+    return false;
+  }
+  *out = static_cast<int>(number.value);
   return true;
 }
 
 // Reads the arguments of one step by its kind's shape; answers false when
 // they do not fit.
-bool ParseStepArgs(const StepKindInfo& info, const std::vector<StepWord>& args, DialogStep* step) {
+// `detail` may say more than the kind's usage.
+bool ParseStepArgs(const StepKindInfo& info, const std::vector<StepWord>& args, DialogStep* step,
+                   std::string* detail) {
   step->kind = info.kind;
   switch (info.args) {
     case StepArgs::kNone:
@@ -575,8 +579,13 @@ bool ParseStepArgs(const StepKindInfo& info, const std::vector<StepWord>& args, 
       if (args[1].text != "on" && args[1].text != "off") return false;
       step->value = args[1].text == "on" ? 1 : 0;
       return true;
-    case StepArgs::kIdIndex:
-      return args.size() == 2 && ParseId(args[0], &step->id) && ParseNumber(args[1], -1, 65535, &step->value);
+    case StepArgs::kIdIndex: {
+      if (args.size() != 2 || !ParseId(args[0], &step->id)) return false;
+      std::string why;
+      if (ParseNumber(args[1], -1, 65535, &step->value, &why)) return true;
+      *detail = "bad entry index: " + why;
+      return false;
+    }
     case StepArgs::kIdItemMod:
     case StepArgs::kIdItem: {
       const std::size_t most = info.args == StepArgs::kIdItemMod ? 3 : 2;
@@ -625,55 +634,19 @@ bool ParseDialogSteps(std::string_view text, std::vector<DialogStep>* steps, std
     ++i;
     std::vector<StepWord> args;
     while (i < words.size() && !words[i].separator) args.push_back(words[i++]);
-<<<<<<< HEAD
     const StepKindInfo* info = nullptr;
     for (const StepKindInfo& kind : kStepKinds) {
       if (kind.usage != nullptr && command == kind.word) info = &kind;
     }
     if (info == nullptr) {
-=======
-    auto fail = [&](const std::string& message) {
-      *error = "step " + std::to_string(parsed.size() + 1) + " (" + command + "): " + message;
-      return false;
-    };
-    int id = 0;
-    if (command == "set") {
-      if (args.size() != 2 || !ParseId(args[0], &id) || !args[1].quoted)
-        return fail("expected: set ID \"text\"");
-      parsed.push_back(DialogStep::SetText(id, args[1].text));
-    } else if (command == "check") {
-      if (args.size() != 2 || !ParseId(args[0], &id) || args[1].quoted)
-        return fail("expected: check ID on|off");
-      std::string state = args[1].text;
-      if (state != "on" && state != "off") return fail("expected on or off");
-      parsed.push_back(DialogStep::Check(id, state == "on"));
-    } else if (command == "radio" || command == "focus" || command == "press") {
-      if (args.size() != 1 || !ParseId(args[0], &id)) return fail("expected: " + command + " ID");
-      if (command == "radio") parsed.push_back(DialogStep::PickRadio(id));
-      if (command == "focus") parsed.push_back(DialogStep::Focus(id));
-      if (command == "press") parsed.push_back(DialogStep::Press(id));
-    } else if (command == "combo") {
-      int index = 0;
-      if (args.size() != 2 || !ParseId(args[0], &id) || args[1].quoted)
-        return fail("expected: combo ID INDEX");
-      const WholeNumber number = ParseWholeNumber(args[1].text, -1, 65535);
-      if (args[1].quoted || !number.ok) return fail("bad entry index: " + number.error);
-      index = static_cast<int>(number.value);
-      parsed.push_back(DialogStep::PickCombo(id, index));
-    } else if (command == "enter" || command == "escape" || command == "close" || command == "show") {
-      if (!args.empty()) return fail("takes nothing after it");
-      if (command == "enter") parsed.push_back(DialogStep::Enter());
-      if (command == "escape") parsed.push_back(DialogStep::Escape());
-      if (command == "close") parsed.push_back(DialogStep::Close());
-      if (command == "show") parsed.push_back(DialogStep::Show());
-    } else {
->>>>>>> main
       *error = "unknown step '" + command + "'";
       return false;
     }
     DialogStep step;
-    if (!ParseStepArgs(*info, args, &step)) {
-      *error = "step " + std::to_string(parsed.size() + 1) + " (" + command + "): expected: " + info->usage;
+    std::string detail;
+    if (!ParseStepArgs(*info, args, &step, &detail)) {
+      *error = "step " + std::to_string(parsed.size() + 1) + " (" + command +
+               "): " + (detail.empty() ? std::string("expected: ") + info->usage : detail);
       return false;
     }
     parsed.push_back(std::move(step));

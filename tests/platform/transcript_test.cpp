@@ -107,14 +107,10 @@ TEST(StepTextTest, RefusesBadSteps) {
                         Case{"check 5 maybe", "step 1 (check): expected: check ID on|off"},
                         Case{"enter; set 5 unquoted", "step 2 (set): expected: set ID \"text\""},
                         Case{"set 5 \"open", "unterminated text"}, Case{"jump 5", "unknown step 'jump'"},
-<<<<<<< HEAD
-                        Case{"combo 5 x", "step 1 (combo): expected: combo ID INDEX"},
+                        Case{"combo 5 x", "step 1 (combo): bad entry index: \"x\" is not a whole number"},
                         Case{"click 1009 4 alt", "step 1 (click): expected: click ID ITEM [shift|ctrl]"},
                         Case{"size 300", "step 1 (size): expected: size W H"},
                         Case{"key 999", "step 1 (key): expected: key VK"}}) {
-=======
-                        Case{"combo 5 x", "step 1 (combo): bad entry index: \"x\" is not a whole number"}}) {
->>>>>>> main
     std::vector<DialogStep> steps;
     std::string error;
     EXPECT_FALSE(platform::ParseDialogSteps(c.text, &steps, &error)) << c.text;

@@ -4,12 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 
-<<<<<<< HEAD
 #include "platform/setup.h"
 #include "platform/window.h"
-=======
 #include "platform/whole_numbers.h"
->>>>>>> main
 #include "viewer/core/core_state.h"
 #include "viewer/core/injected_errors.h"
 #include "viewer/core/op_impls.h"
@@ -124,17 +121,14 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"extensions-menu", "0|1", "whether the host has its \"Extensions\" menu"},
       {"prefs-item", "0|1", "whether the \"Edit\" menu has its \"Prefs\" item"},
       {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
-<<<<<<< HEAD
       {"screen", "WxH", "the screen's size in pixels (default 1024x768)"},
       {"dpi", "N", "the screen's dots per inch (default 96)"},
-=======
       {"printer", "TEXT|none", "the system profile's default printer (win.ini [windows] device)"},
       {"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
       {"clipboard-held", "0|1", "whether another program holds the clipboard open"},
       {"progress-monitor", "on|off", "whether AcroView.GetProgressMonitor answers a monitor"},
       {"fail", "OPERATION=N|OPERATION=none",
        "the N-th call of a host operation (Table.Name) from now raises \"Injected error\""},
->>>>>>> main
   };
   return list;
 }
@@ -185,7 +179,6 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     SetHostMenuPresent(HostMenuPart::kPrefsItem, ParseFlag(name, value));
   } else if (name == "tools-menu") {
     SetHostMenuPresent(HostMenuPart::kToolsMenu, ParseFlag(name, value));
-<<<<<<< HEAD
   } else if (name == "screen") {
     const auto x = value.find('x');
     if (x == std::string::npos) Bad(name, value, "is not WIDTHxHEIGHT");
@@ -193,7 +186,6 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
                             static_cast<int>(ParseNumber(name, value.substr(x + 1), 200, 20000)));
   } else if (name == "dpi") {
     platform::SetScreenDpi(static_cast<int>(ParseNumber(name, value, 48, 480)));
-=======
   } else if (name == "printer") {
     const std::optional<std::string> device = ParseOptionalText(value);
     if (!WriteProfileString("windows", "device", device ? device->c_str() : nullptr)) {
@@ -213,7 +205,6 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     const std::string count = value.substr(eq + 1);
     InjectHostFailure(*operation,
                       count == "none" ? 0 : static_cast<Int32>(ParseNumber(name, count, 1, 1000000000)));
->>>>>>> main
   } else {
     throw std::invalid_argument("unknown host setting \"" + name + "\"");
   }
@@ -245,10 +236,8 @@ std::string DescribeHostSettings() {
   out << "extensions-menu " << HostMenuPresent(HostMenuPart::kExtensionsMenu) << '\n';
   out << "prefs-item " << HostMenuPresent(HostMenuPart::kPrefsItem) << '\n';
   out << "tools-menu " << HostMenuPresent(HostMenuPart::kToolsMenu) << '\n';
-<<<<<<< HEAD
   out << "screen " << GetSystemMetrics(SM_CXSCREEN) << 'x' << GetSystemMetrics(SM_CYSCREEN) << '\n';
   out << "dpi " << platform::ScreenDpi() << '\n';
-=======
   char device[256];
   GetProfileString("windows", "device", "\x01", device, sizeof device);
   out << "printer " << (std::string(device) == "\x01" ? "none" : device) << '\n';
@@ -256,7 +245,6 @@ std::string DescribeHostSettings() {
   out << "clipboard-held " << ClipboardHeldByOtherProgram() << '\n';
   out << "progress-monitor " << (ProgressMonitorAvailable() ? "on" : "off") << '\n';
   for (const std::string& injected : DescribeInjectedFailures()) out << "fail " << injected << '\n';
->>>>>>> main
   return out.str();
 }
 
