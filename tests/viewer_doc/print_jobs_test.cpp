@@ -71,7 +71,8 @@ TEST_F(PrintJobsTest, ADocumentWithoutThePrintPermissionIsRefused) {
   {
     QPDF pdf;
     pdf.processFile(plain.c_str());
-    QPDFWriter writer(pdf, PathOf("noprint.pdf").c_str());
+    const std::string target = PathOf("noprint.pdf");  // the writer keeps the name's address
+    QPDFWriter writer(pdf, target.c_str());
     // An empty user password: the document opens, printing is not allowed.
     writer.setR6EncryptionParameters("", "owner", true, true, true, true, true, true,
                                      qpdf_r3p_none, true);
