@@ -17,6 +17,7 @@
 
 #include "image_files.h"
 #include "platform/gdi_objects.h"
+#include "platform/profile.h"
 #include "platform/scripted_user.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -185,6 +186,7 @@ struct LiveState {
 struct LastingState {
   std::map<HINSTANCE, ModuleEntry> modules;
   std::string settingsFolder;
+  ProfileFailureReporter profileFailureReporter;
 };
 
 struct State {
