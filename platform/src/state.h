@@ -176,6 +176,7 @@ struct LiveState {
   std::map<std::uintptr_t, std::unique_ptr<Cursor>> cursors;
   std::map<std::string, HCURSOR> cursorCache;  // module + resource key
   std::map<std::uintptr_t, std::unique_ptr<GlobalBlock>> globals;
+  int globalAllocsBeforeFailure = -1;  // -1: GlobalAlloc never fails
   Clipboard clipboard;
   ScriptedUserState user;
   DWORD lastError = 0;

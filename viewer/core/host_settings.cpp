@@ -9,7 +9,10 @@
 #include "viewer/core/injected_errors.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
+#include "platform/profile.h"
+#include "viewer/doc/print_jobs.h"
 #include "viewer/ui/alerts.h"
+#include "viewer/ui/clipboard.h"
 #include "viewer/ui/menus.h"
 #include "viewer/ui/modifier_keys.h"
 #include "viewer/ui/progress.h"
@@ -116,6 +119,9 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"extensions-menu", "0|1", "whether the host has its \"Extensions\" menu"},
       {"prefs-item", "0|1", "whether the \"Edit\" menu has its \"Prefs\" item"},
       {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
+      {"printer", "TEXT|none", "the system profile's default printer (win.ini [windows] device)"},
+      {"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
+      {"clipboard-held", "0|1", "whether another program holds the clipboard open"},
       {"progress-monitor", "on|off", "whether AcroView.GetProgressMonitor answers a monitor"},
       {"fail", "OPERATION=N|OPERATION=none",
        "the N-th call of a host operation (Table.Name) from now raises \"Injected error\""},
@@ -169,6 +175,15 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     SetHostMenuPresent(HostMenuPart::kPrefsItem, ParseFlag(name, value));
   } else if (name == "tools-menu") {
     SetHostMenuPresent(HostMenuPart::kToolsMenu, ParseFlag(name, value));
+  } else if (name == "printer") {
+    const std::optional<std::string> device = ParseOptionalText(value);
+    if (!WriteProfileString("windows", "device", device ? device->c_str() : nullptr)) {
+      Bad(name, value, "cannot be written to the system profile win.ini");
+    }
+  } else if (name == "print-dir") {
+    SetPrintFolder(ParseOptionalText(value));
+  } else if (name == "clipboard-held") {
+    SetClipboardHeldByOtherProgram(ParseFlag(name, value));
   } else if (name == "progress-monitor") {
     SetProgressMonitorAvailable(ParseFlag(name, value));
   } else if (name == "fail") {
@@ -210,6 +225,11 @@ std::string DescribeHostSettings() {
   out << "extensions-menu " << HostMenuPresent(HostMenuPart::kExtensionsMenu) << '\n';
   out << "prefs-item " << HostMenuPresent(HostMenuPart::kPrefsItem) << '\n';
   out << "tools-menu " << HostMenuPresent(HostMenuPart::kToolsMenu) << '\n';
+  char device[256];
+  GetProfileString("windows", "device", "\x01", device, sizeof device);
+  out << "printer " << (std::string(device) == "\x01" ? "none" : device) << '\n';
+  out << "print-dir " << PrintFolder().value_or("none") << '\n';
+  out << "clipboard-held " << ClipboardHeldByOtherProgram() << '\n';
   out << "progress-monitor " << (ProgressMonitorAvailable() ? "on" : "off") << '\n';
   for (const std::string& injected : DescribeInjectedFailures()) out << "fail " << injected << '\n';
   return out.str();

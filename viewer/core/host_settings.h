@@ -18,6 +18,10 @@
 //   extensions-menu 0|1      whether the host has its "Extensions" menu
 //   prefs-item 0|1           whether the "Edit" menu has its "Prefs" item
 //   tools-menu 0|1           whether the host has its "Tools" menu
+//   printer TEXT|none        writes (or removes) the entry "device" of the
+//                            section "windows" of the system profile win.ini
+//   print-dir DIR|none       where print jobs are also written (print_jobs.h)
+//   clipboard-held 0|1       another program holds the clipboard open
 //   progress-monitor on|off  whether AcroView.GetProgressMonitor answers one
 //                            (viewer/ui/progress.h)
 //   fail OPERATION=N|OPERATION=none

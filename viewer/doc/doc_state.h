@@ -2,8 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
+
+#include "viewer/doc/print_jobs.h"
 
 namespace ombra::viewer {
 
@@ -26,6 +30,10 @@ struct DocState {
   // The objects that plug-ins hold as two-word values; entry i has id i + 1
   // (see viewer/doc/cos_table.h). Entries are never reused.
   std::vector<std::unique_ptr<CosEntry>> cos;
+
+  // Printing (print_jobs.h): the jobs so far and the folder of job files.
+  std::vector<PrintJob> printJobs;
+  std::optional<std::string> printFolder;
 };
 
 // Makes the static objects of the PDF library that documents need when they

@@ -14,27 +14,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(const std::string& target, const std::string& why) {
-  RaiseHostError(kErrWriteFailed, "cannot save \"" + target + "\": " + why);
+[[noreturn]] void Fail(const std::string& verb, const std::string& target, const std::string& why) {
+  RaiseHostError(kErrWriteFailed, "cannot " + verb + " \"" + target + "\": " + why);
+}
+
+// The target as an absolute path.
+fs::path AbsoluteTarget(const std::string& target, const std::string& verb) {
+  if (target.empty()) Fail(verb, target, "no file name");
+  std::error_code ec;
+  const fs::path path = fs::absolute(fs::path(target), ec);
+  if (ec) Fail(verb, target, ec.message());
+  return path;
 }
 
 }  // namespace
 
-void SaveDocument(Doc handle, const std::string& target) {
-  Document& doc = DocumentOf(handle, "save");
-  if (target.empty()) Fail(target, "no file name");
-  std::error_code ec;
-  const fs::path path = fs::absolute(fs::path(target), ec);
-  if (ec) Fail(target, ec.message());
-  if (doc.openedReadOnly && fs::equivalent(path, fs::path(doc.path), ec)) {
-    RaiseHostError(kErrReadOnly, "cannot save \"" + target + "\": the document was opened read-only");
-  }
+void WritePdfFile(QPDF& pdf, const std::string& target, const std::string& verb) {
+  const fs::path path = AbsoluteTarget(target, verb);
   std::string why;
-  const bool saved = platform::ReplaceFileContent(
+  const bool written = platform::ReplaceFileContent(
       path.string(),
-      [&doc](const std::string& temporary, std::string* reason) {
+      [&pdf](const std::string& temporary, std::string* reason) {
         try {
-          QPDFWriter writer(*doc.pdf, temporary.c_str());
+          QPDFWriter writer(pdf, temporary.c_str());
           writer.setDecodeLevel(qpdf_dl_none);
           writer.write();
           return true;
@@ -44,7 +46,17 @@ void SaveDocument(Doc handle, const std::string& target) {
         }
       },
       &why);
-  if (!saved) Fail(target, why);
+  if (!written) Fail(verb, target, why);
+}
+
+void SaveDocument(Doc handle, const std::string& target) {
+  Document& doc = DocumentOf(handle, "save");
+  const fs::path path = AbsoluteTarget(target, "save");
+  std::error_code ec;
+  if (doc.openedReadOnly && fs::equivalent(path, fs::path(doc.path), ec)) {
+    RaiseHostError(kErrReadOnly, "cannot save \"" + target + "\": the document was opened read-only");
+  }
+  WritePdfFile(*doc.pdf, target, "save");
   doc.flags &= ~kDocModified;
 }
 
