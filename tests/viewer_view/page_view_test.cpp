@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi.h"
 #include "tests/viewer_view/view_test_fixture.h"
 #include "viewer/core/atoms.h"
 #include "viewer/core/host_error.h"
@@ -125,6 +126,39 @@ TEST_F(PageViewTest, DrawNowDrawsWhatIsPendingThenNotifies) {
   EXPECT_EQ(log[1].rect.bottom, 1000);
 }
 
+// What a plug-in draws on the view's window with the platform's graphics is
+// printed by `dump drawing` among the host's own drawing, in the order drawn.
+TEST_F(PageViewTest, WindowDrawingIsInterleavedWithTheHostsDrawing) {
+  const DeviceRect square{583, -5, 619, 31};
+  AV::FillRect(view_, &square);
+  void* port = AV::AcquirePageViewPort(view_);
+  const HWND window = *static_cast<HWND*>(port);
+  HDC dc = GetDC(window);
+  HPEN pen = CreatePen(PS_SOLID, 3, RGB(255, 0, 0));
+  HGDIOBJ old = SelectObject(dc, pen);
+  MoveToEx(dc, 100, 100, nullptr);
+  LineTo(dc, 110, 104);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  DeleteObject(pen);
+  AV::DrawRectOutline(view_, &square, 1, nullptr, 1);
+  HDC again = GetDC(window);
+  const RECT handle{0, 0, 3, 3};
+  InvertRect(again, &handle);
+  ReleaseDC(window, again);
+  AV::ReleasePageViewPort(view_, port);
+  const SessionRun run = RunSession("dump drawing\ndump drawing\n");
+  EXPECT_EQ(run.out,
+            "> dump drawing\n"
+            "fill (583,-5)-(619,31) rgb(0,0,0)\n"
+            "line (100,100)-(110,104) width 3 colour FF0000\n"
+            "outline (583,-5)-(619,31) width 1 rgb(0,0,0)\n"
+            "invert (0,0)-(3,3)\n"
+            "> dump drawing\n"
+            "drawing: none\n")
+      << run.err;
+}
+
 TEST_F(PageViewTest, PageEditsAndPortsBalance) {
   AV::BeginPageEdit(view_);
   AV::BeginPageEdit(view_);
@@ -183,6 +217,33 @@ TEST_F(PageViewTest, AnnotationsUnderAPoint) {
   AV::GetAnnotDeviceRect(view_, upper, &r);
   EXPECT_EQ(r.left, 2 * (350 - 36));
   EXPECT_EQ(r.bottom, 2 * (756 - 350));
+}
+
+// A moved annotation of the shown page has its old and new places redrawn,
+// a removed one the place it had; annotations of other pages draw nothing.
+TEST_F(PageViewTest, MovingOrRemovingAnAnnotationInvalidatesItsPlaces) {
+  const Page page = viewer::PageOf(model_, 0);
+  const Annot upper = PD::GetAnnot(page, 1);
+  const FixedRect moved{400 * kFixedOne, 300 * kFixedOne, 420 * kFixedOne, 280 * kFixedOne};
+  PD::SetAnnotRect(upper, &moved);
+  PD::RemoveAnnot(page, 0);  // the lower square, [300 300 400 400]
+  const FixedRect elsewhere{0, 20 * kFixedOne, 20 * kFixedOne, 0};
+  PD::AddNewAnnot(viewer::PageOf(model_, 1), -2, viewer::AtomOf("Square"), &elsewhere);
+  PD::SetAnnotRect(PD::GetAnnot(viewer::PageOf(model_, 1), 0), &moved);
+  EXPECT_TRUE(viewer::TakeDrawingLog(View()).empty()) << "invalidating draws nothing yet";
+
+  AV::DrawNow(view_);
+  std::vector<std::string> redrawn;
+  for (const DrawEntry& e : viewer::TakeDrawingLog(View())) {
+    ASSERT_EQ(e.kind, DrawEntry::Kind::kRedraw);
+    redrawn.push_back(std::to_string(e.rect.left) + "," + std::to_string(e.rect.top) + "," +
+                      std::to_string(e.rect.right) + "," + std::to_string(e.rect.bottom));
+  }
+  EXPECT_EQ(redrawn, (std::vector<std::string>{
+                         "314,306,414,406",  // the upper square where it was
+                         "364,456,384,476",  // where it went
+                         "264,356,364,456",  // the removed lower square
+                     }));
 }
 
 TEST_F(PageViewTest, DestinationOfTheCurrentView) {
