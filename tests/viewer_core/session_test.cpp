@@ -191,6 +191,18 @@ TEST(OmbraViewer, ScriptErrorsAndBadOptionsGiveANonZeroStatus) {
   EXPECT_NE(refused.out.find("3 probe_a.api handshake refused"), std::string::npos) << refused.out;
 }
 
+TEST_F(SessionTest, ALineHoldingANulByteIsAScriptError) {
+  for (const std::string& line : {std::string("echo one\0junk", 13), std::string("open x.pdf\0junk", 15)}) {
+    SCOPED_TRACE(line.substr(0, line.find('\0')));
+    const test::SessionRun run = test::RunSession("echo before\n" + line + "\necho after\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "test.session:2: the line holds a NUL byte\n");
+    EXPECT_EQ(run.out.find("one"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("x.pdf"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("after"), std::string::npos) << run.out;
+  }
+}
+
 TEST(OmbraViewer, HelpPrintsTheUsageAndTheOptions) {
   const ProgramRun run = RunViewer("--help", "");
   EXPECT_EQ(run.status, 0) << run.out;
