@@ -132,6 +132,47 @@ TEST_F(InkPrefsTest, AColourChoiceIsStoredWithItsComponentsInKeyOrder) {
                                              "information=User 1"}));
 }
 
+TEST_F(InkPrefsTest, CustomOpensTheColourDialogSeededWithTheCurrentColour) {
+  struct Case {
+    const char* name;
+    std::vector<DialogStep> colourDialog;
+    std::vector<std::string> stored;  // choice, red, green, blue
+  } cases[] = {
+      {"accepted",
+       {DialogStep::SetText(706, "255"), DialogStep::SetText(707, "128"),
+        DialogStep::SetText(708, "0"), DialogStep::Press(IDOK)},
+       {"choice=8", "red=65280", "green=32768", "blue=0"}},
+      {"cancelled: the seed, red, times 256", {DialogStep::Press(IDCANCEL)},
+       {"choice=8", "red=65280", "green=0", "blue=0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ViewerTest::TearDown();
+    ViewerTest::SetUp();
+    WriteSettingsFile("[Scribbet 1.2]\nchoice=2\nred=65536\ngreen=0\nblue=0\n");
+    ASSERT_EQ(LoadPlugIn("scribbet32").status, viewer::PlugInStatus::kLoaded);
+    std::string seed;
+    std::vector<DialogStep> colour = c.colourDialog;
+    colour.insert(colour.begin(), DialogStep::Inspect([&](HWND dialog) {
+      const platform::DialogView view = platform::ViewDialog(dialog);
+      for (int id : {706, 707, 708}) {
+        if (const auto* edit = Control(view, id)) seed += edit->text + " ";
+      }
+    }));
+    platform::QueueDialogAnswer({DialogStep::PickCombo(1001, 8), DialogStep::Press(IDOK)});
+    platform::QueueDialogAnswer(colour);
+    ASSERT_TRUE(RunMenuItem("Edit/Ombra Prefs/Scribbet..."));
+    EXPECT_EQ(seed, "255 0 0 ");
+    std::vector<std::string> stored;
+    for (const char* key : {"choice=", "red=", "green=", "blue="}) {
+      for (const std::string& line : Ink()) {
+        if (line.rfind(key, 0) == 0) stored.push_back(line);
+      }
+    }
+    EXPECT_EQ(stored, c.stored);
+  }
+}
+
 class CornerFoldPrefsTest : public MarksTest {};
 
 TEST_F(CornerFoldPrefsTest, TheTemplateAndAnEmptyTitle) {
