@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/setup.h"
+#include "platform/window.h"
 #include "platform/whole_numbers.h"
 #include "viewer/core/core_state.h"
 #include "viewer/core/injected_errors.h"
@@ -119,6 +121,8 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"extensions-menu", "0|1", "whether the host has its \"Extensions\" menu"},
       {"prefs-item", "0|1", "whether the \"Edit\" menu has its \"Prefs\" item"},
       {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
+      {"screen", "WxH", "the screen's size in pixels (default 1024x768)"},
+      {"dpi", "N", "the screen's dots per inch (default 96)"},
       {"printer", "TEXT|none", "the system profile's default printer (win.ini [windows] device)"},
       {"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
       {"clipboard-held", "0|1", "whether another program holds the clipboard open"},
@@ -175,6 +179,13 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     SetHostMenuPresent(HostMenuPart::kPrefsItem, ParseFlag(name, value));
   } else if (name == "tools-menu") {
     SetHostMenuPresent(HostMenuPart::kToolsMenu, ParseFlag(name, value));
+  } else if (name == "screen") {
+    const auto x = value.find('x');
+    if (x == std::string::npos) Bad(name, value, "is not WIDTHxHEIGHT");
+    platform::SetScreenSize(static_cast<int>(ParseNumber(name, value.substr(0, x), 200, 20000)),
+                            static_cast<int>(ParseNumber(name, value.substr(x + 1), 200, 20000)));
+  } else if (name == "dpi") {
+    platform::SetScreenDpi(static_cast<int>(ParseNumber(name, value, 48, 480)));
   } else if (name == "printer") {
     const std::optional<std::string> device = ParseOptionalText(value);
     if (!WriteProfileString("windows", "device", device ? device->c_str() : nullptr)) {
@@ -225,6 +236,8 @@ std::string DescribeHostSettings() {
   out << "extensions-menu " << HostMenuPresent(HostMenuPart::kExtensionsMenu) << '\n';
   out << "prefs-item " << HostMenuPresent(HostMenuPart::kPrefsItem) << '\n';
   out << "tools-menu " << HostMenuPresent(HostMenuPart::kToolsMenu) << '\n';
+  out << "screen " << GetSystemMetrics(SM_CXSCREEN) << 'x' << GetSystemMetrics(SM_CYSCREEN) << '\n';
+  out << "dpi " << platform::ScreenDpi() << '\n';
   char device[256];
   GetProfileString("windows", "device", "\x01", device, sizeof device);
   out << "printer " << (std::string(device) == "\x01" ? "none" : device) << '\n';

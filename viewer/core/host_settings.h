@@ -18,6 +18,8 @@
 //   extensions-menu 0|1      whether the host has its "Extensions" menu
 //   prefs-item 0|1           whether the "Edit" menu has its "Prefs" item
 //   tools-menu 0|1           whether the host has its "Tools" menu
+//   screen WxH               the screen's size in pixels (platform::SetScreenSize)
+//   dpi N                    the screen's dots per inch (platform::SetScreenDpi)
 //   printer TEXT|none        writes (or removes) the entry "device" of the
 //                            section "windows" of the system profile win.ini
 //   print-dir DIR|none       where print jobs are also written (print_jobs.h)
