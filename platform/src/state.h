@@ -209,6 +209,7 @@ struct LiveState {
   std::map<std::string, HCURSOR> cursorCache;  // module + resource key
   std::map<std::uintptr_t, std::unique_ptr<GlobalBlock>> globals;
   int globalAllocsBeforeFailure = -1;  // -1: GlobalAlloc never fails
+  int topLevelCreationsBeforeFailure = -1;  // -1: top-level windows are always made
   Clipboard clipboard;
   ScriptedUserState user;
   DWORD lastError = 0;
