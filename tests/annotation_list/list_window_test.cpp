@@ -7,7 +7,10 @@
 #include <string>
 
 #include "platform/gdi.h"
+#include "platform/modeless.h"
+#include "platform/window.h"
 #include "tests/annotation_list/list_test_support.h"
+#include "viewer/session/commands.h"
 
 namespace ombra::test {
 namespace {
@@ -198,6 +201,25 @@ TEST_F(ListWindowTest, QuitWithTheWindowOpenWritesNothing) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(ReadSettingsFile(), before);
   EXPECT_EQ(Run("windows\n"), "> windows\nno windows\n");
+}
+
+// A command that invalidates the list window and then fails with a script
+// error: what it invalidated is painted all the same.
+TEST_F(ListWindowTest, ACommandEndingInAScriptErrorStillPaints) {
+  if (viewer::FindCommand("invalidate-then-fail") == nullptr) {
+    viewer::RegisterCommand({"invalidate-then-fail", "invalidate-then-fail", "(test) invalidates the list, fails",
+                             [](const viewer::CommandArgs&, viewer::CommandContext&) {
+                               ::InvalidateRect(platform::FindTopLevelWindow("Glint Window 1.2"), nullptr, TRUE);
+                               throw viewer::ScriptError("failed on purpose");
+                             }});
+  }
+  OpenSample();
+  Run("menu Extensions/Ombra/Glintlist\n");
+  Window();  // takes what was drawn so far
+  const SessionRun run = RunSession("invalidate-then-fail\n");
+  EXPECT_EQ(run.err, "test.session:1: failed on purpose\n");
+  const ListWindowView view = Window();
+  EXPECT_EQ(view.rowTexts.size(), 3u) << ::testing::PrintToString(view.drawn);
 }
 
 }  // namespace
