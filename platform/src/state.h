@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <map>
 #include <memory>
@@ -101,6 +102,7 @@ struct DeviceContext {
   bool owned = false;  // by GetDC: given back by ReleaseDC
   HGDIOBJ font = nullptr;
   HGDIOBJ bitmap = nullptr;
+  COLORREF bkColor = 0xFFFFFF;  // SetBkColor
   std::unique_ptr<CDC> object;  // CWnd::GetDC's object
 };
 
@@ -122,12 +124,28 @@ struct Clipboard {
 };
 
 // ---------------------------------------------------------------------------
+// Menus
+// ---------------------------------------------------------------------------
+
+struct MenuItem {
+  UINT flags = 0;  // MF_ flags
+  UINT id = 0;
+  std::string text;
+};
+
+struct Menu {
+  std::vector<MenuItem> items;
+};
+
+// ---------------------------------------------------------------------------
 // Scripted user
 // ---------------------------------------------------------------------------
 
 struct ScriptedUserState {
   std::deque<std::vector<DialogStep>> dialogAnswers;
   std::deque<int> messageBoxAnswers;
+  std::deque<UINT> popupAnswers;  // item ids, 0: dismiss
+  std::deque<std::optional<std::string>> fileAnswers;  // paths, nullopt: Cancel
   std::vector<DialogRun> runs;
   std::vector<MessageBoxRun> messageBoxes;
   std::vector<std::string> transcript;
@@ -174,10 +192,12 @@ struct LiveState {
   std::map<std::uintptr_t, std::unique_ptr<Cursor>> cursors;
   std::map<std::string, HCURSOR> cursorCache;  // module + resource key
   std::map<std::uintptr_t, std::unique_ptr<GlobalBlock>> globals;
+  std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
   Clipboard clipboard;
   ScriptedUserState user;
   DWORD lastError = 0;
   HFONT systemFont = nullptr;
+  std::optional<std::time_t> fixedClock;  // platform/clock.h; none: the system's
 };
 
 // What belongs to loaded modules and the host's configuration.

@@ -6,12 +6,14 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/clock.h"
 #include "viewer/core/core_state.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/ui/alerts.h"
 #include "viewer/ui/menus.h"
 #include "viewer/ui/modifier_keys.h"
+#include "viewer/ui/notifications.h"
 #include "viewer/ui/toolbar.h"
 
 namespace ombra::viewer {
@@ -122,6 +124,8 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"extensions-menu", "0|1", "whether the host has its \"Extensions\" menu"},
       {"prefs-item", "0|1", "whether the \"Edit\" menu has its \"Prefs\" item"},
       {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
+      {"clock", "\"YYYY-MM-DD hh:mm:ss\"|system", "the local time the plug-ins read (default system)"},
+      {"notification-error", "N", "the error code of notifications 36, 38 and 41 (default 0)"},
   };
   return list;
 }
@@ -172,6 +176,17 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     SetHostMenuPresent(HostMenuPart::kPrefsItem, ParseFlag(name, value));
   } else if (name == "tools-menu") {
     SetHostMenuPresent(HostMenuPart::kToolsMenu, ParseFlag(name, value));
+  } else if (name == "clock") {
+    if (value == "system") {
+      platform::SetClock(std::nullopt);
+    } else {
+      const std::optional<std::time_t> when = platform::ParseLocalTime(value);
+      if (!when) Bad(name, value, "is not a local time \"YYYY-MM-DD hh:mm:ss\" or system");
+      platform::SetClock(*when);
+    }
+  } else if (name == "notification-error") {
+    SetNotificationErrorCode(static_cast<Int32>(
+        ParseNumber(name, value, std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max())));
   } else {
     throw std::invalid_argument("unknown host setting \"" + name + "\"");
   }
@@ -203,6 +218,9 @@ std::string DescribeHostSettings() {
   out << "extensions-menu " << HostMenuPresent(HostMenuPart::kExtensionsMenu) << '\n';
   out << "prefs-item " << HostMenuPresent(HostMenuPart::kPrefsItem) << '\n';
   out << "tools-menu " << HostMenuPresent(HostMenuPart::kToolsMenu) << '\n';
+  out << "clock " << (platform::IsClockFixed() ? "\"" + platform::FormatLocalTime(platform::ClockNow()) + "\""
+                                                : std::string("system"))
+      << '\n';
   return out.str();
 }
 

@@ -78,6 +78,12 @@ PLATFORM_API BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 // nearest colour.
 PLATFORM_API COLORREF GetNearestColor(HDC dc, COLORREF color);
 
+// The background colour of a device context (white at first); SetBkColor
+// answers the previous one, CLR_INVALID for a bad device context.
+inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+PLATFORM_API COLORREF SetBkColor(HDC dc, COLORREF color);
+PLATFORM_API COLORREF GetBkColor(HDC dc);
+
 // Win32's MulDiv: a * b / c rounded half away from zero, -1 when c is 0.
 PLATFORM_API int MulDiv(int a, int b, int c);
 

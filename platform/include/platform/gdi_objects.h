@@ -66,5 +66,7 @@ class PLATFORM_API CDC {
   CFont* SelectObject(CFont* font);  // answers null; use the handle form to restore
   HGDIOBJ SelectObject(HGDIOBJ object);
   COLORREF GetNearestColor(COLORREF color) const;
+  COLORREF SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
+  COLORREF GetBkColor() const { return ::GetBkColor(m_hDC); }
   BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
 };
