@@ -2,13 +2,13 @@
 #
 # Builds build/plugins/<name>.api: a shared object that exports only
 # PlugInMain, with the plug-in frame compiled in and the resource script (and
-# the bitmaps and cursors it names) turned into resources of the module.
+# the bitmaps, cursors and icons it names) turned into resources of the module.
 function(ombra_add_plugin name)
   cmake_parse_arguments(P "" "RESOURCES" "SOURCES;FRAME_PARTS" ${ARGN})
   set(rc_cpp ${CMAKE_CURRENT_BINARY_DIR}/${name}_resources.cpp)
   get_filename_component(rc_abs ${P_RESOURCES} ABSOLUTE)
   get_filename_component(rc_dir ${rc_abs} DIRECTORY)
-  file(GLOB rc_files ${rc_dir}/*.bmp ${rc_dir}/*.cur)
+  file(GLOB rc_files ${rc_dir}/*.bmp ${rc_dir}/*.cur ${rc_dir}/*.ico)
   add_custom_command(
     OUTPUT ${rc_cpp}
     COMMAND ombra-rc ${rc_abs} ${rc_cpp}

@@ -77,24 +77,38 @@ bool ParseBitmap(const std::string& bytes, BitmapImage* image, std::string* erro
 
 namespace {
 
-// A Windows cursor file: a directory of images (reserved 0, type 2, count)
-// whose entries give width, height, hotspot and where the image lies. The
-// first image is the cursor.
-bool ParseWindowsCursor(const std::string& bytes, CursorImage* image, std::string* error) {
-  if (bytes.size() < 6 + 16) return Refuse(error, "cursor file cut short");
+// The two picture files of a resource script that share one layout: the
+// Windows directory file (reserved 0, type, count, then 16-byte entries) and
+// the platform's text form.
+struct PictureKind {
+  std::uint16_t windowsType;  // 2 cursor, 1 icon
+  const char* noun;           // "cursor", "icon"
+  const char* magic;          // "ombra-cursor", "ombra-icon"
+  bool hasHotspot;
+};
+
+constexpr PictureKind kCursorKind{2, "cursor", "ombra-cursor", true};
+constexpr PictureKind kIconKind{1, "icon", "ombra-icon", false};
+
+// A Windows cursor or icon file: its first entry gives width, height (0 is
+// 256), for a cursor the hotspot, and where the image lies.
+bool ParseWindowsPicture(const std::string& bytes, const PictureKind& kind, CursorImage* image,
+                         std::string* error) {
+  const std::string noun = kind.noun;
+  if (bytes.size() < 6 + 16) return Refuse(error, noun + " file cut short");
   std::uint16_t count = ReadU16(bytes, 4);
-  if (count == 0) return Refuse(error, "cursor file without images");
-  if (bytes.size() < 6 + 16 * static_cast<std::size_t>(count)) return Refuse(error, "cursor directory cut short");
+  if (count == 0) return Refuse(error, noun + " file without images");
+  if (bytes.size() < 6 + 16 * static_cast<std::size_t>(count)) return Refuse(error, noun + " directory cut short");
   int width = static_cast<unsigned char>(bytes[6]);
   int height = static_cast<unsigned char>(bytes[7]);
-  int hotspotX = ReadU16(bytes, 10);
-  int hotspotY = ReadU16(bytes, 12);
+  int hotspotX = kind.hasHotspot ? ReadU16(bytes, 10) : 0;
+  int hotspotY = kind.hasHotspot ? ReadU16(bytes, 12) : 0;
   std::uint32_t size = ReadU32(bytes, 14);
   std::uint32_t offset = ReadU32(bytes, 18);
   if (width == 0) width = 256;
   if (height == 0) height = 256;
   if (offset > bytes.size() || size > bytes.size() - offset || size == 0)
-    return Refuse(error, "cursor image lies outside the file");
+    return Refuse(error, noun + " image lies outside the file");
   if (hotspotX >= width || hotspotY >= height) return Refuse(error, "hotspot outside the cursor");
   CursorImage result;
   result.width = width;
@@ -105,11 +119,14 @@ bool ParseWindowsCursor(const std::string& bytes, CursorImage* image, std::strin
   return true;
 }
 
-}  // namespace
-
-bool ParseCursor(const std::string& bytes, CursorImage* image, std::string* error) {
-  if (bytes.size() >= 4 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 2 && bytes[3] == 0)
-    return ParseWindowsCursor(bytes, image, error);
+bool ParsePicture(const std::string& bytes, const PictureKind& kind, CursorImage* image,
+                  std::string* error) {
+  if (bytes.size() >= 4 && bytes[0] == 0 && bytes[1] == 0 &&
+      ReadU16(bytes, 2) == kind.windowsType)
+    return ParseWindowsPicture(bytes, kind, image, error);
+  const std::string noun = kind.noun;
+  const std::string notOne = "not " + std::string(kind.windowsType == 1 ? "an " : "a ") + noun +
+                             " file (neither a Windows " + noun + " nor " + kind.magic + " text)";
   std::istringstream in(bytes);
   std::string line;
   int number = 0;
@@ -122,8 +139,7 @@ bool ParseCursor(const std::string& bytes, CursorImage* image, std::string* erro
     std::string where = "line " + std::to_string(number) + ": ";
     if (line.empty() || line[0] == '#') continue;
     if (!sawMagic) {
-      if (line != "ombra-cursor")
-        return Refuse(error, "not a cursor file (neither a Windows cursor nor ombra-cursor text)");
+      if (line != kind.magic) return Refuse(error, notOne);
       sawMagic = true;
       continue;
     }
@@ -135,7 +151,7 @@ bool ParseCursor(const std::string& bytes, CursorImage* image, std::string* erro
           result.width > 256 || result.height > 256)
         return Refuse(error, where + "bad size");
       sawSize = true;
-    } else if (word == "hotspot") {
+    } else if (word == "hotspot" && kind.hasHotspot) {
       if (!(words >> result.hotspotX >> result.hotspotY))
         return Refuse(error, where + "bad hotspot");
     } else {
@@ -147,15 +163,30 @@ bool ParseCursor(const std::string& bytes, CursorImage* image, std::string* erro
       result.rows.push_back(line);
     }
   }
-  if (!sawMagic) return Refuse(error, "not a cursor file (neither a Windows cursor nor ombra-cursor text)");
-  if (!sawSize) return Refuse(error, "cursor without a size line");
+  if (!sawMagic) return Refuse(error, notOne);
+  if (!sawSize) return Refuse(error, noun + " without a size line");
   if (static_cast<int>(result.rows.size()) != result.height)
-    return Refuse(error, "cursor has " + std::to_string(result.rows.size()) + " rows, size says " +
+    return Refuse(error, noun + " has " + std::to_string(result.rows.size()) + " rows, size says " +
                              std::to_string(result.height));
   if (result.hotspotX < 0 || result.hotspotY < 0 || result.hotspotX >= result.width ||
       result.hotspotY >= result.height)
     return Refuse(error, "hotspot outside the cursor");
   *image = std::move(result);
+  return true;
+}
+
+}  // namespace
+
+bool ParseCursor(const std::string& bytes, CursorImage* image, std::string* error) {
+  return ParsePicture(bytes, kCursorKind, image, error);
+}
+
+bool ParseIcon(const std::string& bytes, IconImage* image, std::string* error) {
+  CursorImage picture;
+  if (!ParsePicture(bytes, kIconKind, &picture, error)) return false;
+  image->width = picture.width;
+  image->height = picture.height;
+  image->rows = std::move(picture.rows);
   return true;
 }
 

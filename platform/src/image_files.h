@@ -1,6 +1,7 @@
-// The image files that resource scripts name: Windows bitmaps (.bmp) and
+// The image files that resource scripts name: Windows bitmaps (.bmp),
 // cursors (.cur: a Windows cursor file, or the platform's text cursor
-// format; docs/resource-scripts.md).
+// format) and icons (.ico: a Windows icon file, or the text icon format);
+// docs/resource-scripts.md.
 // Shared by the ombra-rc build tool and the platform library.
 #pragma once
 
@@ -25,8 +26,16 @@ struct CursorImage {
   std::vector<std::string> rows;
 };
 
+struct IconImage {
+  int width = 0;
+  int height = 0;
+  // Text icons only, as CursorImage's rows.
+  std::vector<std::string> rows;
+};
+
 // Each answers false with a message when the bytes are not a valid file.
 bool ParseBitmap(const std::string& bytes, BitmapImage* image, std::string* error);
 bool ParseCursor(const std::string& bytes, CursorImage* image, std::string* error);
+bool ParseIcon(const std::string& bytes, IconImage* image, std::string* error);
 
 }  // namespace platform::images

@@ -548,6 +548,8 @@ class Parser {
       FileResourceStatement(key, type, &script_->bitmaps, "bitmap");
     } else if (IsWord(type, "CURSOR")) {
       FileResourceStatement(key, type, &script_->cursors, "cursor");
+    } else if (IsWord(type, "ICON")) {
+      FileResourceStatement(key, type, &script_->icons, "icon");
     } else if (IsWord(type, "DLGINIT")) {
       DialogInit(key, first);
     } else if (type.kind == TokenKind::End) {
@@ -711,7 +713,9 @@ class Parser {
     control.line = keywordToken.line;
     const ControlKeyword* keyword = FindKeyword(keywordToken);
     DWORD defaults = 0;
-    if (keyword != nullptr) {
+    if (IsWord(keywordToken, "ICON")) {
+      IconControl(extended, &control);
+    } else if (keyword != nullptr) {
       control.keyword = keyword->word;
       control.className = keyword->className;
       defaults = keyword->defaults;
@@ -764,6 +768,39 @@ class Parser {
     return control;
   }
 
+  // ICON icon, id, x, y [, cx, cy [, style [, exstyle]]]: a static with
+  // SS_ICON showing an icon resource of the script, whose name becomes the
+  // control's text ("#106" or the name).
+  void IconControl(bool extended, ControlTemplate* control) {
+    control->keyword = "ICON";
+    control->className = "Static";
+    const Token& iconToken = Next();
+    const Key icon = ResourceKey(iconToken);
+    control->text = icon.named ? icon.name : "#" + std::to_string(icon.id);
+    pendingIcons_.push_back(PendingIcon{icon, iconToken});
+    ExpectComma();
+    control->id = ControlId();
+    ExpectComma();
+    control->x = IntExpression("x");
+    ExpectComma();
+    control->y = IntExpression("y");
+    StyleValue style;
+    if (SkipComma()) {
+      control->cx = IntExpression("width");
+      ExpectComma();
+      control->cy = IntExpression("height");
+      if (SkipComma()) {
+        style = Style();
+        if (SkipComma()) {
+          StyleValue ex = Style();
+          control->exStyle = ex.set & ~ex.clear;
+          if (extended && SkipComma()) Expression();  // help id
+        }
+      }
+    }
+    control->style = ((WS_CHILD | WS_VISIBLE | SS_ICON) | style.set) & ~style.clear;
+  }
+
   void Coordinates(ControlTemplate* control) {
     control->x = IntExpression("x");
     ExpectComma();
@@ -775,6 +812,11 @@ class Parser {
   }
 
   void Check() {
+    for (const PendingIcon& icon : pendingIcons_) {
+      const bool found = std::any_of(script_->icons.begin(), script_->icons.end(),
+                                     [&](const FileResource& r) { return r.key == icon.key; });
+      if (!found) Fail(icon.at, "ICON control names a missing icon " + icon.key.Describe());
+    }
     for (PendingInit& init : pendingInit_) {
       DialogTemplate* dialog = nullptr;
       for (DialogTemplate& candidate : script_->dialogs) {
@@ -795,6 +837,11 @@ class Parser {
     }
   }
 
+  struct PendingIcon {
+    Key key;
+    Token at;
+  };
+
   struct PendingInit {
     Key key;
     Token at;
@@ -808,6 +855,7 @@ class Parser {
   std::string endFile_;
   Token endToken_;
   std::vector<PendingInit> pendingInit_;
+  std::vector<PendingIcon> pendingIcons_;
 };
 
 }  // namespace
@@ -862,6 +910,13 @@ const DialogTemplate* Script::FindDialog(const Key& key) const {
 const FileResource* Script::FindBitmap(const Key& key) const {
   for (const FileResource& bitmap : bitmaps) {
     if (bitmap.key == key) return &bitmap;
+  }
+  return nullptr;
+}
+
+const FileResource* Script::FindIcon(const Key& key) const {
+  for (const FileResource& icon : icons) {
+    if (icon.key == key) return &icon;
   }
   return nullptr;
 }

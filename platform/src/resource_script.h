@@ -65,12 +65,14 @@ struct Script {
   std::vector<DialogTemplate> dialogs;
   std::vector<FileResource> bitmaps;
   std::vector<FileResource> cursors;
+  std::vector<FileResource> icons;
   std::map<unsigned, std::string> strings;
   std::vector<std::string> includes;  // header files read, as named
 
   const DialogTemplate* FindDialog(const Key& key) const;
   const FileResource* FindBitmap(const Key& key) const;
   const FileResource* FindCursor(const Key& key) const;
+  const FileResource* FindIcon(const Key& key) const;
 };
 
 // Reads a file named as the script names it (the script itself, headers it

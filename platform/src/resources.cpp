@@ -101,6 +101,17 @@ bool RegisterModuleResources(HINSTANCE module, const ResourceBundle& bundle) {
     }
     resources->cursors[cursor.file] = std::move(image);
   }
+  for (const rc::FileResource& icon : resources->script.icons) {
+    std::string bytes;
+    images::IconImage image;
+    if (!load(icon.file, &bytes) || !images::ParseIcon(bytes, &image, &error)) {
+      std::fprintf(stderr, "platform: resources of %s not registered: icon %s: %s\n",
+                   ModuleBaseName(module).c_str(), icon.file.c_str(),
+                   error.empty() ? "missing" : error.c_str());
+      return false;
+    }
+    resources->icons[icon.file] = std::move(image);
+  }
   Lasting().modules[module].resources.push_back(std::move(resources));
   return true;
 }

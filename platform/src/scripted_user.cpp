@@ -39,7 +39,8 @@ std::string KindOf(const Window& window) {
         case BS_OWNERDRAW: return "ownerdraw";
         default: return "button";
       }
-    case WindowClass::Static: return "static";
+    case WindowClass::Static:
+      return (window.style & SS_TYPEMASK) == SS_ICON ? "icon" : "static";
     case WindowClass::Edit: return "edit";
     case WindowClass::ComboBox: return "combobox";
     case WindowClass::ListBox: return "listbox";
@@ -47,6 +48,13 @@ std::string KindOf(const Window& window) {
     case WindowClass::Generic: break;
   }
   return "custom";
+}
+
+// The icon resource an icon static shows: its number (the text "#106"
+// reads 106) or its quoted name.
+std::string IconLabel(const std::string& text) {
+  if (text.size() > 1 && text[0] == '#') return text.substr(1);
+  return Quote(text);
 }
 
 bool IsOpen(HWND dialog) {
@@ -523,7 +531,11 @@ std::vector<std::string> FormatDialogView(const DialogView& view) {
                   Hex6(view.textColor));
   for (const ControlView& control : view.controls) {
     std::string line = "  " + std::to_string(control.id) + " " + control.kind;
-    if (control.kind != "combobox" && control.kind != "listbox") line += " " + Quote(control.text);
+    if (control.kind == "icon") {
+      line += " " + IconLabel(control.text);
+    } else if (control.kind != "combobox" && control.kind != "listbox") {
+      line += " " + Quote(control.text);
+    }
     line += " " + RectText(control.rect);
     if (control.kind == "checkbox" || control.kind == "checkbox3" || control.kind == "radio")
       line += control.check == 2 ? " indeterminate" : (control.check ? " checked" : " unchecked");

@@ -162,6 +162,7 @@ struct ModuleResources {
   rc::Script script;
   std::map<std::string, images::BitmapImage> bitmaps;  // by file name
   std::map<std::string, images::CursorImage> cursors;
+  std::map<std::string, images::IconImage> icons;
 };
 
 struct ModuleEntry {

@@ -1,7 +1,7 @@
 // ombra-rc <script.rc> <out.cpp>
 //
 // Reads a module's resource script with the headers it includes and the
-// bitmap and cursor files it names (all relative to the script's folder),
+// bitmap, cursor and icon files it names (all relative to the script's folder),
 // checks them, and writes a C++ source file that embeds every file and, when
 // the module is loaded, registers them with the platform for the module it
 // is linked into. Faults are reported as "file:line: message" and make the
@@ -112,6 +112,17 @@ int main(int argc, char** argv) {
       ok = false;
     } else if (!platform::images::ParseCursor(bytes, &image, &error)) {
       std::cerr << scriptPath << ":" << cursor.line << ": cursor \"" << cursor.file << "\": " << error << "\n";
+      ok = false;
+    }
+  }
+  for (const auto& icon : script.icons) {
+    std::string bytes;
+    platform::images::IconImage image;
+    if (!load(icon.file, &bytes)) {
+      std::cerr << scriptPath << ":" << icon.line << ": cannot read icon file \"" << icon.file << "\"\n";
+      ok = false;
+    } else if (!platform::images::ParseIcon(bytes, &image, &error)) {
+      std::cerr << scriptPath << ":" << icon.line << ": icon \"" << icon.file << "\": " << error << "\n";
       ok = false;
     }
   }

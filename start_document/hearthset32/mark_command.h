@@ -6,8 +6,10 @@
 
 namespace ombra::hearthset {
 
-// Execute procedure of the menu item and the button. The question dialog
-// and the mark are not built yet: answers false and does nothing.
+// Execute procedure of the menu item and the button: looks for a mark on
+// page 1 of the front document, then asks (CModifyDlg) whether to remove
+// the marks or to add one. Answers the dialog's end code (1 OK, 2 Cancel),
+// 0 without a front document.
 Bool16 ExecuteMarkCommand(void* clientData);
 
 }  // namespace ombra::hearthset

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "t.rc:1: DLGINIT for a missing dialog 5"},
         ScriptCase{"InitForAButton", "5 DIALOG 0,0,9,9\nBEGIN\n PUSHBUTTON \"b\", 3, 0,0,1,1\nEND\n5 DLGINIT\nBEGIN\n 3, \"x\"\nEND\n",
                    "t.rc:5: DLGINIT of dialog 5: control 3 is not a combo or list box of the dialog"},
-        ScriptCase{"UnsupportedType", "1 ICON \"x.ico\"\n", "t.rc:1: unsupported resource type ICON"},
+        ScriptCase{"UnsupportedType", "1 RCDATA \"x.bin\"\n", "t.rc:1: unsupported resource type RCDATA"},
+        ScriptCase{"DuplicateIcon", "1 ICON \"a.ico\"\n1 ICON \"b.ico\"\n", "t.rc:2: duplicate icon 1"},
+        ScriptCase{"IconControlWithoutIcon", "1 DIALOG 0,0,10,10\nBEGIN\n  ICON 106, -1, 0, 0, 18, 20\nEND\n",
+                   "t.rc:3: ICON control names a missing icon 106"},
         ScriptCase{"UnsupportedDirective", "#error stop\n", "t.rc:1: unsupported directive #error"},
         ScriptCase{"NoSize", "1 DIALOG 0, 0, 0, 10\nBEGIN\nEND\n", "t.rc:1: dialog 1 has no size"},
         ScriptCase{"SelfReferringSymbol", "#define A A\n1 DIALOG 0, 0, A, 10\nBEGIN\nEND\n",
@@ -87,7 +90,10 @@ TEST_F(ResourceCompilerTest, BadScriptFailsWithFileAndLine) {
                         Case{"\n2 BITMAP \"t.rc\"\n", "/t.rc:2: bitmap \"t.rc\": not a bitmap file (no BM header)\n"},
                         Case{"3 CURSOR \"t.rc\"\n",
                              "/t.rc:1: cursor \"t.rc\": not a cursor file (neither a Windows cursor nor "
-                             "ombra-cursor text)\n"}}) {
+                             "ombra-cursor text)\n"},
+                        Case{"4 ICON \"t.rc\"\n",
+                             "/t.rc:1: icon \"t.rc\": not an icon file (neither a Windows icon nor "
+                             "ombra-icon text)\n"}}) {
     std::string errors;
     EXPECT_EQ(Compile(c.script, &errors), 1) << c.script;
     EXPECT_EQ(errors, PathOf("").substr(0, PathOf("").size() - 1) + c.message);

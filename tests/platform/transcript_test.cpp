@@ -23,6 +23,17 @@ TEST_F(TranscriptTest, PrintsTheDialogTheStepsAndTheEnd) {
             }));
 }
 
+TEST_F(TranscriptTest, IconStaticsNameTheirIcon) {
+  platform::QueueDialogAnswer({DialogStep::Press(IDCANCEL)});
+  CDialog dialog(IDD_QUESTION);
+  dialog.DoModal();
+  const std::vector<std::string> lines = platform::TranscriptLines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "  -1 icon 105 (6,7 27x33) font \"MS Sans Serif\" -11");
+  EXPECT_EQ(lines[2], "  7 icon \"WINICON\" (45,7 0x0) font \"MS Sans Serif\" -11");
+  EXPECT_EQ(lines[3], "  1007 static \"Sure?\" (90,7 75x16) font \"MS Sans Serif\" -11");
+}
+
 TEST_F(TranscriptTest, NestedDialogsAndMessageBoxesAreIndented) {
   platform::QueueDialogAnswer({DialogStep::Press(IDC_PREFS)});
   platform::QueueDialogAnswer({DialogStep::SetText(IDC_WIDTH, "0"), DialogStep::Press(IDOK)});

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frame/host/host_api.h"
+#include "viewer/core/injected_errors.h"
 #include "viewer/core/plugin_loader.h"
 
 namespace ombra {
@@ -81,6 +82,9 @@ struct CoreState {
   Int32 exceptionCode = 0;
 
   HostSettingsState settings;
+
+  // Injected host errors: calls left until the failing one, per operation.
+  std::map<OperationId, Int32> injectedFailures;
 
   // AcroSupport memory: every outstanding block and its size.
   std::unordered_map<void*, std::size_t> blocks;

@@ -8,12 +8,14 @@
 
 #include "platform/clock.h"
 #include "viewer/core/core_state.h"
+#include "viewer/core/injected_errors.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/ui/alerts.h"
 #include "viewer/ui/menus.h"
 #include "viewer/ui/modifier_keys.h"
 #include "viewer/ui/notifications.h"
+#include "viewer/ui/progress.h"
 #include "viewer/ui/toolbar.h"
 
 namespace ombra::viewer {
@@ -126,6 +128,9 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
       {"clock", "\"YYYY-MM-DD hh:mm:ss\"|system", "the local time the plug-ins read (default system)"},
       {"notification-error", "N", "the error code of notifications 36, 38 and 41 (default 0)"},
+      {"progress-monitor", "on|off", "whether AcroView.GetProgressMonitor answers a monitor"},
+      {"fail", "OPERATION=N|OPERATION=none",
+       "the N-th call of a host operation (Table.Name) from now raises \"Injected error\""},
   };
   return list;
 }
@@ -187,6 +192,16 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
   } else if (name == "notification-error") {
     SetNotificationErrorCode(static_cast<Int32>(
         ParseNumber(name, value, std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max())));
+  } else if (name == "progress-monitor") {
+    SetProgressMonitorAvailable(ParseFlag(name, value));
+  } else if (name == "fail") {
+    const auto eq = value.find('=');
+    if (eq == std::string::npos) Bad(name, value, "is not OPERATION=N or OPERATION=none");
+    const auto operation = FindOperation(value.substr(0, eq));
+    if (!operation) Bad(name, value, "names no host operation (Table.Name)");
+    const std::string count = value.substr(eq + 1);
+    InjectHostFailure(*operation,
+                      count == "none" ? 0 : static_cast<Int32>(ParseNumber(name, count, 1, 1000000000)));
   } else {
     throw std::invalid_argument("unknown host setting \"" + name + "\"");
   }
@@ -221,6 +236,8 @@ std::string DescribeHostSettings() {
   out << "clock " << (platform::IsClockFixed() ? "\"" + platform::FormatLocalTime(platform::ClockNow()) + "\""
                                                 : std::string("system"))
       << '\n';
+  out << "progress-monitor " << (ProgressMonitorAvailable() ? "on" : "off") << '\n';
+  for (const std::string& injected : DescribeInjectedFailures()) out << "fail " << injected << '\n';
   return out.str();
 }
 

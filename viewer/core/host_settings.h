@@ -21,6 +21,10 @@
 //   clock "YYYY-MM-DD hh:mm:ss"|system
 //                            the local time the plug-ins read (platform/clock.h)
 //   notification-error N     the error code of notifications 36, 38, 41
+//   progress-monitor on|off  whether AcroView.GetProgressMonitor answers one
+//                            (viewer/ui/progress.h)
+//   fail OPERATION=N|OPERATION=none
+//                            injected host errors (viewer/core/injected_errors.h)
 //
 // Numbers may be decimal or 0x-hexadecimal.
 #pragma once

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "viewer/core/host_error.h"
+#include "viewer/core/injected_errors.h"
 #include "viewer/core/op_impls.h"
 
 namespace ombra::viewer {
@@ -33,14 +34,17 @@ namespace {
 
 // Wraps an operation so that a host error raised inside it resumes at the
 // caller's exception frame once the viewer's own C++ state is unwound.
-template <auto F>
+// An injected failure (injected_errors.h) is raised here, before the
+// operation runs, as the operation itself would raise it.
+template <TableId T, int Sel, auto F>
 struct Guard;
 
-template <class R, class... A, R (*F)(A...)>
-struct Guard<F> {
+template <TableId T, int Sel, class R, class... A, R (*F)(A...)>
+struct Guard<T, Sel, F> {
   static R Call(A... args) {
     std::int32_t code = kErrNone;
     try {
+      if (TakeInjectedFailure({T, Sel})) RaiseHostError(kErrInjected, ErrorText(kErrInjected));
       return F(args...);
     } catch (const HostError& e) {
       if (!PlugInFrameOnTop()) throw;
@@ -61,12 +65,13 @@ std::array<std::vector<GenericProc>, kTableCount> BuildTables() {
   std::array<std::vector<GenericProc>, kTableCount> tables;
 #define OMBRA_FILL_OP(sel, Name, Ret, Params)                                   \
   procs[sel] = reinterpret_cast<GenericProc>(                                   \
-      &Guard<static_cast<OpsT::Name##_Proc>(&ImplT::Name)>::Call);
+      &Guard<kTableId, sel, static_cast<OpsT::Name##_Proc>(&ImplT::Name)>::Call);
 #define OMBRA_FILL_TABLE(TName, Text, Ops)                                      \
   {                                                                             \
     namespace OpsT = ops::TName;                                                \
     namespace ImplT = impl::TName;                                              \
-    auto& procs = tables[static_cast<int>(TableId::TName)];                     \
+    constexpr TableId kTableId = TableId::TName;                                \
+    auto& procs = tables[static_cast<int>(kTableId)];                           \
     procs.assign(ops::TName::kTableSize, nullptr);                              \
     Ops(OMBRA_FILL_OP)                                                          \
   }

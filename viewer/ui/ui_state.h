@@ -1,5 +1,6 @@
 // State of the viewer's ui subsystem (see viewer/core/viewer_state.h):
-// menus, toolbar, alerts, tools, notifications and the modifier keys.
+// menus, toolbar, alerts, tools, notifications, the modifier keys and the
+// progress monitor.
 #pragma once
 
 #include <deque>
@@ -11,6 +12,7 @@
 #include "viewer/ui/alerts.h"
 #include "viewer/ui/menus.h"
 #include "viewer/ui/notifications.h"
+#include "viewer/ui/progress.h"
 #include "viewer/ui/toolbar.h"
 
 namespace ombra::viewer {
@@ -51,6 +53,9 @@ struct UiState {
   int notificationDepth = 0;
 
   Int32 modifierKeys = 0;
+
+  // The progress monitor: what it was told.
+  ProgressState progress;
 
   // Builds the host's menubar, toolbar and tool (once every subsystem's
   // state exists: the toolbar needs atoms).

@@ -288,7 +288,7 @@ const CommandRegistrar kDumpWords{{"dump words", "dump words PAGE",
     }}};
 
 const CommandRegistrar kDumpView{{"dump view", "dump view",
-    "prints the front page view: page, zoom, aperture, crop box, open page edits and ports",
+    "prints the front page view: page, zoom, aperture, crop box, drawing colour, page edits open and begun, ports",
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 0, 0, "dump view");
       PageViewObject& view = FrontView("dump view");
@@ -297,8 +297,9 @@ const CommandRegistrar kDumpView{{"dump view", "dump view",
       c.out << "view: page " << view.pageNumber + 1 << " of " << PageCountOf(ModelOf(view.doc))
             << ", zoom " << FixedText(g.zoom) << ", aperture " << DeviceRectText(ApertureOf(view))
             << ", crop box [" << Number(crop.left) << ' ' << Number(crop.bottom) << ' '
-            << Number(crop.right) << ' ' << Number(crop.top) << "], page edits open "
-            << view.editDepth << ", ports held " << view.ports.size() << '\n';
+            << Number(crop.right) << ' ' << Number(crop.top) << "], drawing colour "
+            << ColorText(view.color) << ", page edits open " << view.editDepth << ", begun "
+            << view.editsBegun << ", ports held " << view.ports.size() << '\n';
     }}};
 
 const CommandRegistrar kDumpCursor{{"dump cursor", "dump cursor", "prints the cursor shown",

@@ -99,7 +99,7 @@ PLATFORM_API std::string ButtonName(INT_PTR id);
 // What the user sees of one control and of a dialog.
 struct ControlView {
   int id = 0;
-  std::string kind;  // button defbutton checkbox radio groupbox static edit
+  std::string kind;  // button defbutton checkbox radio groupbox static icon edit
                      // combobox listbox ownerdraw custom
   std::string text;
   RECT rect{};       // in the dialog's client area, pixels

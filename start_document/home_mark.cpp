@@ -1,0 +1,22 @@
+#include "start_document/home_mark.h"
+
+#include <cstring>
+
+namespace ombra::start_document {
+
+bool IsHomeMark(Annot annotation) {
+  const Atom subtype = PDModel::GetAnnotSubtype(annotation);
+  if (subtype == kNullAtom) return false;
+  const char* text = Core::StringFromAtom(subtype);
+  return text != nullptr && std::strstr(text, kHomeMarkSubtype) != nullptr;
+}
+
+bool PageHasHomeMark(Page page) {
+  const Int32 count = PDModel::GetAnnotCount(page);
+  for (Int32 index = 0; index < count; ++index) {
+    if (IsHomeMark(PDModel::GetAnnot(page, index))) return true;
+  }
+  return false;
+}
+
+}  // namespace ombra::start_document
