@@ -8,6 +8,7 @@
 #include "outline_entries/bookmark_prefs_dialog.h"
 #include "outline_entries/bookmark_settings.h"
 #include "outline_entries/outline_command.h"
+#include "page_number_links/scan/word_geometry.h"
 
 namespace ombra::tabsmith {
 namespace {
@@ -17,9 +18,9 @@ void WriteSettings() { WriteBookmarkSettings(&gBookmarkSettings); }
 Bool16 InitBookmarkPlugIn() {
   if (!frame::CheckProduct()) return 0;
   ReadBookmarkSettings(&gBookmarkSettings);
-  // After the registration the scans' text direction is set to 0; the
-  // scans that use it are not built yet.
-  return frame::RegisterUserInterface();
+  const Bool16 registered = frame::RegisterUserInterface();
+  scan::gTextDirection = 0;
+  return registered;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "page_number_links/link_command.h"
 #include "page_number_links/page_link_prefs_dialog.h"
 #include "page_number_links/page_link_settings.h"
+#include "page_number_links/scan/word_geometry.h"
 
 namespace ombra::threadly {
 namespace {
@@ -18,8 +19,7 @@ void WriteSettings() { WritePageLinkSettings(&gPageLinkSettings); }
 Bool16 InitPageLinkPlugIn() {
   if (!frame::CheckProduct()) return 0;
   ReadPageLinkSettings(&gPageLinkSettings);
-  // The scans' text direction starts at 0 with the library; the scans that
-  // set it are not built yet.
+  scan::gTextDirection = 0;
   frame::MakeItemCallbacks();
   return frame::RunRegistrationSteps(frame::kDeliverable.registrationOrder);
 }

@@ -9,6 +9,7 @@
 #include "internal.h"
 #include "platform/app.h"
 #include "platform/gdi.h"
+#include "platform/whole_numbers.h"
 
 namespace platform {
 
@@ -404,10 +405,9 @@ bool ParseId(const StepWord& word, int* id) {
     *id = named;
     return true;
   }
-  char* end = nullptr;
-  long value = std::strtol(word.text.c_str(), &end, 10);
-  if (*end != '\0' || value < -32768 || value > 65535) return false;
-  *id = static_cast<int>(value);
+  const WholeNumber number = ParseWholeNumber(word.text, -32768, 65535);
+  if (!number.ok) return false;
+  *id = static_cast<int>(number.value);
   return true;
 }
 
@@ -458,11 +458,9 @@ bool ParseDialogSteps(std::string_view text, std::vector<DialogStep>* steps, std
       int index = 0;
       if (args.size() != 2 || !ParseId(args[0], &id) || args[1].quoted)
         return fail("expected: combo ID INDEX");
-      char* end = nullptr;
-      long value = std::strtol(args[1].text.c_str(), &end, 10);
-      if (*end != '\0' || args[1].text.empty() || value < -1 || value > 65535)
-        return fail("bad entry index " + args[1].text);
-      index = static_cast<int>(value);
+      const WholeNumber number = ParseWholeNumber(args[1].text, -1, 65535);
+      if (args[1].quoted || !number.ok) return fail("bad entry index: " + number.error);
+      index = static_cast<int>(number.value);
       parsed.push_back(DialogStep::PickCombo(id, index));
     } else if (command == "enter" || command == "escape" || command == "close" || command == "show") {
       if (!args.empty()) return fail("takes nothing after it");

@@ -1,21 +1,148 @@
 #include "start_document/hearthway32/home_tracker.h"
 
+#include <csetjmp>
+#include <cstring>
+
+#include "frame/host/binding.h"
+#include "start_document/hearthway32/home_tracker_settings.h"
+#include "start_document/home_mark.h"
+
 namespace ombra::hearthway {
 
 HomePageTracker gHomePageTracker = {};
+
+namespace {
+
+using start_document::PageHasHomeMark;
+
+FileSystem DefaultFileSystem() { return AcroSupport::GetDefaultFileSystem(); }
+
+void ReleaseIfMade(PathHandle path) {
+  if (path != nullptr) AcroSupport::ReleasePath(DefaultFileSystem(), path);
+}
+
+bool FirstPageHasHomeMark(Doc document) {
+  const Page page = PDModel::AcquirePage(document, 0);
+  const bool marked = PageHasHomeMark(page);
+  PDModel::ReleasePage(page);
+  return marked;
+}
+
+// Forgets the remembered path when the document's path text equals it
+// byte for byte, inside an exception frame: a host error keeps the path
+// remembered and gives back the document's path.
+void ForgetIfRemembered(Doc document) {
+  // Changed by the guarded steps and read after a resume.
+  PathHandle volatile acquired = nullptr;
+  ExceptionFrame frame;
+  Core::PushExceptionFrame(&frame, &frame::ResumeAtExceptionFrame);
+  if (setjmp(frame.jumpBuffer) == 0) {
+    acquired = AcroSupport::AcquireFilePath(PDModel::GetDocFile(document));
+    if (acquired != nullptr && gHomePageTracker.homePath != nullptr) {
+      const char* text = AcroSupport::PathToString(DefaultFileSystem(), acquired, 0);
+      const char* remembered =
+          AcroSupport::PathToString(DefaultFileSystem(), gHomePageTracker.homePath, 0);
+      if (text != nullptr && remembered != nullptr && std::strcmp(text, remembered) == 0) {
+        ForgetHomePath();
+      }
+    }
+    ReleaseIfMade(acquired);
+    acquired = nullptr;
+    Core::PopExceptionFrame();
+  } else {
+    Core::PopExceptionFrame();
+    ReleaseIfMade(acquired);
+  }
+}
+
+}  // namespace
 
 void StartWithNothingRemembered() { gHomePageTracker.homePath = nullptr; }
 
 void ForgetHomePath() {
   if (gHomePageTracker.homePath == nullptr) return;
-  AcroSupport::ReleasePath(AcroSupport::GetDefaultFileSystem(), gHomePageTracker.homePath);
+  AcroSupport::ReleasePath(DefaultFileSystem(), gHomePageTracker.homePath);
   gHomePageTracker.homePath = nullptr;
 }
 
-Bool16 GoHome(void*) { return 0; }
+void RememberHomeDocument(Doc document) {
+  // Changed by the guarded steps and read after a resume.
+  PathHandle volatile acquired = nullptr;
+  PathHandle volatile made = nullptr;
+  ExceptionFrame frame;
+  Core::PushExceptionFrame(&frame, &frame::ResumeAtExceptionFrame);
+  if (setjmp(frame.jumpBuffer) == 0) {
+    acquired = AcroSupport::AcquireFilePath(PDModel::GetDocFile(document));
+    if (acquired != nullptr) {
+      // The text belongs to the acquired path: the new path is made from
+      // it before that path is given back.
+      const char* text = AcroSupport::PathToString(DefaultFileSystem(), acquired, 0);
+      made = AcroSupport::PathFromString(DefaultFileSystem(), text, 0);
+      ReleaseIfMade(acquired);
+      acquired = nullptr;
+      if (made != nullptr) {
+        ForgetHomePath();
+        gHomePageTracker.homePath = made;
+        made = nullptr;
+      }
+    }
+    Core::PopExceptionFrame();
+  } else {
+    Core::PopExceptionFrame();
+    ReleaseIfMade(acquired);
+    ReleaseIfMade(made);
+  }
+}
+
+void OnTrackerFrontDocChanged(ViewDoc, void*) {
+  const ViewDoc front = AcroView::GetFrontDocument();
+  if (front == nullptr) return;
+  const Doc document = AcroView::GetDocModel(front);
+  if (FirstPageHasHomeMark(document)) RememberHomeDocument(document);
+}
+
+void OnTrackerAppQuit(void*) { WriteHomeTrackerSettings(&gHomeTrackerSettings); }
+
+void OnTrackerAnnotAdded(Page page, Annot, Int32, void*) {
+  // Any page counts here, not only page 1.
+  const Doc document = PDModel::GetPageDoc(page);
+  if (PageHasHomeMark(page)) RememberHomeDocument(document);
+}
+
+void OnTrackerAnnotRemoved(Page page, Int32, Int32, void*) {
+  if (PDModel::GetPageNumber(page) != 0) return;
+  const Doc document = PDModel::GetPageDoc(page);
+  if (PageHasHomeMark(page)) {
+    RememberHomeDocument(document);
+  } else {
+    ForgetIfRemembered(document);
+  }
+}
+
+Bool16 GoHome(void*) {
+  if (gHomePageTracker.homePath == nullptr) return AcroView::Op158(0) != nullptr ? 1 : 0;
+  // The open raises the front-document notification, which may replace
+  // (and release) homePath while the host still reads it; the host copies
+  // the path's text before it opens.
+  return AcroView::OpenDocumentFromPath(gHomePageTracker.homePath, DefaultFileSystem(), 0) !=
+                 nullptr
+             ? 1
+             : 0;
+}
 
 Bool16 IsHomeKnown(void*) { return gHomePageTracker.homePath != nullptr ? 1 : 0; }
 
-Bool16 RegisterHomeTrackerNotifications() { return 1; }
+Bool16 RegisterHomeTrackerNotifications() {
+  const ExtensionId id = frame::GetExtensionId();
+  AcroView::RegisterNotification(kNotifyFrontDocChanged, id,
+                                 frame::MakeCallback(&OnTrackerFrontDocChanged), nullptr);
+  AcroView::RegisterNotification(kNotifyAppQuit, id, frame::MakeCallback(&OnTrackerAppQuit),
+                                 nullptr);
+  AcroView::RegisterNotification(kNotifyAnnotAdded, id,
+                                 frame::MakeCallback(&OnTrackerAnnotAdded), nullptr);
+  AcroView::RegisterNotification(kNotifyAnnotRemoved, id,
+                                 frame::MakeCallback(&OnTrackerAnnotRemoved), nullptr);
+  return 1;
+}
 
 }  // namespace ombra::hearthway

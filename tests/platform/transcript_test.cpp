@@ -107,7 +107,7 @@ TEST(StepTextTest, RefusesBadSteps) {
                         Case{"check 5 maybe", "step 1 (check): expected on or off"},
                         Case{"enter; set 5 unquoted", "step 2 (set): expected: set ID \"text\""},
                         Case{"set 5 \"open", "unterminated text"}, Case{"jump 5", "unknown step 'jump'"},
-                        Case{"combo 5 x", "step 1 (combo): bad entry index x"}}) {
+                        Case{"combo 5 x", "step 1 (combo): bad entry index: \"x\" is not a whole number"}}) {
     std::vector<DialogStep> steps;
     std::string error;
     EXPECT_FALSE(platform::ParseDialogSteps(c.text, &steps, &error)) << c.text;

@@ -1,5 +1,6 @@
 #include "tests/tools/fake_host.h"
 
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -122,6 +123,26 @@ void AcquireWordList(WordFinder, Int32 pageNumber, Word**, void*, Word**, Int32*
 void ReleaseWordList(WordFinder, Int32) { --H().wordLists; }
 void DestroyWordFinder(WordFinder) { --H().wordFinders; }
 
+const FakeHost::PlacedWord& PlacedWordOf(Word word) {
+  const auto index = reinterpret_cast<std::uintptr_t>(word) - 1;
+  return H().placedWords.at(index);
+}
+Word GetWordAt(WordFinder, Int32 index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= H().placedWords.size()) return nullptr;
+  return reinterpret_cast<Word>(static_cast<std::uintptr_t>(index) + 1);
+}
+Bool16 GetWordQuad(Word word, Int32 index, Quad* out) {
+  if (index != 0) return 0;
+  const FixedRect& b = PlacedWordOf(word).box;
+  *out = Quad{{b.left, b.top, b.right, b.top, b.left, b.bottom, b.right, b.bottom}};
+  return 1;
+}
+Int32 GetWordLength(Word word) { return PlacedWordOf(word).length; }
+Fixed DivideFixed(Fixed a, Fixed b) {
+  if (b == 0) throw std::logic_error("DivideFixed by 0");
+  return static_cast<Fixed>((static_cast<std::int64_t>(a) << 16) / b);
+}
+
 Doc GetDocModel(ViewDoc doc) { return doc == H().document ? H().model : nullptr; }
 Page GetPageViewPage(PageView) { return H().page; }
 Int32 GetPageViewPageNumber(PageView) { return H().pageNumber; }
@@ -206,6 +227,10 @@ FakeHost::FakeHost() {
   Put(pd, ops::PDModel::AcquireWordList_Selector, &AcquireWordList);
   Put(pd, ops::PDModel::ReleaseWordList_Selector, &ReleaseWordList);
   Put(pd, ops::PDModel::DestroyWordFinder_Selector, &DestroyWordFinder);
+  Put(pd, ops::PDModel::GetWordAt_Selector, &GetWordAt);
+  Put(pd, ops::PDModel::GetWordQuad_Selector, &GetWordQuad);
+  Put(pd, ops::PDModel::GetWordLength_Selector, &GetWordLength);
+  Put(support, ops::AcroSupport::DivideFixed_Selector, &DivideFixed);
   Put(av, ops::AcroView::GetDocModel_Selector, &GetDocModel);
   Put(av, ops::AcroView::GetPageViewPage_Selector, &GetPageViewPage);
   Put(av, ops::AcroView::GetPageViewPageNumber_Selector, &GetPageViewPageNumber);

@@ -94,6 +94,16 @@ class FakeHost {
   int cleared = 0;         // ClearSelection calls
   std::vector<Color> colorsSet;
 
+  // Words with a place on the page, for the text scans' helpers: word i is
+  // the handle i + 1 (GetWordAt answers null past the list); its quad is
+  // upright over `box` (corners left-top, right-top, left-bottom,
+  // right-bottom) and GetWordLength answers `length`.
+  struct PlacedWord {
+    FixedRect box;
+    Int32 length = 1;
+  };
+  std::vector<PlacedWord> placedWords;
+
   // Memory: the nth AllocMemory call (1-based) fails when failAlloc is n.
   int allocCalls = 0;
   int failAlloc = 0;

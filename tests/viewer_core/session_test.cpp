@@ -62,7 +62,7 @@ TEST_F(SessionTest, ErrorsNameTheirLineAndTheScriptGoesOn) {
   EXPECT_EQ(run.err,
             "test.session:4: unknown command \"frobnicate\"\n"
             "test.session:5: menu Extensions/Nothing: no item \"Nothing\" in menu \"Extensions\"\n"
-            "test.session:6: modifiers: \"twelve\" is not a number\n"
+            "test.session:6: modifiers: \"twelve\" is not a whole number\n"
             "test.session:7: unterminated quoted argument\n");
   EXPECT_NE(run.out.find("> echo one\none\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("> echo two\ntwo\n"), std::string::npos) << run.out;
@@ -106,7 +106,7 @@ TEST_F(SessionTest, AlertsAreAnsweredFromTheQueueAndPrinted) {
       "alert-answer 9\n"
       "show alerts\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "test.session:2: alert-answer: a button number from 1 to 3\n");
+  EXPECT_EQ(run.err, "test.session:2: alert-answer: \"9\" is out of range (1 to 3)\n");
   EXPECT_NE(run.out.find("no alerts"), std::string::npos);
 }
 

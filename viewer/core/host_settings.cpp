@@ -1,12 +1,11 @@
 #include "viewer/core/host_settings.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/clock.h"
+#include "platform/whole_numbers.h"
 #include "viewer/core/core_state.h"
 #include "viewer/core/injected_errors.h"
 #include "viewer/core/op_impls.h"
@@ -58,19 +57,12 @@ namespace {
   throw std::invalid_argument("host setting " + name + ": \"" + value + "\" " + why);
 }
 
-// Decimal or 0x-hexadecimal, within [low, high].
+// Decimal or 0x-hexadecimal, within [low, high] (platform/whole_numbers.h).
 long long ParseNumber(const std::string& name, const std::string& text, long long low,
                       long long high) {
-  if (text.empty()) Bad(name, text, "is not a number");
-  const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-  errno = 0;
-  char* end = nullptr;
-  const long long value = std::strtoll(text.c_str(), &end, hex ? 16 : 10);
-  if (end == text.c_str() || *end != '\0' || errno == ERANGE) Bad(name, text, "is not a number");
-  if (value < low || value > high) {
-    Bad(name, text, "is out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")");
-  }
-  return value;
+  const platform::WholeNumber number = platform::ParseWholeNumber(text, low, high);
+  if (!number.ok) throw std::invalid_argument("host setting " + name + ": " + number.error);
+  return number.value;
 }
 
 bool ParseFlag(const std::string& name, const std::string& text) {

@@ -15,16 +15,46 @@
 
 namespace ombra::viewer {
 
-std::vector<AnnotSlot> AnnotSlots(QPDFObjectHandle page) {
-  std::vector<AnnotSlot> slots;
-  QPDFObjectHandle annots = page.getKey("/Annots");
-  if (!annots.isArray()) return slots;
-  const int n = annots.getArrayNItems();
-  for (int i = 0; i < n; ++i) {
-    QPDFObjectHandle item = annots.getArrayItem(i);
-    if (item.isDictionary()) slots.push_back(AnnotSlot{i, item});
+namespace {
+
+// The index map of a slot list, made again after a change in the middle.
+void IndexSlots(AnnotSlotList& list) {
+  list.indexOf.clear();
+  for (std::size_t i = 0; i < list.slots.size(); ++i) {
+    const QPDFObjectHandle& dict = list.slots[i].dict;
+    if (dict.isIndirect()) list.indexOf.emplace(dict.getObjGen(), static_cast<int>(i));
   }
-  return slots;
+  list.indexed = true;
+}
+
+}  // namespace
+
+const std::vector<AnnotSlot>& AnnotSlots(PageObj& page) {
+  AnnotSlotList& list = page.annots;
+  if (list.valid) return list.slots;
+  list.slots.clear();
+  list.indexOf.clear();
+  list.array = page.page.getKey("/Annots");
+  if (list.array.isArray()) {
+    const int n = list.array.getArrayNItems();
+    for (int i = 0; i < n; ++i) {
+      QPDFObjectHandle item = list.array.getArrayItem(i);
+      if (item.isDictionary()) list.slots.push_back(AnnotSlot{i, item});
+    }
+  }
+  list.valid = true;
+  list.indexed = false;
+  ++list.reads;
+  return list.slots;
+}
+
+void AnnotsMayHaveChanged(Document& doc, QPDFObjectHandle container) {
+  for (auto& page : doc.pages) {
+    if (!page || !page->annots.valid) continue;
+    if (page->page.isSameObjectAs(container) || page->annots.array.isSameObjectAs(container)) {
+      page->annots.valid = false;
+    }
+  }
 }
 
 std::optional<AnnotRef> FindAnnot(Annot annot) {
@@ -67,7 +97,7 @@ void RaiseUndatedAnnotations(Doc handle) {
   // Collected first: handlers may change the document while they run.
   std::vector<Annot> undated;
   for (std::size_t p = 0; p < doc.pageObjects.size(); ++p) {
-    for (const AnnotSlot& slot : AnnotSlots(doc.pageObjects[p])) {
+    for (const AnnotSlot& slot : AnnotSlots(PageRecord(doc, static_cast<Int32>(p)))) {
       if (!HasDate(slot.dict)) undated.push_back(PlacedAnnotWords(doc, slot.dict));
     }
   }
@@ -95,14 +125,33 @@ double NumberAt(QPDFObjectHandle array, int index) {
 }
 
 // An annotation's index in the page's list; -1 when not there.
-int IndexOnPage(const std::vector<AnnotSlot>& slots, QPDFObjectHandle dict) {
+int IndexOnPage(PageObj& page, QPDFObjectHandle dict) {
+  const std::vector<AnnotSlot>& slots = AnnotSlots(page);
+  if (dict.isIndirect()) {
+    if (!page.annots.indexed) IndexSlots(page.annots);
+    auto found = page.annots.indexOf.find(dict.getObjGen());
+    return found == page.annots.indexOf.end() ? -1 : found->second;
+  }
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    QPDFObjectHandle item = slots[i].dict;
-    const bool same = dict.isIndirect() ? (item.isIndirect() && item.getObjGen() == dict.getObjGen())
-                                        : item.isSameObjectAs(dict);
-    if (same) return static_cast<int>(i);
+    if (slots[i].dict.isSameObjectAs(dict)) return static_cast<int>(i);
   }
   return -1;
+}
+
+// The page's /Annots array changed at `position` by `shift` (+1 an item put
+// in, -1 one taken out). The page's own list was updated by the caller;
+// other pages that share the array (a damaged file) read it again.
+void ShiftSlotsAfter(PageObj& page, int position, int shift) {
+  for (AnnotSlot& slot : page.annots.slots) {
+    if (slot.position >= position) slot.position += shift;
+  }
+  const QPDFObjectHandle array = page.annots.array;
+  for (auto& other : page.doc->pages) {
+    if (other && other.get() != &page && other->annots.valid &&
+        other->annots.array.isSameObjectAs(array)) {
+      other->annots.valid = false;
+    }
+  }
 }
 
 // Puts an annotation into the page's list after `index` (-1 the front, -2
@@ -113,8 +162,9 @@ void PlaceAnnot(PageObj& page, Int32 index, AnnotRef annot) {
   if (!annots.isArray()) {
     annots = QPDFObjectHandle::newArray();
     page.page.replaceKey("/Annots", annots);
+    page.annots.valid = false;
   }
-  const auto slots = AnnotSlots(page.page);
+  const std::vector<AnnotSlot>& slots = AnnotSlots(page);
   const Int32 count = static_cast<Int32>(slots.size());
   Int32 place;  // the new annotation's index
   if (index == -2 || index >= count - 1) {
@@ -124,10 +174,19 @@ void PlaceAnnot(PageObj& page, Int32 index, AnnotRef annot) {
   } else {
     place = index + 1;
   }
+  AnnotSlotList& list = page.annots;
   if (place >= count) {
+    const int position = annots.getArrayNItems();
     annots.appendItem(annot.dict);
+    list.slots.push_back(AnnotSlot{position, annot.dict});
+    if (list.indexed && annot.dict.isIndirect()) list.indexOf.emplace(annot.dict.getObjGen(), count);
+    ShiftSlotsAfter(page, position + 1, 1);
   } else {
-    annots.insertItem(slots[static_cast<std::size_t>(place)].position, annot.dict);
+    const int position = slots[static_cast<std::size_t>(place)].position;
+    annots.insertItem(position, annot.dict);
+    ShiftSlotsAfter(page, position, 1);
+    list.slots.insert(list.slots.begin() + place, AnnotSlot{position, annot.dict});
+    list.indexed = false;
   }
   annot.dict.replaceKey("/P", page.page);
   annot.entry->annot = AnnotState::kOnPage;
@@ -182,14 +241,17 @@ void InsertAnnot(Page pageHandle, Int32 index, Annot annot) {
 
 void RemoveAnnot(Page pageHandle, Int32 index) {
   PageObj& page = PageOfHandle(pageHandle);
-  const auto slots = AnnotSlots(page.page);
+  const auto& slots = AnnotSlots(page);
   if (index < 0 || index >= static_cast<Int32>(slots.size())) {
     RaiseHostError(kErrBadAnnot, "RemoveAnnot: page " + std::to_string(page.number) +
                                      " has no annotation " + std::to_string(index));
   }
-  const AnnotSlot& slot = slots[static_cast<std::size_t>(index)];
+  const AnnotSlot slot = slots[static_cast<std::size_t>(index)];
   const CosObj words = WordsOf(*page.doc, slot.dict);
-  page.page.getKey("/Annots").eraseItem(slot.position);
+  page.annots.array.eraseItem(slot.position);
+  page.annots.slots.erase(page.annots.slots.begin() + index);
+  page.annots.indexed = false;
+  ShiftSlotsAfter(page, slot.position, -1);
   if (CosEntry* entry = EntryOf(words)) entry->annot = AnnotState::kRemoved;
   page.doc->MarkModified();
   RaiseAnnotRemoved(pageHandle, index);
@@ -197,7 +259,7 @@ void RemoveAnnot(Page pageHandle, Int32 index) {
 
 Annot GetAnnot(Page pageHandle, Int32 index) {
   PageObj& page = PageOfHandle(pageHandle);
-  const auto slots = AnnotSlots(page.page);
+  const auto& slots = AnnotSlots(page);
   if (index < 0 || index >= static_cast<Int32>(slots.size())) {
     RaiseHostError(kErrBadAnnot, "GetAnnot: page " + std::to_string(page.number) +
                                      " has no annotation " + std::to_string(index));
@@ -206,14 +268,14 @@ Annot GetAnnot(Page pageHandle, Int32 index) {
 }
 
 Int32 GetAnnotCount(Page pageHandle) {
-  return static_cast<Int32>(AnnotSlots(PageOfHandle(pageHandle).page).size());
+  return static_cast<Int32>(AnnotSlots(PageOfHandle(pageHandle)).size());
 }
 
 Int32 GetAnnotIndex(Page pageHandle, Annot annot) {
   PageObj& page = PageOfHandle(pageHandle);
   auto ref = FindAnnot(annot);
   if (!ref || ref->doc != page.doc) return -1;
-  return IndexOnPage(AnnotSlots(page.page), ref->dict);
+  return IndexOnPage(page, ref->dict);
 }
 
 Bool16 IsAnnotValid(Annot annot) { return FindAnnot(annot).has_value() ? 1 : 0; }

@@ -20,14 +20,14 @@ struct AnnotRef {
   Annot words;
 };
 
-// One annotation of a page: its dictionary and its place in /Annots.
-// Entries of /Annots that are not dictionaries are skipped, so an
-// annotation's index counts dictionaries only.
-struct AnnotSlot {
-  int position;
-  QPDFObjectHandle dict;
-};
-std::vector<AnnotSlot> AnnotSlots(QPDFObjectHandle page);
+// The annotation slots of a page (document.h), read from /Annots on first
+// use and kept while /Annots is unchanged.
+const std::vector<AnnotSlot>& AnnotSlots(PageObj& page);
+
+// /Annots may have changed behind the kept lists: through a Cos write into
+// `container` (a page dictionary or an array). Drops the kept list of every
+// page that could be affected.
+void AnnotsMayHaveChanged(Document& doc, QPDFObjectHandle container);
 
 // The annotation behind two words while it is valid (made by NewAnnot and
 // not removed, or on a page of an open document).

@@ -182,6 +182,7 @@ void PutDictValue(CosObj dict, Atom key, CosObj value) {
   } else {
     d.replaceKey(name, stored);
   }
+  if (name == "/Annots") AnnotsMayHaveChanged(*v.doc, d);
   v.doc->MarkModified();
   if (auto annot = FindAnnot(FromCosObj<Annot>(dict))) {
     RaiseAnnotKeyChanged(annot->words, key);
@@ -213,6 +214,7 @@ void PutArrayElement(CosObj array, Int32 index, CosObj value) {
     for (Int32 i = length; i < index; ++i) v.obj.appendItem(QPDFObjectHandle::newNull());
     v.obj.appendItem(stored);
   }
+  AnnotsMayHaveChanged(*v.doc, v.obj);
   v.doc->MarkModified();
 }
 

@@ -16,7 +16,7 @@ std::string Name(ViewDoc doc) { return Cp1252ToUtf8(DocTitle(doc)); }
 
 // The open document with a 1-based number of the opening order.
 ViewDoc NumberedDocument(const std::string& text, const char* what) {
-  const long n = ParseIntArg(text, what);
+  const long n = ParseIntArg(text, what, 1, INT32_MAX);
   const auto docs = OpenDocuments();
   if (n < 1 || n > static_cast<long>(docs.size())) {
     throw ScriptError(std::string(what) + ": there is no document " + text + " (" +

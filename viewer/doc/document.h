@@ -26,6 +26,27 @@ struct DocPart {
   Document* doc;
 };
 
+// One annotation of a page: its dictionary and its place in /Annots.
+// Entries of /Annots that are not dictionaries are skipped, so an
+// annotation's index counts dictionaries only.
+struct AnnotSlot {
+  int position;
+  QPDFObjectHandle dict;
+};
+
+// A page's annotation slots as last read from its /Annots array, kept so
+// that GetAnnot, GetAnnotCount and a pass over a page cost O(1) an
+// annotation. viewer/doc/annotations.cpp keeps it current on insertion and
+// removal; a change of /Annots through Cos (cos_ops.cpp) drops it.
+struct AnnotSlotList {
+  bool valid = false;
+  QPDFObjectHandle array;                  // the /Annots array read
+  std::vector<AnnotSlot> slots;
+  bool indexed = false;                    // indexOf is current
+  int reads = 0;                           // times /Annots was read (tests look)
+  std::map<QPDFObjGen, int> indexOf;       // indirect dictionaries -> first index
+};
+
 // One page of a document: the record behind a Page handle. Made when first
 // asked for; lives until the document closes.
 struct PageObj {
@@ -33,6 +54,7 @@ struct PageObj {
   Int32 number;
   QPDFObjectHandle page;
   Int32 uses = 0;  // AcquirePage minus ReleasePage
+  AnnotSlotList annots;
 };
 
 // Document flag bits (PDModel::GetDocFlags).

@@ -77,7 +77,7 @@ const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations",
       Document& doc = FrontDocumentOrFail("dump annotations");
       int total = 0;
       for (std::size_t p = 0; p < doc.pageObjects.size(); ++p) {
-        auto slots = AnnotSlots(doc.pageObjects[p]);
+        std::vector<AnnotSlot> slots = AnnotSlots(PageRecord(doc, static_cast<Int32>(p)));
         if (slots.empty()) continue;
         c.out << "page " << p + 1 << ": " << slots.size() << '\n';
         for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -107,8 +107,30 @@ const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations",
       c.out << total << " annotations\n";
     }}};
 
-void DumpOutlineLevel(Document& doc, QPDFObjectHandle parent, int depth, std::set<QPDFObjGen>& seen,
-                      int& printed, std::ostream& out) {
+// The fit and numbers of the explicit destination a GoTo action leads to,
+// as the array holds them (" /XYZ 0 792 1", " /FitH 700", " /Fit"); "" for
+// any other action.
+std::string DestinationText(Document& doc, QPDFObjectHandle action) {
+  if (GoToTargetPage(doc, action) < 0) return {};
+  QPDFObjectHandle array = ResolveDestination(doc, action.getKey("/D"));
+  std::string text;
+  for (int i = 1; i < array.getArrayNItems(); ++i) {
+    QPDFObjectHandle item = array.getArrayItem(i);
+    if (item.isName()) {
+      text += ' ' + item.getName();
+    } else if (item.isNumber()) {
+      char number[32];
+      std::snprintf(number, sizeof number, "%g", item.getNumericValue());
+      text += ' ' + std::string(number);
+    } else {
+      text += item.isNull() ? " null" : " ?";
+    }
+  }
+  return text;
+}
+
+void DumpOutlineLevel(Document& doc, QPDFObjectHandle parent, int depth, bool dests,
+                      std::set<QPDFObjGen>& seen, int& printed, std::ostream& out) {
   QPDFObjectHandle item = parent.getKey("/First");
   while (item.isDictionary()) {
     if (item.isIndirect() && !seen.insert(item.getObjGen()).second) {
@@ -121,16 +143,22 @@ void DumpOutlineLevel(Document& doc, QPDFObjectHandle parent, int depth, std::se
     const std::string target = DescribeAction(doc, action);
     out << std::string(2 * depth + 2, ' ') << Quoted(TextStringTo1252(item.getKey("/Title")));
     if (!target.empty()) out << " -> " << target;
+    if (dests) out << DestinationText(doc, action);
     out << '\n';
-    if (depth + 1 < kMaxOutlineDepth) DumpOutlineLevel(doc, item, depth + 1, seen, printed, out);
+    if (depth + 1 < kMaxOutlineDepth) DumpOutlineLevel(doc, item, depth + 1, dests, seen, printed, out);
     item = item.getKey("/Next");
   }
 }
 
-const CommandRegistrar kDumpOutline{{"dump outline", "dump outline",
-    "prints the front document's outline: titles indented by level, with their target pages",
+const CommandRegistrar kDumpOutline{{"dump outline", "dump outline [--dests]",
+    "prints the front document's outline: titles indented by level, with their target pages "
+    "(and with --dests each destination's fit and numbers)",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump outline");
+      ExpectArgs(args, 0, 1, "dump outline [--dests]");
+      if (args.size() == 1 && args[0] != "--dests") {
+        throw ScriptError("dump outline: unknown option \"" + args[0] + "\" (only --dests)");
+      }
+      const bool dests = args.size() == 1;
       Document& doc = FrontDocumentOrFail("dump outline");
       QPDFObjectHandle outlines = doc.pdf->getRoot().getKey("/Outlines");
       if (!outlines.isDictionary() || !outlines.getKey("/First").isDictionary()) {
@@ -140,7 +168,7 @@ const CommandRegistrar kDumpOutline{{"dump outline", "dump outline",
       c.out << "outline:\n";
       std::set<QPDFObjGen> seen;
       int printed = 0;
-      DumpOutlineLevel(doc, outlines, 0, seen, printed, c.out);
+      DumpOutlineLevel(doc, outlines, 0, dests, seen, printed, c.out);
     }}};
 
 const CommandRegistrar kDumpInfo{{"dump info", "dump info",

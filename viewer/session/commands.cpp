@@ -1,9 +1,12 @@
 #include "viewer/session/commands.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <map>
+#include <sstream>
+
+#include "platform/whole_numbers.h"
 
 namespace ombra::viewer {
 
@@ -39,30 +42,26 @@ void ExpectArgs(const CommandArgs& args, std::size_t min, std::size_t max, const
   if (args.size() < min || args.size() > max) throw ScriptError("usage: " + usage);
 }
 
-long ParseIntArg(const std::string& text, const std::string& what) {
-  const bool negative = !text.empty() && text[0] == '-';
-  const std::string digits = negative ? text.substr(1) : text;
-  const bool hex = digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
-  if (digits.empty() || digits[0] == '+' || digits[0] == '-' || digits[0] == ' ') {
-    throw ScriptError(what + ": \"" + text + "\" is not a number");
-  }
-  errno = 0;
-  char* end = nullptr;
-  const unsigned long long magnitude = std::strtoull(digits.c_str(), &end, hex ? 16 : 10);
-  if (end == digits.c_str() || *end != '\0' || errno == ERANGE ||
-      magnitude > static_cast<unsigned long long>(std::numeric_limits<long>::max())) {
-    throw ScriptError(what + ": \"" + text + "\" is not a number");
-  }
-  const long value = static_cast<long>(magnitude);
-  return negative ? -value : value;
+long ParseIntArg(const std::string& text, const std::string& what, long low, long high) {
+  const platform::WholeNumber number = platform::ParseWholeNumber(text, low, high);
+  if (!number.ok) throw ScriptError(what + ": " + number.error);
+  return static_cast<long>(number.value);
 }
 
-double ParseNumberArg(const std::string& text, const std::string& what) {
+double ParseNumberArg(const std::string& text, const std::string& what, double low, double high) {
+  // strtod also reads blanks, "inf", "nan" and hexadecimal; a person's
+  // number here is plain decimal.
+  const bool plain = !text.empty() && text.find_first_not_of("0123456789.-+eE") == std::string::npos;
   errno = 0;
   char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || end == text.c_str() || *end != '\0' || errno == ERANGE) {
+  const double value = plain ? std::strtod(text.c_str(), &end) : 0.0;
+  if (!plain || end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) {
     throw ScriptError(what + ": \"" + text + "\" is not a number");
+  }
+  if (value < low || value > high) {
+    std::ostringstream range;
+    range << what << ": \"" << text << "\" is out of range (" << low << " to " << high << ")";
+    throw ScriptError(range.str());
   }
   return value;
 }

@@ -6,6 +6,7 @@
 // source file; docs/session-commands.md lists them all with an example each.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -45,9 +46,25 @@ struct CommandRegistrar {
   explicit CommandRegistrar(CommandInfo info) { RegisterCommand(std::move(info)); }
 };
 
-// Argument helpers that throw ScriptError with a clear message.
+// Argument helpers that throw ScriptError with a clear message (the runner
+// adds the script's name and line).
 void ExpectArgs(const CommandArgs& args, std::size_t min, std::size_t max, const std::string& usage);
-long ParseIntArg(const std::string& text, const std::string& what);
-double ParseNumberArg(const std::string& text, const std::string& what);
+
+// Every whole-number argument of every command is read here: decimal or
+// 0x-hexadecimal, an optional '-', nothing else (platform/whole_numbers.h),
+// within [low, high] (by default the range of a 32-bit Int32). Anything else
+// is a script error naming `what`, e.g.
+//   page: "4294967298" is out of range (1 to 2147483647)
+// Give the range the command can take, so that the value always fits the
+// type it goes into:
+//   const Int32 page = ParseIntArg(args[0], "page", 1, INT32_MAX) - 1;
+long ParseIntArg(const std::string& text, const std::string& what, long low = INT32_MIN,
+                 long high = INT32_MAX);
+
+// A real number (zoom, page-space coordinate): decimal with an optional
+// fraction and exponent, finite, within [low, high] (by default what a Fixed
+// can hold).
+double ParseNumberArg(const std::string& text, const std::string& what, double low = -32767.0,
+                      double high = 32767.0);
 
 }  // namespace ombra::viewer

@@ -28,9 +28,7 @@ const CommandRegistrar kMessageBoxAnswer{{"messagebox-answer", "messagebox-answe
       ExpectArgs(args, 1, 1, "messagebox-answer BUTTON");
       int button = platform::ParseButtonName(args[0]);
       if (button == 0) {
-        const long number = ParseIntArg(args[0], "messagebox-answer");
-        if (number < 1 || number > 7) throw ScriptError("messagebox-answer: no button " + args[0]);
-        button = static_cast<int>(number);
+        button = static_cast<int>(ParseIntArg(args[0], "messagebox-answer", 1, 7));
       }
       platform::QueueMessageBoxAnswer(button);
     }}};

@@ -124,18 +124,14 @@ const CommandRegistrar kModifiers{{"modifiers", "modifiers N",
     "sets the modifier-key value the host answers from now on",
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 1, 1, "modifiers N");
-      const long value = ParseIntArg(args[0], "modifiers");
-      if (value < INT32_MIN || value > INT32_MAX) throw ScriptError("modifiers: out of range");
-      SetModifierKeys(static_cast<Int32>(value));
+      SetModifierKeys(static_cast<Int32>(ParseIntArg(args[0], "modifiers")));
     }}};
 
 const CommandRegistrar kAlertAnswer{{"alert-answer", "alert-answer N",
     "queues the button (1-based) pressed at the next host alert",
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 1, 1, "alert-answer N");
-      const long value = ParseIntArg(args[0], "alert-answer");
-      if (value < 1 || value > 3) throw ScriptError("alert-answer: a button number from 1 to 3");
-      QueueAlertAnswer(static_cast<Int32>(value));
+      QueueAlertAnswer(static_cast<Int32>(ParseIntArg(args[0], "alert-answer", 1, 3)));
     }}};
 
 const CommandRegistrar kHost{{"host", "host NAME VALUE", "changes a host setting (see docs)",

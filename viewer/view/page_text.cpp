@@ -170,7 +170,7 @@ std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
   const PageFrame frame{PageCropBox(page), PageRotation(page)};
   std::unique_ptr<poppler::page> source(PopplerOf(text).create_page(pageNumber));
   if (!source) {
-    RaiseHostError(kErrBadFile, "cannot read page " + std::to_string(pageNumber + 1) + " of " +
+    RaiseHostError(kErrBadFile, "cannot read page " + std::to_string(static_cast<long long>(pageNumber) + 1) + " of " +
                                     text.path);
   }
   std::vector<poppler::text_box> boxes = source->text_list(poppler::page::text_list_include_font);
@@ -226,7 +226,7 @@ const std::vector<PageWord>& PageWords(Doc doc, Int32 pageNumber) {
   if (!IsOpenDocument(doc)) RaiseHostError(kErrBadArgument, "not an open document");
   const Int32 count = PageCountOf(doc);
   if (pageNumber < 0 || pageNumber >= count) {
-    RaiseHostError(kErrBadPage, "page " + std::to_string(pageNumber + 1) +
+    RaiseHostError(kErrBadPage, "page " + std::to_string(static_cast<long long>(pageNumber) + 1) +
                                     " is not in the document (it has " + std::to_string(count) +
                                     " pages)");
   }

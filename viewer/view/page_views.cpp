@@ -92,7 +92,7 @@ ViewGeometry GeometryOf(const PageViewObject& view) {
 void TurnToPage(PageViewObject& view, Int32 pageNumber) {
   const Int32 count = PageCountOf(ModelOf(view.doc));
   if (pageNumber < 0 || pageNumber >= count) {
-    RaiseHostError(kErrBadPage, "page " + std::to_string(pageNumber + 1) +
+    RaiseHostError(kErrBadPage, "page " + std::to_string(static_cast<long long>(pageNumber) + 1) +
                                     " is not in the document (it has " + std::to_string(count) +
                                     " pages)");
   }

@@ -74,6 +74,10 @@ TextSelectionObject& MakeTextSelectionFromRect(Doc doc, Int32 pageNumber, const 
   return AddSelection(doc, pageNumber, std::move(ranges));
 }
 
+TextSelectionObject& MakeTextSelection(Doc doc, Int32 pageNumber, std::vector<TextRange> ranges) {
+  return AddSelection(doc, pageNumber, std::move(ranges));
+}
+
 TextSelectionObject& ExpectTextSelection(TextSelection selection) {
   return Expect<TextSelectionObject>(selection, ViewHandleKind::kTextSelection, "text selection");
 }
@@ -139,7 +143,7 @@ TextSelection NewTextSelection(Page page, TextRange* ranges, Int32 count) {
                    "(AcroSupport.AllocMemory), which the host takes over");
   }
   std::vector<TextRange> copy(ranges, ranges + count);
-  TextSelectionObject& made = AddSelection(DocOfPage(page), PageNumberOf(page), std::move(copy));
+  TextSelectionObject& made = MakeTextSelection(DocOfPage(page), PageNumberOf(page), std::move(copy));
   FreeHostBlock(ranges);
   return HandleOf(made);
 }

@@ -22,6 +22,10 @@ struct TextSelectionObject {
 // order), one range per run of consecutive word indices.
 TextSelectionObject& MakeTextSelectionFromRect(Doc doc, Int32 pageNumber, const FixedRect& rect);
 
+// A new text selection of explicit word ranges of a page, kept as given
+// (as PDModel.NewTextSelection takes them).
+TextSelectionObject& MakeTextSelection(Doc doc, Int32 pageNumber, std::vector<TextRange> ranges);
+
 // The live text selection behind a handle (kErrBadArgument otherwise).
 TextSelectionObject& ExpectTextSelection(TextSelection selection);
 TextSelection HandleOf(const TextSelectionObject& selection);

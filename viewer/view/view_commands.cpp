@@ -2,6 +2,7 @@
 // zoom, redraw, click, drag, stroke, move, select-text, and the dump topics
 // selection, drawing, words, view and cursor.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -34,9 +35,7 @@ ViewDoc FrontOrFail(const std::string& command) {
 PageViewObject& FrontView(const std::string& command) { return PageViewFor(FrontOrFail(command)); }
 
 Int16 DeviceArg(const std::string& text, const std::string& what) {
-  const long v = ParseIntArg(text, what);
-  if (v < -32768 || v > 32767) throw ScriptError(what + ": " + text + " is not a device coordinate");
-  return static_cast<Int16>(v);
+  return static_cast<Int16>(ParseIntArg(text, what, INT16_MIN, INT16_MAX));
 }
 
 // "X,Y" as a device point.
@@ -97,7 +96,7 @@ const CommandRegistrar kPage{{"page", "page N", "turns the front page view to pa
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 1, 1, "page N");
       PageViewObject& view = FrontView("page");
-      TurnToPage(view, static_cast<Int32>(ParseIntArg(args[0], "page") - 1));
+      TurnToPage(view, static_cast<Int32>(ParseIntArg(args[0], "page", 1, INT32_MAX) - 1));
       DrawPending(view);
     }}};
 
@@ -148,29 +147,63 @@ const CommandRegistrar kMove{{"move", "move X Y", "moves the mouse over the fron
       c.out << "cursor: " << DescribeCursor(Views().cursors.current) << '\n';
     }}};
 
+// Makes a new text selection the document's selection and shows it, and
+// prints how many words it holds; a selection without ranges clears the
+// document's selection instead.
+void MakeCurrentTextSelection(ViewDoc doc, TextSelectionObject& made, const std::string& command,
+                              CommandContext& c) {
+  if (made.ranges.empty()) {
+    DestroyOwnedTextSelection(HandleOf(made));
+    ClearCurrentSelection(doc);
+    c.out << command << ": no words there; the selection is cleared\n";
+    return;
+  }
+  std::int64_t words = 0;
+  for (const TextRange& r : made.ranges) words += std::max<std::int64_t>(std::int64_t{r.end} - r.first, 0);
+  SelectData(doc, AtomOf("Text"), HandleOf(made));
+  impl::AcroView::ShowSelection(doc);
+  c.out << command << ": " << words << (words == 1 ? " word" : " words") << " on page "
+        << made.pageNumber + 1 << '\n';
+}
+
 const CommandRegistrar kSelectText{{"select-text", "select-text PAGE LEFT TOP RIGHT BOTTOM",
     "selects the words whose box centre lies in a page rectangle, as the host's select tool does",
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 5, 5, "select-text PAGE LEFT TOP RIGHT BOTTOM");
       const ViewDoc doc = FrontOrFail("select-text");
-      const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-text page") - 1);
+      const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-text page", 1, INT32_MAX) - 1);
       const FixedRect rect{FixedFromDouble(ParseNumberArg(args[1], "left")),
                            FixedFromDouble(ParseNumberArg(args[2], "top")),
                            FixedFromDouble(ParseNumberArg(args[3], "right")),
                            FixedFromDouble(ParseNumberArg(args[4], "bottom"))};
       TextSelectionObject& made = MakeTextSelectionFromRect(ModelOf(doc), page, rect);
-      std::size_t words = 0;
-      for (const TextRange& r : made.ranges) words += static_cast<std::size_t>(r.end - r.first);
-      if (made.ranges.empty()) {
-        DestroyOwnedTextSelection(HandleOf(made));
-        ClearCurrentSelection(doc);
-        c.out << "select-text: no words there; the selection is cleared\n";
-        return;
+      MakeCurrentTextSelection(doc, made, "select-text", c);
+    }}};
+
+// "FIRST-END" as a word range [FIRST, END); FIRST may be negative ("-2-5").
+TextRange WordRangeArg(const std::string& text) {
+  const std::size_t dash = text.find('-', 1);
+  if (dash == std::string::npos) {
+    throw ScriptError("select-words: \"" + text + "\" is not a word range FIRST-END");
+  }
+  const auto first = static_cast<Int32>(ParseIntArg(text.substr(0, dash), "select-words first word"));
+  const auto end = static_cast<Int32>(ParseIntArg(text.substr(dash + 1), "select-words end word"));
+  return TextRange{first, end, 0, 0};
+}
+
+const CommandRegistrar kSelectWords{{"select-words", "select-words PAGE FIRST-END ...",
+    "makes the text selection from word ranges [FIRST, END) of a page, as PDModel.NewTextSelection takes them",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 2, 100000, "select-words PAGE FIRST-END ...");
+      const ViewDoc doc = FrontOrFail("select-words");
+      const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-words page", 1, INT32_MAX) - 1);
+      const Doc model = ModelOf(doc);
+      if (page < 0 || page >= PageCountOf(model)) {
+        throw ScriptError("select-words: the document has no page " + args[0]);
       }
-      SelectData(doc, AtomOf("Text"), HandleOf(made));
-      impl::AcroView::ShowSelection(doc);
-      c.out << "select-text: " << words << (words == 1 ? " word" : " words") << " on page "
-            << page + 1 << '\n';
+      std::vector<TextRange> ranges;
+      for (std::size_t k = 1; k < args.size(); ++k) ranges.push_back(WordRangeArg(args[k]));
+      MakeCurrentTextSelection(doc, MakeTextSelection(model, page, std::move(ranges)), "select-words", c);
     }}};
 
 // ---------------------------------------------------------------------------
@@ -275,7 +308,7 @@ const CommandRegistrar kDumpWords{{"dump words", "dump words PAGE",
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 1, 1, "dump words PAGE");
       const ViewDoc doc = FrontOrFail("dump words");
-      const auto page = static_cast<Int32>(ParseIntArg(args[0], "page") - 1);
+      const auto page = static_cast<Int32>(ParseIntArg(args[0], "page", 1, INT32_MAX) - 1);
       const std::vector<PageWord>& words = PageWords(ModelOf(doc), page);
       c.out << "words of page " << page + 1 << ": " << words.size() << '\n';
       for (std::size_t i = 0; i < words.size(); ++i) {

@@ -105,7 +105,7 @@ void ReleaseWordList(WordFinder finder, Int32 pageNumber) {
   auto it = f.lists.find(pageNumber);
   if (it == f.lists.end() || it->second.uses == 0) {
     RaiseHostError(kErrBadArgument, "ReleaseWordList: the word list of page " +
-                                        std::to_string(pageNumber + 1) + " is not acquired");
+                                        std::to_string(static_cast<long long>(pageNumber) + 1) + " is not acquired");
   }
   if (--it->second.uses == 0) f.lists.erase(it);
 }

@@ -1,0 +1,25 @@
+// Baselines: what the PDF tools users already trust do for the same work,
+// measured in-process in the same run as the viewer's benchmark beside them.
+//
+//   QpdfPageWalk       qpdf opens the file and visits every page's
+//                      dictionary and content streams' headers (what
+//                      `qpdf --json=2 --json-key=pages` reads)
+//   QpdfAnnotsWalk     qpdf opens the file and reads /Subtype and /Rect of
+//                      every entry of every page's /Annots array
+//   PopplerWordListing poppler lists the words with their boxes of pages
+//                      [first, first + count) (the text output pdftotext
+//                      -bbox is built on)
+// Each answers what it counted (pages, annotations, words), so that the
+// work cannot be optimised away and a benchmark can set items processed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ombra::bench {
+
+std::int64_t QpdfPageWalk(const std::string& path);
+std::int64_t QpdfAnnotsWalk(const std::string& path);
+std::int64_t PopplerWordListing(const std::string& path, int first = 0, int count = -1);
+
+}  // namespace ombra::bench

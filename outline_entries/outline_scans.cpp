@@ -1,0 +1,265 @@
+#include "outline_entries/outline_scans.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "outline_entries/bookmark_settings.h"
+#include "outline_entries/bookmark_writer.h"
+#include "outline_entries/outline_nesting.h"
+#include "outline_entries/outline_title.h"
+#include "page_number_links/scan/page_numbers.h"
+#include "page_number_links/scan/selected_words.h"
+#include "page_number_links/scan/string_alert.h"
+#include "page_number_links/scan/word_geometry.h"
+
+namespace ombra::tabsmith {
+
+namespace {
+
+using scan::kUnionSeed;
+using scan::StyleRecord;
+
+// What both scans share: the document, the selection's page, the style
+// table, the nesting path and the finishing of an entry.
+class OutlineScanBase {
+ public:
+  OutlineScanBase(ViewDoc viewDocument, WordFinder finder, TextSelection selection,
+                  const StyleTable& styles)
+      : document_(AcroView::GetDocModel(viewDocument)),
+        finder_(finder),
+        selection_(selection),
+        styles_(styles),
+        page_(PDModel::GetTextSelectionPage(selection)) {}
+
+ protected:
+  void Run(const scan::WordStep& step) { scan::ScanSelectedWords(finder_, selection_, step); }
+
+  // Makes the outline entry of the finished entry: title_ to the printed
+  // page `value` plus the offset. False (alert 10 shown) when the page, or
+  // the page after the offset, is not in the document.
+  bool FinishEntry(Int32 value, const StyleRecord& style) {
+    if (!scan::IsTargetInDocument(document_, value, gBookmarkSettings.offset)) {
+      scan::ShowStringAlert(scan::kPageOutsideDocumentMessage);
+      return false;
+    }
+    const auto target = static_cast<Int32>(std::int64_t{value} - 1 + gBookmarkSettings.offset);
+    WriteEntry(target, style);
+    return true;
+  }
+
+  // A heading without a number leads to the selection's own page, without
+  // the offset (no number was read that the offset could apply to).
+  void FinishHeading(const StyleRecord& style) { WriteEntry(page_, style); }
+
+  Doc document_;
+  WordFinder finder_;
+  TextSelection selection_;
+  const StyleTable& styles_;
+  Int32 page_;
+  char title_[kTitleSize] = {};
+  char wordText_[scan::kWordTextSize] = {};
+
+ private:
+  void WriteEntry(Int32 target, const StyleRecord& style) {
+    // The host's conversion of the title, in place.
+    PDModel::Op116(title_, title_, static_cast<Int32>(std::strlen(title_)));
+    Int16 level = LevelOfStyle(styles_, style);
+    if (level <= 0) level = 1;
+    WriteBookmark(document_, &path_, page_, target, title_, level);
+  }
+
+  NestingPath path_;
+};
+
+class StartOfLineScan : public OutlineScanBase {
+ public:
+  using OutlineScanBase::OutlineScanBase;
+  void Run() {
+    OutlineScanBase::Run([this](Word word, Int32 i, Int32 e) { return Step(word, i, e); });
+  }
+
+ private:
+  bool Step(Word word, Int32 i, Int32 e) {
+    wordText_[0] = '\0';
+    length_ = 0;
+    if (!entryOpen_) {
+      OpenEntry(word, i, e);
+      return true;
+    }
+    if (skipping_) {
+      // A page number right after the entry's number is dropped, and so is
+      // every number that follows it.
+      skipping_ = scan::PeekPageNumber(finder_, i, e, &nextValue_, &length_, wordText_);
+      return true;
+    }
+    PDModel::GetWordText(word, wordText_, 255);
+    AddTitleWord(title_, wordText_);
+    // The word joins the entry before the line test, so that a title that
+    // wraps onto a line flush with its number is measured with that line.
+    FixedRect r{};
+    if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+    const bool newLine = scan::IsNextWordOnNewLine(finder_, union_, i, e, length_, &break_);
+    const bool numberNext = scan::PeekPageNumber(finder_, i, e, &nextValue_, &length_, wordText_);
+    if (newLine && !break_) break_ = scan::NextWordStyleChanged(finder_, i, e, entryStyle_) ? 1 : 0;
+    const bool lastOfRange = i == e - 1;
+    if ((newLine && numberNext) || (lastOfRange && value_ != 0) || (newLine && break_)) {
+      if (!FinishEntry(value_, entryStyle_)) return false;
+      entryOpen_ = false;
+      break_ = 0;
+      skipping_ = false;
+      title_[0] = '\0';
+      value_ = 0;
+    }
+    return true;
+  }
+
+  void OpenEntry(Word word, Int32 i, Int32 e) {
+    if (nextValue_ != 0) {
+      // The look-ahead read this word already.
+      value_ = nextValue_;
+      nextValue_ = 0;
+      entryOpen_ = true;
+    } else {
+      entryOpen_ = scan::ParsePageNumber(word, &value_, &length_, wordText_);
+    }
+    if (!entryOpen_) {
+      skipping_ = false;
+      return;
+    }
+    scan::UpdateStyleRecord(finder_, word, &entryStyle_);
+    bool numberNext = scan::PeekPageNumber(finder_, i, e, &nextValue_, &length_, wordText_);
+    if (numberNext && !scan::IsPageInDocument(document_, nextValue_)) {
+      // Not a page: that number reaches the title as an ordinary word.
+      numberNext = false;
+      nextValue_ = 0;
+    }
+    if (numberNext) skipping_ = true;
+    scan::WordRect(word, &union_);
+  }
+
+  FixedRect union_ = kUnionSeed;
+  StyleRecord entryStyle_{};
+  Int32 value_ = 0;
+  Int32 nextValue_ = 0;
+  Int32 length_ = 0;
+  bool entryOpen_ = false;
+  bool skipping_ = false;
+  Bool16 break_ = 0;
+};
+
+class EndOfLineScan : public OutlineScanBase {
+ public:
+  using OutlineScanBase::OutlineScanBase;
+  void Run() {
+    OutlineScanBase::Run([this](Word word, Int32 i, Int32 e) { return Step(word, i, e); });
+  }
+
+ private:
+  bool Step(Word word, Int32 i, Int32 e) {
+    wordText_[0] = '\0';
+    if (!isNumber_) {
+      isNumber_ = scan::ParsePageNumber(word, &value_, &length_, wordText_);
+      if (isNumber_ && !scan::IsPageInDocument(document_, value_)) {
+        // Beyond the document: the number is title text.
+        value_ = 0;
+        isNumber_ = false;
+      }
+      if (isNumber_) {
+        NumberWord(word, i, e);
+      } else {
+        OrdinaryWord(word, i, e);
+      }
+    }
+    if (lineDone_ && isNumber_) {
+      FixedRect r{};
+      if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+      TestNewLine(i, e);
+    }
+    if (newLine_ && break_ && !isNumber_) {
+      // A line without a number before an indented line, a line in another
+      // style or the range's end: a heading on the selection's own page.
+      lineStart_ = true;
+      FinishHeading(entryStyle_);
+      AfterEntry();
+      return true;
+    }
+    if (value_ != 0 && newLine_) {
+      if (!FinishEntry(value_, entryStyle_)) return false;
+      AfterEntry();
+    }
+    return true;
+  }
+
+  void NumberWord(Word word, Int32 i, Int32 e) {
+    newLine_ = scan::IsNextWordOnNewLine(finder_, union_, i, e, length_, &break_);
+    const bool numberNext =
+        newLine_ && scan::PeekPageNumber(finder_, i, e, &nextValue_, &length_, lookAheadText_);
+    if (numberNext) lineDone_ = true;  // the next line starts with a number, or the range ends
+    if (!newLine_) {
+      // A word follows on the same line: the number is title text.
+      AddTitleWord(title_, wordText_);
+      FixedRect r{};
+      if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+      isNumber_ = false;
+    }
+  }
+
+  void OrdinaryWord(Word word, Int32 i, Int32 e) {
+    if (lineStart_) {
+      // A new line: what was gathered before is dropped.
+      scan::WordRect(word, &union_);
+      title_[0] = '\0';
+      AddTitleWord(title_, wordText_);
+      scan::UpdateStyleRecord(finder_, word, &entryStyle_);
+      TestNewLine(i, e);
+      lineStart_ = newLine_ && break_;
+      return;
+    }
+    AddTitleWord(title_, wordText_);
+    FixedRect r{};
+    if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+    TestNewLine(i, e);
+    lineStart_ = newLine_ && break_;
+  }
+
+  void TestNewLine(Int32 i, Int32 e) {
+    newLine_ = scan::IsNextWordOnNewLine(finder_, union_, i, e, length_, &break_);
+    if (newLine_ && !break_) break_ = scan::NextWordStyleChanged(finder_, i, e, entryStyle_) ? 1 : 0;
+  }
+
+  void AfterEntry() {
+    isNumber_ = false;
+    newLine_ = false;
+    break_ = 0;
+    lineDone_ = false;
+    lineStart_ = true;
+    value_ = 0;
+    title_[0] = '\0';
+  }
+
+  FixedRect union_ = kUnionSeed;
+  StyleRecord entryStyle_{};
+  char lookAheadText_[scan::kWordTextSize] = {};
+  Int32 value_ = 0;
+  Int32 nextValue_ = 0;
+  Int32 length_ = 0;
+  bool isNumber_ = false;
+  bool newLine_ = false;
+  bool lineDone_ = false;
+  bool lineStart_ = true;
+  Bool16 break_ = 0;
+};
+
+}  // namespace
+
+void ScanBookmarksStartOfLine(ViewDoc viewDocument, WordFinder finder, TextSelection selection,
+                              const StyleTable& styles) {
+  StartOfLineScan(viewDocument, finder, selection, styles).Run();
+}
+
+void ScanBookmarksEndOfLine(ViewDoc viewDocument, WordFinder finder, TextSelection selection,
+                            const StyleTable& styles) {
+  EndOfLineScan(viewDocument, finder, selection, styles).Run();
+}
+
+}  // namespace ombra::tabsmith

@@ -1,0 +1,29 @@
+// The host's progress monitor as the text scans drive it: begun with the
+// number of selected words, told each word processed, ended once. Without a
+// monitor (the host answers none) nothing is called; a procedure the record
+// does not hold is not called either.
+#pragma once
+
+#include "frame/host/host_api.h"
+
+namespace ombra::scan {
+
+class ScanProgress {
+ public:
+  ScanProgress() = default;
+
+  // Asks the host for its monitor and, when there is one, calls Begin,
+  // SetDuration(total) and SetCurrentValue(0).
+  void Begin(Int32 total);
+  // One more word processed: SetCurrentValue(words so far).
+  void Step();
+  // End, when begun; only once.
+  void End();
+
+ private:
+  ProgressProcs* procs_ = nullptr;
+  void* clientData_ = nullptr;
+  Int32 processed_ = 0;
+};
+
+}  // namespace ombra::scan
