@@ -3,6 +3,7 @@
 // page, beside qpdf's walk of the same /Annots array. Items: annotations;
 // the time per annotation stays flat from 100 to 10,000.
 #include <benchmark/benchmark.h>
+#include <qpdf/QPDF.hh>
 
 #include "bench/support/baselines.h"
 #include "bench/support/bench_pdfs.h"
@@ -48,10 +49,13 @@ void BM_AnnotDraw(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * annots);
 }
 
+// The same walk on a file qpdf holds open, as the viewer holds its document.
 void BM_QpdfAnnotsWalk(benchmark::State& state) {
   const int annots = static_cast<int>(state.range(0));
-  const std::string& path = bench::PdfOfAnnots(annots);
-  for (auto _ : state) benchmark::DoNotOptimize(bench::QpdfAnnotsWalk(path));
+  QPDF pdf;
+  pdf.processFile(bench::PdfOfAnnots(annots).c_str());
+  bench::QpdfAnnotsWalk(pdf);  // resolves the objects, as the viewer's open did
+  for (auto _ : state) benchmark::DoNotOptimize(bench::QpdfAnnotsWalk(pdf));
   state.SetItemsProcessed(state.iterations() * annots);
 }
 

@@ -29,6 +29,9 @@ constexpr SettingKey<FootnoteSettings> kWrittenKeys[] = {
 
 Bool16 ReadFootnoteSettings(FootnoteSettings* record) {
   frame::ReadSettingsRecord(kFootnoteSection, kReadKeys, *record);
+  // A hand-edited or foreign type would put "Unknown error." on the
+  // clipboard as the citation: it reads as Standard.
+  if (record->choice < 0 || record->choice > 2) record->choice = 0;
   return 1;
 }
 

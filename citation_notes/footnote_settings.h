@@ -20,7 +20,8 @@ extern FootnoteSettings gFootnoteSettings;
 
 // Reads `version`, `state`, `button`, `choice`; writes `version`, `state`,
 // `button`, `Choice` (key names match without regard to case, so the
-// footnote type written is the one read). Both answer true.
+// footnote type written is the one read); a `choice` outside 0 to 2 reads
+// as 0 (Standard). Both answer true.
 Bool16 ReadFootnoteSettings(FootnoteSettings* record);
 Bool16 WriteFootnoteSettings(const FootnoteSettings* record);
 

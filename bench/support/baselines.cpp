@@ -28,6 +28,10 @@ std::int64_t QpdfPageWalk(const std::string& path) {
 std::int64_t QpdfAnnotsWalk(const std::string& path) {
   QPDF pdf;
   pdf.processFile(path.c_str());
+  return QpdfAnnotsWalk(pdf);
+}
+
+std::int64_t QpdfAnnotsWalk(QPDF& pdf) {
   std::int64_t annots = 0;
   for (QPDFObjectHandle page : pdf.getAllPages()) {
     QPDFObjectHandle list = page.getKey("/Annots");

@@ -4,8 +4,10 @@
 //   QpdfPageWalk       qpdf opens the file and visits every page's
 //                      dictionary and content streams' headers (what
 //                      `qpdf --json=2 --json-key=pages` reads)
-//   QpdfAnnotsWalk     qpdf opens the file and reads /Subtype and /Rect of
-//                      every entry of every page's /Annots array
+//   QpdfAnnotsWalk     qpdf reads /Subtype and /Rect of every entry of
+//                      every page's /Annots array (of a file it opens, or
+//                      of one already open, to compare with a pass over
+//                      an open document)
 //   PopplerWordListing poppler lists the words with their boxes of pages
 //                      [first, first + count) (the text output pdftotext
 //                      -bbox is built on)
@@ -16,10 +18,13 @@
 #include <cstdint>
 #include <string>
 
+class QPDF;
+
 namespace ombra::bench {
 
 std::int64_t QpdfPageWalk(const std::string& path);
 std::int64_t QpdfAnnotsWalk(const std::string& path);
+std::int64_t QpdfAnnotsWalk(QPDF& pdf);
 std::int64_t PopplerWordListing(const std::string& path, int first = 0, int count = -1);
 
 }  // namespace ombra::bench

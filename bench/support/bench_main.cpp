@@ -37,13 +37,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (aggregate && run.aggregate_name != "median") continue;
       const std::string family = run.run_name.function_name;
       const std::string args = run.run_name.args;
+      // Google Benchmark's rates are per CPU second unless the benchmark
+      // asked for real time; the ratios compare CPU time (the machine may be
+      // shared, and both sides run in this one thread).
+      const double iterations = static_cast<double>(run.iterations);
       Measure measure;
+      measure.seconds = run.cpu_accumulated_time / iterations;
       const auto items = run.counters.find("items_per_second");
       if (items != run.counters.end() && items->second.value > 0) {
-        measure.seconds = 1.0 / items->second.value;
-        measure.perItem = true;
-      } else {
-        measure.seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+        const bool realTime = run.run_name.time_type.find("real_time") != std::string::npos;
+        const double rated = realTime ? run.real_accumulated_time : run.cpu_accumulated_time;
+        const double perIteration = items->second.value * rated / iterations;
+        if (perIteration > 0) {
+          measure.seconds /= perIteration;
+          measure.perItem = true;
+        }
       }
       // A median replaces the single runs of its family.
       auto& slot = measures_[family][args];

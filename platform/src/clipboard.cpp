@@ -24,6 +24,12 @@ void FreeClipboardData() {
 }  // namespace
 
 HGLOBAL GlobalAlloc(UINT /*flags*/, std::size_t size) {
+  int& left = Live().globalAllocsBeforeFailure;
+  if (left == 0) {
+    SetError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  if (left > 0) --left;
   if (size > (std::size_t{1} << 30)) {
     SetError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
@@ -142,5 +148,9 @@ std::string ClipboardText() {
   const char* bytes = reinterpret_cast<const char*>(block->bytes.data());
   return std::string(bytes, strnlen(bytes, block->bytes.size()));
 }
+
+bool ClipboardHasText() { return Live().clipboard.data.count(CF_TEXT) != 0; }
+
+void FailGlobalAllocsAfter(int count) { Live().globalAllocsBeforeFailure = count < 0 ? -1 : count; }
 
 }  // namespace platform

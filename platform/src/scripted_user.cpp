@@ -578,6 +578,8 @@ std::vector<std::string> TakeTranscriptLines() {
   return lines;
 }
 
+std::string QuoteText(const std::string& text) { return internal::Quote(text); }
+
 }  // namespace platform
 
 namespace platform::internal {

@@ -194,6 +194,7 @@ struct LiveState {
   std::map<std::string, HCURSOR> cursorCache;  // module + resource key
   std::map<std::uintptr_t, std::unique_ptr<GlobalBlock>> globals;
   std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
+  int globalAllocsBeforeFailure = -1;  // -1: GlobalAlloc never fails
   Clipboard clipboard;
   ScriptedUserState user;
   DWORD lastError = 0;

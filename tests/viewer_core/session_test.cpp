@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/fixtures/raw_pdf.h"
 #include "tests/support/viewer_test.h"
 #include "viewer/session/commands.h"
 #include "viewer/session/script_runner.h"
@@ -181,6 +182,34 @@ TEST(OmbraViewer, ScriptErrorsAndBadOptionsGiveANonZeroStatus) {
                                        "plugins\n");
   EXPECT_EQ(refused.status, 0);
   EXPECT_NE(refused.out.find("3 probe_a.api handshake refused"), std::string::npos) << refused.out;
+}
+
+// The documents still open at the end are taken apart at exit, after
+// others were closed or refused: the program ends without a crash.
+TEST(OmbraViewer, ExitsCleanlyWithDocumentsOpenAfterOthersClosedOrRefused) {
+  namespace fs = std::filesystem;
+  const std::string sample = std::string(OMBRA_BUILD_DIR) + "/examples/sample.pdf";
+  const fs::path looped = fs::temp_directory_path() / ("ombra-looped-" + std::to_string(::getpid()) + ".pdf");
+  fixtures::WriteRawPdf({"<< /Type /Catalog /Pages 2 0 R >>",
+                         "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"},
+                        looped.string());
+  struct Case {
+    const char* name;
+    std::string script;
+  };
+  const Case cases[] = {
+      {"closed, then opened again", "open " + sample + "\nclose\nopen " + sample + "\n"},
+      {"words read, closed, opened again",
+       "open " + sample + "\ndump words 1\nclose\nopen " + sample + "\ndump words 1\n"},
+      {"refused, then a good one", "open " + looped.string() + "\nopen " + sample + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunViewer("", c.script);
+    EXPECT_NE(run.out.find("opened sample.pdf"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, c.name[0] == 'r' ? 1 : 0) << run.out;
+  }
+  fs::remove(looped);
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ struct CoreState {
   // AcroSupport memory: every outstanding block and its size.
   std::unordered_map<void*, std::size_t> blocks;
   Int32 allocationsBeforeFailure = -1;  // -1: never fail
+  std::size_t reallocations = 0;        // ReallocMemory calls
 
   FileSystemRec fileSystem;
   std::map<PathRec*, std::unique_ptr<PathRec>> paths;

@@ -29,6 +29,7 @@ enum ErrorCode : std::int32_t {
   kErrReadOnly = 9,
   kErrInjected = 10,
   kErrWriteFailed = 11,
+  kErrNotPermitted = 12,
 };
 
 class HostError : public std::runtime_error {

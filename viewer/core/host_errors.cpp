@@ -24,6 +24,7 @@ const char* ErrorText(std::int32_t code) {
     case kErrReadOnly: return "The document cannot be changed";
     case kErrInjected: return "Injected error";
     case kErrWriteFailed: return "The file could not be written";
+    case kErrNotPermitted: return "The document's permissions do not allow this";
     default: return "Unknown error";
   }
 }

@@ -18,6 +18,8 @@ std::size_t OutstandingBlockBytes() {
   return total;
 }
 
+std::size_t ReallocationCount() { return Core().reallocations; }
+
 bool IsHostBlock(const void* block) {
   return Core().blocks.count(const_cast<void*>(block)) != 0;
 }
@@ -60,6 +62,7 @@ void* AllocMemory(std::size_t size) {
 }
 
 void* ReallocMemory(void* block, std::size_t size) {
+  ++viewer::Core().reallocations;
   if (block == nullptr) return AllocMemory(size);
   auto& blocks = viewer::Core().blocks;
   auto found = blocks.find(block);

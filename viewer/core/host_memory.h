@@ -15,6 +15,10 @@ namespace ombra::viewer {
 std::size_t OutstandingBlockCount();
 std::size_t OutstandingBlockBytes();
 
+// Calls of AcroSupport.ReallocMemory since the viewer was reset (a call
+// that answers null counts too).
+std::size_t ReallocationCount();
+
 // True when the pointer is the start of an outstanding block.
 bool IsHostBlock(const void* block);
 

@@ -10,7 +10,10 @@
 #include "viewer/core/injected_errors.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
+#include "platform/profile.h"
+#include "viewer/doc/print_jobs.h"
 #include "viewer/ui/alerts.h"
+#include "viewer/ui/clipboard.h"
 #include "viewer/ui/menus.h"
 #include "viewer/ui/modifier_keys.h"
 #include "viewer/ui/notifications.h"
@@ -120,6 +123,9 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
       {"clock", "\"YYYY-MM-DD hh:mm:ss\"|system", "the local time the plug-ins read (default system)"},
       {"notification-error", "N", "the error code of notifications 36, 38 and 41 (default 0)"},
+      {"printer", "TEXT|none", "the system profile's default printer (win.ini [windows] device)"},
+      {"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
+      {"clipboard-held", "0|1", "whether another program holds the clipboard open"},
       {"progress-monitor", "on|off", "whether AcroView.GetProgressMonitor answers a monitor"},
       {"fail", "OPERATION=N|OPERATION=none",
        "the N-th call of a host operation (Table.Name) from now raises \"Injected error\""},
@@ -184,6 +190,15 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
   } else if (name == "notification-error") {
     SetNotificationErrorCode(static_cast<Int32>(
         ParseNumber(name, value, std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max())));
+  } else if (name == "printer") {
+    const std::optional<std::string> device = ParseOptionalText(value);
+    if (!WriteProfileString("windows", "device", device ? device->c_str() : nullptr)) {
+      Bad(name, value, "cannot be written to the system profile win.ini");
+    }
+  } else if (name == "print-dir") {
+    SetPrintFolder(ParseOptionalText(value));
+  } else if (name == "clipboard-held") {
+    SetClipboardHeldByOtherProgram(ParseFlag(name, value));
   } else if (name == "progress-monitor") {
     SetProgressMonitorAvailable(ParseFlag(name, value));
   } else if (name == "fail") {
@@ -228,6 +243,11 @@ std::string DescribeHostSettings() {
   out << "clock " << (platform::IsClockFixed() ? "\"" + platform::FormatLocalTime(platform::ClockNow()) + "\""
                                                 : std::string("system"))
       << '\n';
+  char device[256];
+  GetProfileString("windows", "device", "\x01", device, sizeof device);
+  out << "printer " << (std::string(device) == "\x01" ? "none" : device) << '\n';
+  out << "print-dir " << PrintFolder().value_or("none") << '\n';
+  out << "clipboard-held " << ClipboardHeldByOtherProgram() << '\n';
   out << "progress-monitor " << (ProgressMonitorAvailable() ? "on" : "off") << '\n';
   for (const std::string& injected : DescribeInjectedFailures()) out << "fail " << injected << '\n';
   return out.str();

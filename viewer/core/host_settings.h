@@ -21,6 +21,10 @@
 //   clock "YYYY-MM-DD hh:mm:ss"|system
 //                            the local time the plug-ins read (platform/clock.h)
 //   notification-error N     the error code of notifications 36, 38, 41
+//   printer TEXT|none        writes (or removes) the entry "device" of the
+//                            section "windows" of the system profile win.ini
+//   print-dir DIR|none       where print jobs are also written (print_jobs.h)
+//   clipboard-held 0|1       another program holds the clipboard open
 //   progress-monitor on|off  whether AcroView.GetProgressMonitor answers one
 //                            (viewer/ui/progress.h)
 //   fail OPERATION=N|OPERATION=none

@@ -45,8 +45,10 @@ struct ViewerState {
   }
 };
 
-// Makes the state on first use.
+// Makes the state on first use. The state is destroyed at exit, before the
+// statics made earlier: those of the PDF library are made first for that.
 std::unique_ptr<ViewerState>& Holder() {
+  [[maybe_unused]] static const bool libraryFirst = (MakePdfLibraryStatics(), true);
   static std::unique_ptr<ViewerState> state;
   if (!state) {
     state = std::make_unique<ViewerState>();

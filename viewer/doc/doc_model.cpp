@@ -27,16 +27,6 @@ constexpr Int32 kPermitAnnotate = 0x20;
 // Levels of /Parent followed for inherited page attributes.
 constexpr int kMaxInheritDepth = 64;
 
-QPDFObjectHandle InheritedKey(QPDFObjectHandle page, const std::string& key) {
-  QPDFObjectHandle node = page;
-  for (int depth = 0; depth < kMaxInheritDepth && node.isDictionary(); ++depth) {
-    QPDFObjectHandle value = node.getKey(key);
-    if (!value.isNull()) return value;
-    node = node.getKey("/Parent");
-  }
-  return QPDFObjectHandle::newNull();
-}
-
 // A box array as a normalised rectangle; false for anything else.
 bool ReadBox(QPDFObjectHandle box, PageRect& out) {
   if (!box.isArray() || box.getArrayNItems() != 4) return false;
@@ -67,6 +57,16 @@ PageRect CropBoxOf(PageObj& page) {
 }
 
 }  // namespace
+
+QPDFObjectHandle InheritedKey(QPDFObjectHandle page, const std::string& key) {
+  QPDFObjectHandle node = page;
+  for (int depth = 0; depth < kMaxInheritDepth && node.isDictionary(); ++depth) {
+    QPDFObjectHandle value = node.getKey(key);
+    if (!value.isNull()) return value;
+    node = node.getKey("/Parent");
+  }
+  return QPDFObjectHandle::newNull();
+}
 
 PageRect PageCropBox(Page page) { return CropBoxOf(PageOfHandle(page)); }
 PageRect PageMediaBox(Page page) { return MediaBoxOf(PageOfHandle(page)); }

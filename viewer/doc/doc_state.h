@@ -2,8 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
+
+#include "viewer/doc/print_jobs.h"
 
 namespace ombra::viewer {
 
@@ -26,6 +30,17 @@ struct DocState {
   // The objects that plug-ins hold as two-word values; entry i has id i + 1
   // (see viewer/doc/cos_table.h). Entries are never reused.
   std::vector<std::unique_ptr<CosEntry>> cos;
+
+  // Printing (print_jobs.h): the jobs so far and the folder of job files.
+  std::vector<PrintJob> printJobs;
+  std::optional<std::string> printFolder;
 };
+
+// Makes the static objects of the PDF library that documents need when they
+// are taken apart (qpdf gives the objects of a destroyed QPDF a shared
+// stand-in, made on first use). Called before the viewer's state is first
+// made: statics are destroyed at exit in the reverse order of their making,
+// so these then outlive the documents still open at exit.
+void MakePdfLibraryStatics();
 
 }  // namespace ombra::viewer

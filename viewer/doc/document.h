@@ -116,6 +116,10 @@ PageObj& PageOfHandle(Page page);
 PageObj& PageRecord(Document& doc, Int32 number);
 inline Page AsPage(PageObj& page) { return reinterpret_cast<Page>(&page); }
 
+// A page attribute, from the page or inherited from its page tree nodes
+// (/Resources, /MediaBox, /CropBox, /Rotate); null when none has it.
+QPDFObjectHandle InheritedKey(QPDFObjectHandle page, const std::string& key);
+
 // The 0-based number of a page object of the document, or -1.
 Int32 PageNumberOfObject(Document& doc, QPDFObjectHandle page);
 

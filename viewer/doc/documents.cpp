@@ -26,6 +26,14 @@ DocState::~DocState() {
   documents.clear();
 }
 
+void MakePdfLibraryStatics() {
+  // A document with one object, taken apart: qpdf makes its stand-in for
+  // destroyed objects now.
+  QPDF pdf;
+  pdf.emptyPDF();
+  pdf.makeIndirectObject(QPDFObjectHandle::newInteger(0));
+}
+
 // Fallbacks for the hooks that viewer/view defines.
 [[gnu::weak]] void ViewsOnDocumentClosing(ViewDoc) {}
 [[gnu::weak]] void ViewsOnFrontDocumentChanged(ViewDoc) {}

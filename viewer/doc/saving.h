@@ -5,7 +5,15 @@
 
 #include "frame/host/host_api.h"
 
+class QPDF;
+
 namespace ombra::viewer {
+
+// Writes a PDF to `target` through a temporary file in the target's folder
+// that is then renamed over it (keeping an existing target's mode). A failure
+// raises kErrWriteFailed with "cannot <verb> "<target>": <why>"; the target
+// is untouched then. Used by SaveDocument and by the print jobs' files.
+void WritePdfFile(QPDF& pdf, const std::string& target, const std::string& verb);
 
 // Writes the document to `target`: first to a temporary file in the target's
 // folder, which is then renamed over the target, so the target is never left

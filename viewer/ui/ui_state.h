@@ -54,6 +54,9 @@ struct UiState {
 
   Int32 modifierKeys = 0;
 
+  // The window of "another program" that may hold the clipboard open.
+  HWND otherProgramWindow = nullptr;
+
   // The progress monitor: what it was told.
   ProgressState progress;
 

@@ -40,4 +40,11 @@ PLATFORM_API HWND GetOpenClipboardWindow();
 namespace platform {
 // The clipboard's CF_TEXT data up to its first zero byte, or "" without any.
 PLATFORM_API std::string ClipboardText();
+// Whether the clipboard holds CF_TEXT data (an empty text included).
+PLATFORM_API bool ClipboardHasText();
+
+// Test hook: makes the GlobalAlloc after `count` more successful ones answer
+// null (ERROR_NOT_ENOUGH_MEMORY), and every one after it too; -1 (the
+// default, also after ResetForTest) never fails.
+PLATFORM_API void FailGlobalAllocsAfter(int count);
 }  // namespace platform

@@ -159,4 +159,8 @@ PLATFORM_API std::size_t UnansweredDialogCount();
 PLATFORM_API std::vector<std::string> TranscriptLines();
 PLATFORM_API std::vector<std::string> TakeTranscriptLines();
 
+// A text as the transcript quotes it: in double quotes, with C escapes
+// (\" \\ \r \n \t, other control bytes as \xHH).
+PLATFORM_API std::string QuoteText(const std::string& text);
+
 }  // namespace platform
