@@ -191,6 +191,9 @@ class EndOfLineScan : public OutlineScanBase {
   }
 
   void NumberWord(Word word, Int32 i, Int32 e) {
+    // A number that opens a line is measured against its own line, not
+    // against the line before it (or the seed).
+    if (lineStart_) scan::WordRect(word, &union_);
     newLine_ = scan::IsNextWordOnNewLine(finder_, union_, i, e, length_, &break_);
     const bool numberNext =
         newLine_ && scan::PeekPageNumber(finder_, i, e, &nextValue_, &length_, lookAheadText_);

@@ -71,6 +71,13 @@ TEST(Tour, RunsCleanlyAndShowsWhatItPromises) {
            "dialog 1543 \"Citelet Preferences\"",
            "step check 1013 off",
            "[Scribbet 1.2]",
+           "job 1: sample.pdf pages 3-3 level 1 binary 0 shrink 0 box [60 672 270 702]\n",
+           "clipboard: \"\\\"Getting started 2\\\"\\r\\n\\r\\nOmbra Project, Ombra Sample, 01/05/24, 9:30 AM, p. 1.\"\n",
+           "outline (70,100)-(260,114) width 1 rgb(0,0,0)\n> menu-state Extensions/Ombra/Wirelamp\n"
+           "Extensions/Ombra/Wirelamp: enabled, marked\n",
+           "    -1 icon 106 (18,20 27x33)",
+           "Extensions/Ombra/Hearthway: enabled, not marked\n",
+           "> menu Extensions/Ombra/Hearthway\n> documents\n* 1 sample.pdf (3 pages)\n",
        }) {
     EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
   }

@@ -1,0 +1,278 @@
+// citelet32's citation command through the real plug-in: what it puts on
+// the clipboard for each footnote type and kind of document information,
+// the dates, the page cited, and what it leaves alone when something fails.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/clipboard.h"
+#include "tests/fixtures/pdf_fixtures.h"
+#include "tests/support/viewer_test.h"
+#include "viewer/core/atoms.h"
+#include "viewer/core/host_memory.h"
+#include "viewer/core/op_impls.h"
+#include "viewer/doc/documents.h"
+#include "viewer/view/page_text.h"
+#include "viewer/view/selections.h"
+#include "viewer/view/text_selections.h"
+
+namespace ombra::test {
+namespace {
+
+namespace vw = ombra::viewer;
+
+// "abc def" on each of two pages; select-text over kSelectAbc picks "abc".
+constexpr char kSelectAbc[] = "60 715 94 690";
+
+void WriteQuotePdf(const std::string& path, std::map<std::string, std::string> info) {
+  fixtures::DocSpec spec;
+  for (int page = 0; page < 2; ++page) {
+    fixtures::PageSpec p;
+    p.lines.push_back({"abc def", 72, 700, "Helvetica", 12});
+    spec.pages.push_back(p);
+  }
+  spec.info = std::move(info);
+  fixtures::WritePdf(spec, path);
+}
+
+// Puts a text on the clipboard as another program would.
+void PutOnClipboard(const std::string& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GHND, text.size() + 1);
+  std::memcpy(GlobalLock(block), text.data(), text.size());
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  CloseClipboard();
+}
+
+class CitationTest : public ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    ASSERT_EQ(LoadPlugIn("citelet32").status, vw::PlugInStatus::kLoaded);
+  }
+
+  // Chooses the footnote type in the Preferences dialog.
+  void ChooseType(int type) {
+    const SessionRun run = RunSession("answer combo 1001 " + std::to_string(type) +
+                                      "; press OK\nmenu \"Edit/Ombra Prefs/Citelet...\"\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+
+  // Opens the file, selects "abc" on page 1, runs `before`, copies, closes;
+  // answers the clipboard's text.
+  std::string CopyAbc(const std::string& path, const std::string& before = "") {
+    const SessionRun run = RunSession("open \"" + path + "\"\nselect-text 1 " + kSelectAbc + "\n" +
+                                      before + "menu Extensions/Ombra/Citelet\nclose\n");
+    EXPECT_EQ(run.status, 0) << run.err << run.out;
+    return platform::ClipboardText();
+  }
+
+  std::string Path(const std::string& name) { return SettingsFolder() + "/" + name; }
+};
+
+TEST_F(CitationTest, EachTypeAgainstTheDocumentInformation) {
+  const std::map<std::string, std::string> all = {
+      {"Author", "Ann Author"}, {"Title", "A Title"}, {"CreationDate", "D:19970915143000"}};
+  const std::map<std::string, std::string> emptyNames = {
+      {"Author", ""}, {"Title", ""}, {"CreationDate", "D:19970915143000"}};
+  WriteQuotePdf(Path("all.pdf"), all);
+  WriteQuotePdf(Path("empty.pdf"), emptyNames);
+  WriteQuotePdf(Path("none.pdf"), {});
+  struct Case {
+    const char* name;
+    const char* file;
+    int type;
+    const char* citation;
+  } cases[] = {
+      {"standard, all", "all.pdf", 0, "Ann Author, A Title, 09/15/97, 2:30 PM, p. 1."},
+      {"ibid, all", "all.pdf", 1, "Ibid., p. 1."},
+      {"op. cit., all", "all.pdf", 2, "Ann Author, op. cit., p.1."},
+      {"standard, empty author and title", "empty.pdf", 0,
+       "Put author's name here, empty.pdf, 09/15/97, 2:30 PM, p. 1."},
+      {"op. cit., empty author", "empty.pdf", 2, "Put author's name here, op. cit., p.1."},
+      // Without a creation date no "p. " comes before the page.
+      {"standard, none", "none.pdf", 0,
+       "Put author's name here, none.pdf, Put the document's creation date here, 1."},
+      {"ibid, none", "none.pdf", 1, "Ibid., p. 1."},
+      {"op. cit., none", "none.pdf", 2, "Put author's name here, op. cit., p.1."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChooseType(c.type);
+    EXPECT_EQ(CopyAbc(Path(c.file)), std::string("\"abc\"\r\n\r\n") + c.citation);
+  }
+  EXPECT_EQ(CurrentHostBalance(), HostBalance{});
+}
+
+TEST_F(CitationTest, CreationDatesOnATwelveHourClock) {
+  struct Case {
+    const char* date;
+    const char* shown;
+  } cases[] = {
+      {"D:19970915143000", "09/15/97, 2:30 PM"},
+      {"D:19970915120000", "09/15/97, 12:00 PM"},
+      {"D:19970915003000", "09/15/97, 12:30 AM"},
+      {"D:19970915000500", "09/15/97, 12:05 AM"},
+      {"D:19970915090000", "09/15/97, 9:00 AM"},
+      {"D:19970915235900", "09/15/97, 11:59 PM"},
+      {"D:19970915143000+02'00'", "09/15/97, 2:30 PM"},
+      {"1997-09-15", "1997-09-15"},
+      // Fields past the end are empty; an hour that is not there counts as 0.
+      {"D:1997", "//97, 12: AM"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    const std::string path = Path("date" + std::to_string(n++) + ".pdf");
+    WriteQuotePdf(path, {{"Author", "A"}, {"Title", "T"}, {"CreationDate", c.date}});
+    EXPECT_EQ(CopyAbc(path), std::string("\"abc\"\r\n\r\nA, T, ") + c.shown + ", p. 1.");
+  }
+}
+
+TEST_F(CitationTest, LongEntriesContributeSeventyNineCharacters) {
+  const std::string a(100, 'a'), t(100, 't'), d(100, 'd');
+  WriteQuotePdf(Path("long.pdf"), {{"Author", a}, {"Title", t}, {"CreationDate", d}});
+  EXPECT_EQ(CopyAbc(Path("long.pdf")), "\"abc\"\r\n\r\n" + std::string(79, 'a') + ", " +
+                                           std::string(79, 't') + ", " + std::string(79, 'd') +
+                                           ", p. 1.");
+}
+
+TEST_F(CitationTest, CitesThePageTheSelectionLiesOn) {
+  WriteQuotePdf(Path("doc.pdf"), {{"Author", "A"}});
+  ChooseType(1);
+  EXPECT_EQ(CopyAbc(Path("doc.pdf"), "page 2\n"), "\"abc\"\r\n\r\nIbid., p. 1.");
+  const SessionRun run = RunSession("open \"" + Path("doc.pdf") + "\"\nselect-text 2 " +
+                                    kSelectAbc + "\npage 1\nmenu Extensions/Ombra/Citelet\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(platform::ClipboardText(), "\"abc\"\r\n\r\nIbid., p. 2.");
+}
+
+TEST_F(CitationTest, AWholeManualPageIsCopiedWithAboutOneReallocationPerKilobyte) {
+  const std::string manual = OMBRA_BZIP2_MANUAL;
+  ASSERT_TRUE(std::filesystem::exists(manual)) << "no bzip2 manual at " << manual;
+  ChooseType(1);
+  const SessionRun run = RunSession("open \"" + manual + "\"\nselect-text 3 0 800 612 0\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const ViewDoc doc = vw::FrontDocument();
+  const auto& selection =
+      vw::ExpectTextSelection(static_cast<TextSelection>(vw::CurrentSelection(doc).data));
+  std::string expected = "\"";
+  std::size_t runs = 0;
+  vw::ForEachSelectedRun(selection, [&](const vw::PageWord&, const std::string& text) {
+    expected += text;
+    ++runs;
+    return true;
+  });
+  expected += "\"\r\n\r\nIbid., p. 3.";
+  ASSERT_GT(expected.size(), 3000u);
+
+  const std::size_t before = vw::ReallocationCount();
+  ASSERT_TRUE(RunMenuItem("Extensions/Ombra/Citelet"));
+  const std::size_t reallocations = vw::ReallocationCount() - before;
+  EXPECT_EQ(platform::ClipboardText(), expected);
+  EXPECT_LE(reallocations, expected.size() / 1024 + 2) << "over " << runs << " runs";
+  EXPECT_EQ(CurrentHostBalance(), HostBalance{});
+}
+
+TEST_F(CitationTest, RunsWithoutCharactersGiveTwoQuotes) {
+  WriteQuotePdf(Path("doc.pdf"), {{"Author", "A"}});
+  ChooseType(1);
+  ASSERT_EQ(RunSession("open \"" + Path("doc.pdf") + "\"\n").status, 0);
+  const ViewDoc doc = vw::FrontDocument();
+  // A text selection whose one range holds no word.
+  auto& empty = vw::MakeTextSelection(vw::ModelOf(doc), 0, {TextRange{0, 0, 0, 0}});
+  vw::SelectData(doc, vw::AtomOf("Text"), vw::HandleOf(empty));
+  ASSERT_TRUE(RunMenuItem("Extensions/Ombra/Citelet"));
+  EXPECT_EQ(platform::ClipboardText(), "\"\"\r\n\r\nIbid., p. 1.");
+}
+
+TEST_F(CitationTest, FailuresLeaveTheClipboardAsItWas) {
+  WriteQuotePdf(Path("doc.pdf"), {{"Author", "A"}});
+  // Forty lines of sixty characters: the text outgrows its first 1024 bytes.
+  fixtures::DocSpec longSpec;
+  longSpec.pages.emplace_back();
+  for (int line = 0; line < 40; ++line) {
+    longSpec.pages[0].lines.push_back(
+        {std::string(59, static_cast<char>('a' + line % 26)) + ".", 40, 760.0 - 18 * line, "Courier", 10});
+  }
+  fixtures::WritePdf(longSpec, Path("long.pdf"));
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* hostSetting;   // before the copy, "" for none
+    int globalAllocsAllowed;   // -1: GlobalAlloc never fails
+    int hostAllocsAllowed;     // -1: the host's memory never fails
+  } cases[] = {
+      {"another program holds the clipboard", "doc.pdf", "host clipboard-held 1\n", -1, -1},
+      {"no global memory for the block", "doc.pdf", "", 0, -1},
+      {"no host memory for the text", "doc.pdf", "", -1, 0},
+      {"the text cannot grow", "long.pdf", "", -1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutOnClipboard("old text");
+    ASSERT_EQ(RunSession("open \"" + Path(c.file) + "\"\nselect-text 1 0 800 612 0\n" + c.hostSetting)
+                  .status,
+              0);
+    platform::FailGlobalAllocsAfter(c.globalAllocsAllowed);
+    vw::FailAllocationsAfter(c.hostAllocsAllowed);
+    EXPECT_TRUE(RunMenuItem("Extensions/Ombra/Citelet"));
+    platform::FailGlobalAllocsAfter(-1);
+    vw::FailAllocationsAfter(-1);
+    ASSERT_EQ(RunSession("host clipboard-held 0\nclose\n").status, 0);
+    EXPECT_EQ(platform::ClipboardText(), "old text");
+    EXPECT_EQ(GetOpenClipboardWindow(), nullptr);
+    EXPECT_EQ(CurrentHostBalance(), HostBalance{});
+  }
+  EXPECT_TRUE(ShownLines().empty());
+  // Nothing failing: the long text is copied whole.
+  ASSERT_EQ(RunSession("open \"" + Path("long.pdf") + "\"\nselect-text 1 0 800 612 0\n").status, 0);
+  EXPECT_TRUE(RunMenuItem("Extensions/Ombra/Citelet"));
+  EXPECT_GT(platform::ClipboardText().size(), 2400u);
+}
+
+TEST_F(CitationTest, WithoutATextSelectionTheItemIsDisabledQuietly) {
+  WriteQuotePdf(Path("doc.pdf"), {{"Author", "A"}});
+  const SessionRun run = RunSession("open \"" + Path("doc.pdf") + "\"\n");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_FALSE(MenuItemEnabled("Extensions/Ombra/Citelet"));
+  EXPECT_FALSE(RunMenuItem("Extensions/Ombra/Citelet"));
+  const ViewDoc doc = vw::FrontDocument();
+  ASSERT_EQ(RunSession("select-text 1 " + std::string(kSelectAbc) + "\n").status, 0);
+  EXPECT_TRUE(MenuItemEnabled("Extensions/Ombra/Citelet"));
+  vw::ClearCurrentSelection(doc);
+  EXPECT_FALSE(MenuItemEnabled("Extensions/Ombra/Citelet"));
+  EXPECT_TRUE(ShownLines().empty());
+  EXPECT_FALSE(platform::ClipboardHasText());
+}
+
+TEST_F(CitationTest, TheButtonFollowsTheSelectionNotifications) {
+  ViewerTest::TearDown();
+  ViewerTest::SetUp();
+  WriteSettingsFile("[Citelet 1.2]\nbutton=1\n");
+  ASSERT_EQ(LoadPlugIn("citelet32").status, vw::PlugInStatus::kLoaded);
+  WriteQuotePdf(Path("doc.pdf"), {{"Author", "A"}});
+  const SessionRun run = RunSession("open \"" + Path("doc.pdf") + "\"\n"
+                                    "button-state VELK:citelet\n"
+                                    "select-text 1 " + kSelectAbc + "\n"
+                                    "button-state VELK:citelet\n"
+                                    "select-text 1 300 300 310 290\n"
+                                    "button-state VELK:citelet\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> states;
+  for (std::size_t at = run.out.find("VELK:citelet: "); at != std::string::npos;
+       at = run.out.find("VELK:citelet: ", at + 1)) {
+    states.push_back(run.out.substr(at, run.out.find(',', at) - at));
+  }
+  EXPECT_EQ(states, (std::vector<std::string>{"VELK:citelet: disabled", "VELK:citelet: enabled",
+                                              "VELK:citelet: disabled"}));
+}
+
+}  // namespace
+}  // namespace ombra::test

@@ -1,0 +1,108 @@
+// Every NAME.session of this folder, run by ombra-viewer with all plug-ins
+// and fresh settings, prints exactly NAME.expected.
+//
+// In both files $BUILD stands for the build folder, $MANUAL for the bzip2
+// manual and $WORK for a scratch folder of the run (the sample is copied
+// there as work.pdf, so that scripts may change and save it); in the
+// output, today's date and a time after it read <today> <time>, as the marks a
+// script makes carry them. With OMBRA_UPDATE_TRANSCRIPTS set in the
+// environment the run writes NAME.expected (to be read before committing).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/support/viewer_test.h"
+
+namespace ombra::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+}
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
+  return text;
+}
+
+std::string RunCommand(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    const int status = pclose(pipe);
+    out += "(exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")\n";
+  }
+  return out;
+}
+
+class SessionTranscriptTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SessionTranscriptTest, PrintsTheExpectedTranscript) {
+  const fs::path folder = OMBRA_SESSIONS_DIR;
+  const std::string name = GetParam();
+  ASSERT_TRUE(fs::exists(OMBRA_BZIP2_MANUAL)) << "no bzip2 manual at " << OMBRA_BZIP2_MANUAL;
+  const fs::path work = fs::temp_directory_path() / ("ombra-session-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work / "settings");
+  fs::copy_file(std::string(OMBRA_BUILD_DIR) + "/examples/sample.pdf", work / "work.pdf");
+
+  std::string script = ReadAll(folder / (name + ".session"));
+  ReplaceAll(script, "$BUILD", OMBRA_BUILD_DIR);
+  ReplaceAll(script, "$MANUAL", OMBRA_BZIP2_MANUAL);
+  ReplaceAll(script, "$WORK", work.string());
+  {
+    std::ofstream(work / "script.session", std::ios::binary) << script;
+  }
+  std::string out = RunCommand(std::string(OMBRA_BUILD_DIR) + "/bin/ombra-viewer --plugins " + PlugInFolder() +
+                        " --settings-dir " + (work / "settings").string() + " --fresh-settings " +
+                        (work / "script.session").string() + " 2>&1");
+  fs::remove_all(work);
+  ReplaceAll(out, work.string(), "$WORK");
+  ReplaceAll(out, OMBRA_BZIP2_MANUAL, "$MANUAL");
+  ReplaceAll(out, OMBRA_BUILD_DIR, "$BUILD");
+  ReplaceAll(out, Today(), "<today>");
+  out = std::regex_replace(out, std::regex("<today> [0-9]{2}:[0-9]{2}:[0-9]{2}"), "<today> <time>");
+  if (std::getenv("OMBRA_UPDATE_TRANSCRIPTS") != nullptr) {
+    std::ofstream(folder / (name + ".expected"), std::ios::binary) << out;
+  }
+  EXPECT_EQ(out, ReadAll(folder / (name + ".expected")));
+}
+
+std::vector<std::string> SessionNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(OMBRA_SESSIONS_DIR)) {
+    if (entry.path().extension() == ".session") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, SessionTranscriptTest, ::testing::ValuesIn(SessionNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace ombra::test

@@ -1,0 +1,147 @@
+// End to end: the sample's table of contents and the bzip2 manual's, with
+// both plug-ins, as a user does it in a session; what they made survives a
+// save and a reopen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/pdf_fixtures.h"
+#include "tests/support/viewer_test.h"
+#include "tests/text_scans/scan_session.h"
+
+namespace ombra::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextEndToEndTest : public ViewerTest {
+ protected:
+  std::string SamplePath() {
+    const std::string pdf = SettingsFolder() + "/sample.pdf";
+    fixtures::WritePdf(fixtures::SampleDocument(), pdf);
+    return pdf;
+  }
+};
+
+const Lines kSampleOutline = {
+    "outline:",
+    "  \"Introduction\" -> page 1 /Fit",
+    "  \"Getting started\" -> page 2 /Fit",
+    "    \"Installing the plug-ins\" -> page 2 /Fit",
+    "  \"Notes and links\" -> page 3 /Fit",
+    "  \"Introduction\" -> page 1 /XYZ 0 792 1",
+    "  \"Getting started\" -> page 2 /XYZ 0 792 1",
+    "    \"Installing the plug-ins\" -> page 2 /XYZ 0 792 1",
+    "  \"Notes and links\" -> page 3 /XYZ 0 792 1",
+};
+
+TEST_F(TextEndToEndTest, TheSampleTableOfContentsWithBothPlugInsSavedAndReopened) {
+  LoadPlugIns({"tabsmith32", "threadly32"});
+  const std::string saved = SettingsFolder() + "/with-links.pdf";
+  const SessionRun run = RunSession(
+      "open \"" + SamplePath() + "\"\n"
+      "select-text 1 60 668 300 600\nmenu Extensions/Ombra/Threadly\n"
+      "select-text 1 60 668 300 600\nmenu Extensions/Ombra/Tabsmith\n"
+      "dump words 1\n"
+      "save \"" + saved + "\"\nclose\nopen \"" + saved + "\"\n"
+      "dump annotations\ndump outline --dests\n");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_TRUE(ShownTexts().empty());
+  EXPECT_EQ(LinksAsWords(run.out),
+            (Lines{"Getting started 2 -> page 2", "Introduction 1 -> page 1", "Getting started 2 -> page 2",
+                   "Installing the plug-ins 2 -> page 2", "Notes and links 3 -> page 3"}))
+      << "the sample's own link to page 2 first, then one link per line";
+  const Lines annotations = OutputBlock(run.out, "page 1:");
+  ASSERT_GE(annotations.size(), 7u);
+  EXPECT_EQ(annotations[0], "page 1: 6");
+  EXPECT_EQ(annotations[3].substr(0, 48), "  2 Link rect=72,664.196,140.328,653.396 title=-");
+  EXPECT_EQ(OutputBlock(run.out, "outline:"), kSampleOutline);
+}
+
+TEST_F(TextEndToEndTest, AppearanceAndMagnificationChosenInLinkProperties) {
+  LoadPlugIn("threadly32");
+  const SessionRun run = RunSession(
+      "open \"" + SamplePath() + "\"\n"
+      "answer press 1008; press OK\n"
+      "answer combo 1016 0; combo 323 2; combo 325 1; combo 1018 2; combo 324 1; combo 313 3; press OK\n"
+      "menu \"Edit/Ombra Prefs/Threadly...\"\n"
+      "show settings\n"
+      "select-text 1 60 668 300 600\nmenu Extensions/Ombra/Threadly\ndump annotations\n");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  const std::string settings = ReadSettingsFile();
+  for (const char* entry : {"width=3\n", "style=1\n", "visible=1\n", "highlight=2\n", "color=1\n", "red=0\n",
+                            "green=0\n", "blue=65536\n", "fitType=3\n"}) {
+    EXPECT_NE(settings.find(entry), std::string::npos) << entry << " in\n" << settings;
+  }
+  EXPECT_EQ(LinksAsWords(run.out).size(), 5u) << run.out;
+}
+
+TEST_F(TextEndToEndTest, TheDestinationTypeNoneLeadsToTheSelectionsPage) {
+  LoadPlugIn("threadly32");
+  const SessionRun run = RunSession(
+      "open \"" + SamplePath() + "\"\n"
+      "answer press 1008; press OK\nanswer combo 1012 1; press OK\n"
+      "menu \"Edit/Ombra Prefs/Threadly...\"\n"
+      "select-text 1 60 668 300 600\nmenu Extensions/Ombra/Threadly\ndump words 1\ndump annotations\n");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_EQ(LinksAsWords(run.out),
+            (Lines{"Getting started 2 -> page 2", "Introduction 1 -> page 1", "Getting started 2 -> page 1",
+                   "Installing the plug-ins 2 -> page 1", "Notes and links 3 -> page 1"}));
+}
+
+// Debian's bzip2 manual: its contents page (page 3) lists "1. Introduction"
+// on page 1 of the text, which is page 4 of the file; each entry's dots are
+// words of their own.
+class ManualEndToEndTest : public ViewerTest {
+ protected:
+  void SetUp() override {
+    ViewerTest::SetUp();
+    ASSERT_TRUE(std::filesystem::exists(OMBRA_BZIP2_MANUAL)) << "no bzip2 manual at " << OMBRA_BZIP2_MANUAL;
+  }
+};
+
+TEST_F(ManualEndToEndTest, ThreadlyWithOffset3LinksSixWholeLines) {
+  LoadPlugIn("threadly32");
+  const SessionRun run = RunSession(std::string("open \"") + OMBRA_BZIP2_MANUAL + "\"\n"
+                                    "answer set 1012 \"3\"; press OK\n"
+                                    "menu \"Edit/Ombra Prefs/Threadly...\"\n"
+                                    "select-text 3 60 700 530 620\nmenu Extensions/Ombra/Threadly\n"
+                                    "dump annotations\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Lines annotations = OutputBlock(run.out, "page 3:");
+  ASSERT_GE(annotations.size(), 103u) << run.out;
+  EXPECT_EQ(annotations[0], "page 3: 102") << "96 links of the manual's own, then six";
+  const Lines made(annotations.begin() + 97, annotations.begin() + 103);
+  const char* targets[] = {"page 4", "page 5", "page 5", "page 5", "page 6", "page 7"};
+  for (std::size_t k = 0; k < made.size(); ++k) {
+    SCOPED_TRACE(made[k]);
+    // Each link runs from the entry's first word at x 72 to its page number
+    // at the right margin, dots and all.
+    EXPECT_NE(made[k].find("Link rect=72,"), std::string::npos);
+    EXPECT_NE(made[k].find(",516.089,"), std::string::npos);
+    EXPECT_EQ(made[k].substr(made[k].size() - 6), targets[k]);
+  }
+}
+
+TEST_F(ManualEndToEndTest, TabsmithWithOffset3MakesSixEntriesWithoutLeaders) {
+  LoadPlugIn("tabsmith32");
+  const std::string saved = SettingsFolder() + "/manual.pdf";
+  const SessionRun run = RunSession(std::string("open \"") + OMBRA_BZIP2_MANUAL + "\"\n"
+                                    "answer set 1011 \"3\"; press OK\n"
+                                    "menu \"Edit/Ombra Prefs/Tabsmith...\"\n"
+                                    "select-text 3 60 700 530 620\nmenu Extensions/Ombra/Tabsmith\n"
+                                    "save \"" + saved + "\"\nclose\nopen \"" + saved + "\"\n"
+                                    "dump outline --dests\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(OutputBlock(run.out, "outline:"),
+            (Lines{"outline:", "  \"1. Introduction\" -> page 4 /XYZ 0 792 1",
+                   "  \"2. How to use bzip2\" -> page 5 /XYZ 0 792 1", "  \"2.1. NAME\" -> page 5 /XYZ 0 792 1",
+                   "  \"2.2. SYNOPSIS\" -> page 5 /XYZ 0 792 1",
+                   "  \"2.3. DESCRIPTION\" -> page 6 /XYZ 0 792 1",
+                   "  \"2.4. OPTIONS\" -> page 7 /XYZ 0 792 1"}));
+}
+
+}  // namespace
+}  // namespace ombra::test
