@@ -1,19 +1,9 @@
-// Colours kept by a device context.
+// Colours kept by a device context, read back (SetBkColor and the other
+// setters are with the drawing operations).
 #include "platform/gdi.h"
 #include "state.h"
 
-using platform::internal::DeviceContext;
-using platform::internal::FindDC;
-
-COLORREF SetBkColor(HDC dc, COLORREF color) {
-  DeviceContext* context = FindDC(dc);
-  if (context == nullptr) return CLR_INVALID;
-  const COLORREF previous = context->bkColor;
-  context->bkColor = color;
-  return previous;
-}
-
 COLORREF GetBkColor(HDC dc) {
-  DeviceContext* context = FindDC(dc);
+  const platform::internal::DeviceContext* context = platform::internal::FindDC(dc);
   return context != nullptr ? context->bkColor : CLR_INVALID;
 }

@@ -16,31 +16,73 @@ namespace platform::internal {
 
 namespace {
 
-HFONT SystemFont() {
-  LiveState& live = Live();
-  if (live.systemFont == nullptr) {
-    auto object = std::make_unique<GdiObject>();
-    object->kind = GdiKind::Font;
-    object->stock = true;
-    object->font.lfHeight = 16;
-    object->font.lfWeight = FW_BOLD;
-    std::snprintf(object->font.lfFaceName, LF_FACESIZE, "%s", "System");
-    HFONT handle = MakeHandle<HFONT>();
-    live.gdiObjects[HandleKey(handle)] = std::move(object);
-    live.systemFont = handle;
+// A stock object, made on first use and never deleted.
+template <typename Handle>
+Handle Stock(Handle& slot, GdiObject object) {
+  if (slot == nullptr) {
+    object.stock = true;
+    Handle handle = MakeHandle<Handle>();
+    Live().gdiObjects[HandleKey(handle)] = std::make_unique<GdiObject>(std::move(object));
+    slot = handle;
   }
-  return live.systemFont;
+  return slot;
 }
 
-HDC NewDC(HWND window, bool memory, bool owned) {
+HFONT SystemFont() {
+  GdiObject font;
+  font.kind = GdiKind::Font;
+  font.font.lfHeight = 16;
+  font.font.lfWeight = FW_BOLD;
+  std::snprintf(font.font.lfFaceName, LF_FACESIZE, "%s", "System");
+  return Stock(Live().systemFont, std::move(font));
+}
+
+HPEN BlackPen() {
+  GdiObject pen;
+  pen.kind = GdiKind::Pen;
+  pen.color = RGB(0, 0, 0);
+  return Stock(Live().stockPen, std::move(pen));
+}
+
+HBRUSH WhiteBrush() {
+  GdiObject brush;
+  brush.kind = GdiKind::Brush;
+  brush.color = RGB(255, 255, 255);
+  return Stock(Live().stockBrush, std::move(brush));
+}
+
+// What a memory context holds before a bitmap is selected: 1 x 1, one bit.
+HBITMAP DefaultBitmap() {
+  GdiObject bitmap;
+  bitmap.kind = GdiKind::Bitmap;
+  bitmap.bitmap.width = 1;
+  bitmap.bitmap.height = 1;
+  bitmap.bitmap.bitsPerPixel = 1;
+  return Stock(Live().stockBitmap, std::move(bitmap));
+}
+
+HDC NewDC(HWND window, bool memory, bool owned, bool wholeWindow = false) {
   auto dc = std::make_unique<DeviceContext>();
   dc->window = window;
   dc->memory = memory;
   dc->owned = owned;
+  dc->wholeWindow = wholeWindow;
   dc->font = SystemFont();
+  dc->pen = BlackPen();
+  dc->brush = WhiteBrush();
+  if (memory) dc->bitmap = DefaultBitmap();
   HDC handle = MakeHandle<HDC>();
   Live().dcs[HandleKey(handle)] = std::move(dc);
   return handle;
+}
+
+bool SelectedAnywhere(HGDIOBJ object) {
+  for (const auto& [key, dc] : Live().dcs) {
+    if (dc->font == object || dc->bitmap == object || dc->pen == object || dc->brush == object) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -67,6 +109,14 @@ HDC GetDC(HWND window) {
     return nullptr;
   }
   return NewDC(window, false, true);
+}
+
+HDC GetWindowDC(HWND window) {
+  if (FindWindow(window) == nullptr) {
+    SetError(ERROR_INVALID_HANDLE);
+    return nullptr;
+  }
+  return NewDC(window, false, true, true);
 }
 
 int ReleaseDC(HWND /*window*/, HDC dc) {
@@ -128,15 +178,25 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
       previous = context->bitmap;
       context->bitmap = object;
       break;
-    default:
-      return nullptr;
+    case GdiKind::Pen:
+      previous = context->pen;
+      context->pen = object;
+      break;
+    case GdiKind::Brush:
+      previous = context->brush;
+      context->brush = object;
+      break;
+    case GdiKind::Region:
+      // Win32 answers the region's kind in the handle's place.
+      return reinterpret_cast<HGDIOBJ>(
+          static_cast<std::uintptr_t>(::SelectClipRgn(dc, static_cast<HRGN>(object))));
   }
   return previous;
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
   GdiObject* found = FindGdiObject(object);
-  if (found == nullptr || found->stock) return FALSE;
+  if (found == nullptr || found->stock || SelectedAnywhere(object)) return FALSE;
   Live().gdiObjects.erase(HandleKey(object));
   return TRUE;
 }

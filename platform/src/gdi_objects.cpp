@@ -44,7 +44,46 @@ BOOL CBitmap::LoadOEMBitmap(UINT id) { return Attach(::LoadBitmap(nullptr, MAKEI
 
 int CBitmap::GetBitmap(BITMAP* info) const { return ::GetObject(m_hObject, sizeof(BITMAP), info); }
 
-CDC::~CDC() = default;
+CDC::~CDC() { DeleteDC(); }
+
+BOOL CDC::Attach(HDC dc) {
+  if (dc == nullptr || m_hDC != nullptr) return FALSE;
+  m_hDC = dc;
+  owned_ = false;
+  return TRUE;
+}
+
+HDC CDC::Detach() {
+  HDC dc = m_hDC;
+  m_hDC = nullptr;
+  owned_ = false;
+  return dc;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* dc) {
+  if (m_hDC != nullptr) return FALSE;
+  m_hDC = ::CreateCompatibleDC(dc != nullptr ? dc->m_hDC : nullptr);
+  owned_ = m_hDC != nullptr;
+  return m_hDC != nullptr;
+}
+
+BOOL CDC::DeleteDC() {
+  if (m_hDC == nullptr || !owned_) return FALSE;
+  HDC dc = Detach();
+  return ::DeleteDC(dc);
+}
+
+void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
+  HBRUSH brush = ::CreateSolidBrush(color);
+  ::FillRect(m_hDC, rect, brush);
+  ::DeleteObject(brush);
+}
+
+SIZE CDC::TabbedTextOut(int x, int y, const char* text, int count, int tabCount, const int* tabStops,
+                        int tabOrigin) {
+  const LONG extent = ::TabbedTextOut(m_hDC, x, y, text, count, tabCount, tabStops, tabOrigin);
+  return SIZE{LOWORD(static_cast<DWORD>(extent)), HIWORD(static_cast<DWORD>(extent))};
+}
 
 int CDC::GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
 

@@ -94,16 +94,39 @@ struct GdiObject {
   images::BitmapImage bitmap;
   std::string resourceName;
   bool stock = false;  // never deleted
+  // Pens (style, width, colour) and brushes (colour).
+  int penStyle = PS_SOLID;
+  int penWidth = 1;
+  COLORREF color = 0;
+  // Regions: a polygon.
+  std::vector<POINT> polygon;
+  int fillMode = ALTERNATE;
 };
 
 struct DeviceContext {
   HWND window = nullptr;
   bool memory = false;
-  bool owned = false;  // by GetDC: given back by ReleaseDC
+  bool owned = false;        // by GetDC / GetWindowDC: given back by ReleaseDC
+  bool wholeWindow = false;  // GetWindowDC
   HGDIOBJ font = nullptr;
   HGDIOBJ bitmap = nullptr;
-  COLORREF bkColor = 0xFFFFFF;  // SetBkColor
+  HGDIOBJ pen = nullptr;
+  HGDIOBJ brush = nullptr;
+  COLORREF textColor = RGB(0, 0, 0);
+  COLORREF bkColor = RGB(255, 255, 255);
+  int bkMode = OPAQUE;
+  UINT textAlign = TA_LEFT | TA_TOP;
+  int stretchMode = BLACKONWHITE;
+  POINT position{0, 0};
+  std::vector<POINT> clip;  // a copy of the selected clip region's polygon
   std::unique_ptr<CDC> object;  // CWnd::GetDC's object
+};
+
+// What was drawn on windows, per window; the serial orders records across
+// windows.
+struct RecordedDrawing {
+  std::uint64_t serial = 0;
+  platform::DrawingRecord record;
 };
 
 struct Cursor {
@@ -200,6 +223,11 @@ struct LiveState {
   DWORD lastError = 0;
   HFONT systemFont = nullptr;
   std::optional<std::time_t> fixedClock;  // platform/clock.h; none: the system's
+  HPEN stockPen = nullptr;      // black, 1 pixel, solid
+  HBRUSH stockBrush = nullptr;  // white
+  HBITMAP stockBitmap = nullptr;  // 1 x 1, what a new memory context holds
+  std::map<HWND, std::vector<RecordedDrawing>> drawing;
+  std::uint64_t drawingSerial = 0;
 };
 
 // What belongs to loaded modules and the host's configuration.
@@ -231,6 +259,10 @@ std::uintptr_t HandleKey(Handle handle) {
 Window* FindWindow(HWND handle);
 GdiObject* FindGdiObject(HGDIOBJ handle);
 DeviceContext* FindDC(HDC handle);
+
+// Records a drawing operation of a window's context (gdi_drawing.cpp); a
+// context of no window (memory, screen) records nothing.
+void RecordDrawing(const DeviceContext& dc, platform::DrawingRecord record);
 
 void SetError(DWORD error);
 

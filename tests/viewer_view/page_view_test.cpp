@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi.h"
 #include "tests/viewer_view/view_test_fixture.h"
 #include "viewer/core/atoms.h"
 #include "viewer/core/host_error.h"
@@ -123,6 +124,39 @@ TEST_F(PageViewTest, DrawNowDrawsWhatIsPendingThenNotifies) {
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[1].kind, DrawEntry::Kind::kRedraw);
   EXPECT_EQ(log[1].rect.bottom, 1000);
+}
+
+// What a plug-in draws on the view's window with the platform's graphics is
+// printed by `dump drawing` among the host's own drawing, in the order drawn.
+TEST_F(PageViewTest, WindowDrawingIsInterleavedWithTheHostsDrawing) {
+  const DeviceRect square{583, -5, 619, 31};
+  AV::FillRect(view_, &square);
+  void* port = AV::AcquirePageViewPort(view_);
+  const HWND window = *static_cast<HWND*>(port);
+  HDC dc = GetDC(window);
+  HPEN pen = CreatePen(PS_SOLID, 3, RGB(255, 0, 0));
+  HGDIOBJ old = SelectObject(dc, pen);
+  MoveToEx(dc, 100, 100, nullptr);
+  LineTo(dc, 110, 104);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  DeleteObject(pen);
+  AV::DrawRectOutline(view_, &square, 1, nullptr, 1);
+  HDC again = GetDC(window);
+  const RECT handle{0, 0, 3, 3};
+  InvertRect(again, &handle);
+  ReleaseDC(window, again);
+  AV::ReleasePageViewPort(view_, port);
+  const SessionRun run = RunSession("dump drawing\ndump drawing\n");
+  EXPECT_EQ(run.out,
+            "> dump drawing\n"
+            "fill (583,-5)-(619,31) rgb(0,0,0)\n"
+            "line (100,100)-(110,104) width 3 colour FF0000\n"
+            "outline (583,-5)-(619,31) width 1 rgb(0,0,0)\n"
+            "invert (0,0)-(3,3)\n"
+            "> dump drawing\n"
+            "drawing: none\n")
+      << run.err;
 }
 
 TEST_F(PageViewTest, PageEditsAndPortsBalance) {

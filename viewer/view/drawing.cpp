@@ -37,7 +37,7 @@ void FillRect(PageView view, const DeviceRect* rect) {
   entry.kind = DrawEntry::Kind::kFill;
   entry.rect = ExpectRect(rect, "FillRect");
   entry.color = v.color;
-  v.drawing.push_back(entry);
+  AppendDrawing(v, entry);
 }
 
 void DrawRectOutline(PageView view, const DeviceRect* rect, Int32 lineWidth, Fixed*,
@@ -49,7 +49,7 @@ void DrawRectOutline(PageView view, const DeviceRect* rect, Int32 lineWidth, Fix
   entry.color = v.color;
   entry.lineWidth = lineWidth;
   entry.dashCount = dashCount;
-  v.drawing.push_back(entry);
+  AppendDrawing(v, entry);
 }
 
 void InvalidateRect(PageView view, const DeviceRect* rect) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi.h"
 #include "viewer/core/atoms.h"
 #include "viewer/core/callbacks.h"
 #include "viewer/core/host_error.h"
@@ -127,7 +128,7 @@ void DrawPending(PageViewObject& view) {
     entry.kind = DrawEntry::Kind::kRedraw;
     entry.rect = r;
     entry.color = view.color;
-    view.drawing.push_back(entry);
+    AppendDrawing(view, entry);
   }
   ++view.drawPasses;
   const ViewDoc doc = view.doc;
@@ -136,7 +137,28 @@ void DrawPending(PageViewObject& view) {
   RaisePageViewDrawn(HandleOf(view));
 }
 
+namespace {
+
+// Moves the platform's records of the view's window into the log.
+void CollectWindowDrawing(PageViewObject& view) {
+  if (view.window == nullptr || !IsLiveWindow(view.window)) return;
+  for (const platform::DrawingRecord& record : platform::TakeDrawing(view.window)) {
+    DrawEntry entry;
+    entry.kind = DrawEntry::Kind::kGdi;
+    entry.gdi = platform::FormatDrawing(record);
+    view.drawing.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
+
+void AppendDrawing(PageViewObject& view, DrawEntry entry) {
+  CollectWindowDrawing(view);
+  view.drawing.push_back(std::move(entry));
+}
+
 std::vector<DrawEntry> TakeDrawingLog(PageViewObject& view) {
+  CollectWindowDrawing(view);
   std::vector<DrawEntry> log;
   log.swap(view.drawing);
   return log;

@@ -28,14 +28,18 @@ inline constexpr Int16 kApertureHeight = 1000;
 inline constexpr Fixed kMinZoom = kFixedOne / 100;
 inline constexpr Fixed kMaxZoom = 64 * kFixedOne;
 
-// One entry of a page view's drawing log.
+// One entry of a page view's drawing log: the host's own drawing (fills,
+// outlines, redraws) and, in the order drawn, what plug-ins drew with the
+// platform's graphics on the view's window (kGdi, printed by the platform's
+// FormatDrawing, in window pixels).
 struct DrawEntry {
-  enum class Kind { kFill, kOutline, kRedraw };
+  enum class Kind { kFill, kOutline, kRedraw, kGdi };
   Kind kind = Kind::kFill;
   DeviceRect rect{};
   Color color{};         // the drawing colour at the time (fill, outline)
   Int32 lineWidth = 0;   // outline
   Int32 dashCount = 0;   // outline
+  std::string gdi;       // kGdi: the platform's line for the record
 };
 
 // The record AcquirePageViewPort answers. Its first word is the page view's
@@ -86,6 +90,10 @@ void Invalidate(PageViewObject& view, const DeviceRect& rect);
 // the annotation handlers' draw procedures for the page's annotations, then
 // notification 13. Nothing pending: nothing happens.
 void DrawPending(PageViewObject& view);
+
+// Appends to the view's drawing log, after what was drawn on its window
+// with the platform's graphics until now.
+void AppendDrawing(PageViewObject& view, DrawEntry entry);
 
 // The drawing log since the last call, which empties it.
 std::vector<DrawEntry> TakeDrawingLog(PageViewObject& view);

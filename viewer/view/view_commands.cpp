@@ -284,7 +284,7 @@ const CommandRegistrar kDumpSelection{{"dump selection", "dump selection",
     }}};
 
 const CommandRegistrar kDumpDrawing{{"dump drawing", "dump drawing",
-    "prints what the front page view drew since the last `dump drawing`",
+    "prints what the front page view drew since the last `dump drawing`, with what plug-ins drew on its window",
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 0, 0, "dump drawing");
       const std::vector<DrawEntry> log = TakeDrawingLog(FrontView("dump drawing"));
@@ -299,6 +299,7 @@ const CommandRegistrar kDumpDrawing{{"dump drawing", "dump drawing",
                   << ColorText(e.color) << '\n';
             break;
           case DrawEntry::Kind::kRedraw: c.out << "redraw " << DeviceRectText(e.rect) << '\n'; break;
+          case DrawEntry::Kind::kGdi: c.out << e.gdi << '\n'; break;
         }
       }
     }}};

@@ -4,6 +4,7 @@
 
 #include "platform/app.h"
 #include "platform/bitmap_button.h"
+#include "platform/color_dialog.h"
 #include "platform/data_exchange.h"
 #include "platform/dialog.h"
 #include "platform/file.h"
