@@ -66,7 +66,7 @@ TEST_F(DateDialogTest, OpensWithTheFilterDateInItsStandardForms) {
     }
     if (control.id == 1028 || (control.id >= 1013 && control.id <= 1020 && control.id != 1016) ||
         (control.id >= 1033 && control.id <= 1037)) {
-      EXPECT_EQ(control.font, "\"Helv\" -8 weight 400");
+      EXPECT_EQ(control.font, "\"Helv\" -8");
     }
     if (control.kind == "edit" && !control.readOnly) {
       EXPECT_TRUE(control.ownColors);
@@ -90,7 +90,7 @@ TEST_F(DateDialogTest, OpensWithTheFilterDateInItsStandardForms) {
 TEST_F(DateDialogTest, AYearOf2001OpensWithoutAMessage) {
   SetFilterDate(2001, 3, 9, 0, 0, 0);
   Fields fields;
-  platform::QueueDialogAnswer({Capture(&fields), DialogStep::Press(IDCANCEL)});
+  platform::QueueDialogAnswer({Capture(&fields), DialogStep::Escape()});
   EXPECT_FALSE(glintlist::RunDateFilterDialog(43001));
   EXPECT_EQ(fields.text[1013], "2001");
   EXPECT_EQ(fields.text[1017], "12");
@@ -125,7 +125,7 @@ TEST_F(DateDialogTest, LeavingAFieldNormalisesIt) {
     Fields fields;
     const int other = c.field == 1015 ? 1014 : 1015;
     platform::QueueDialogAnswer({DialogStep::SetText(c.field, c.typed), DialogStep::Focus(other), Capture(&fields),
-                                 DialogStep::Press(IDCANCEL)});
+                                 DialogStep::Escape()});
     glintlist::RunDateFilterDialog(43001);
     EXPECT_EQ(fields.text[c.field], c.shown);
     EXPECT_EQ(fields.text[1020], c.ampm);
@@ -162,21 +162,25 @@ TEST_F(DateDialogTest, TheArrowsStepTheFieldThatLastHadTheFocus) {
     SetFilterDate(c.year, c.month, c.day, c.hour, 4, 59);
     Fields fields;
     platform::QueueDialogAnswer(
-        {DialogStep::Focus(c.field), DialogStep::Press(c.button), Capture(&fields), DialogStep::Press(IDCANCEL)});
+        {DialogStep::Focus(c.field), DialogStep::Press(c.button), Capture(&fields), DialogStep::Escape()});
     glintlist::RunDateFilterDialog(43001);
     for (const auto& [id, text] : c.after) EXPECT_EQ(fields.text[id], text) << id;
     EXPECT_EQ(fields.focus, c.field);
   }
-  // The second 59 steps up to 00; a field that is no number stays as it is.
+  // The second 59 steps up to 00; a field that is no number is left as it is
+  // and keeps the focus (a step request straight from the spin button).
   SetFilterDate(1997, 1, 15, 10, 4, 59);
   Fields seconds, word;
   platform::QueueDialogAnswer({DialogStep::Focus(1019), DialogStep::Press(1021), Capture(&seconds),
-                               DialogStep::Focus(1014), DialogStep::SetText(1015, "x1"), DialogStep::Press(1021),
-                               Capture(&word), DialogStep::Press(IDCANCEL)});
+                               DialogStep::SetText(1019, "5x"),
+                               DialogStep::Inspect([](HWND dialog) {
+                                 SendMessage(dialog, WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0);
+                               }),
+                               Capture(&word), DialogStep::Escape()});
   glintlist::RunDateFilterDialog(43001);
   EXPECT_EQ(seconds.text[1019], "00");
-  EXPECT_EQ(word.text[1015], "00");  // left, the day normaliser wrote "00"; the step left it
-  EXPECT_EQ(word.focus, 1015);
+  EXPECT_EQ(word.text[1019], "5x");
+  EXPECT_EQ(word.focus, 1019);
 }
 
 TEST_F(DateDialogTest, OkChecksEveryFieldInOrder) {
@@ -216,7 +220,7 @@ TEST_F(DateDialogTest, OkChecksEveryFieldInOrder) {
     std::vector<DialogStep> steps = c.steps;
     Fields fields;
     steps.push_back(Capture(&fields));
-    steps.push_back(DialogStep::Press(IDCANCEL));
+    steps.push_back(DialogStep::Escape());
     platform::QueueDialogAnswer(steps);
     EXPECT_EQ(glintlist::RunDateFilterDialog(43001) != 0, c.accepted);
     if (c.accepted) {

@@ -4,6 +4,9 @@
 #include "annotation_list/header_popups.h"
 #include "list_filter_fixture.h"
 #include "platform/menu.h"
+#include "platform/win32.h"
+
+#include <functional>
 
 namespace ombra::test {
 namespace {
@@ -61,7 +64,9 @@ TEST_F(ListFilterTest, TheFirstItemsShowTheFilterInForce) {
     }
     EXPECT_EQ(Chosen(items), c.chosen);
     EXPECT_TRUE(items.front().grayed);
-    if (c.popup == 'I') EXPECT_EQ(c.s.informationChoice, c.chosen == "Error Unknown Information" ? 8 : c.s.informationChoice);
+    if (c.chosen == "Error Unknown Information") {
+      EXPECT_EQ(c.s.informationChoice, 8);
+    }
   }
 }
 
