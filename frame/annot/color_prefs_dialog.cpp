@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/annot/color_choice.h"
+#include "platform/color_dialog.h"
 
 namespace ombra::frame {
 
@@ -38,6 +39,8 @@ void CColorPrefsDlg::OnColorChange() {
     m_color = dc->GetNearestColor(m_color);
     ReleaseDC(dc);
   }
+  CColorDialog colors(m_color, 0, nullptr);
+  if (colors.DoModal() == IDOK) m_color = colors.GetColor();
 }
 
 }  // namespace ombra::frame

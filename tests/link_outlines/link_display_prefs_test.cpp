@@ -3,6 +3,7 @@
 // the keys written and their order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,40 @@ TEST_F(LinkDisplayPrefsTest, ANewFileStartsBlackWithTheButtonAndClearingTheBoxRe
   EXPECT_EQ(ReadSettingsFile(),
             "[Wirelamp 1.2]\nversion=12\nstate=0\nbutton=0\nchoice=0\npenwidth=1\nred=0\ngreen=0\n"
             "blue=0\n");
+}
+
+TEST_F(LinkDisplayPrefsTest, CustomOpensTheColourDialogOnTheStoredColour) {
+  WriteSettingsFile(
+      "[Wirelamp 1.2]\nversion=12\nstate=0\nbutton=1\nchoice=8\npenwidth=1\nred=32768\ngreen=16384\n"
+      "blue=0\n");
+  Load();
+  platform::QueueDialogAnswer({DialogStep::PickCombo(1001, 0), DialogStep::PickCombo(1001, 8),
+                               DialogStep::Press(IDOK)});
+  platform::QueueDialogAnswer({DialogStep::SetText(706, "255"), DialogStep::SetText(707, "0"),
+                               DialogStep::SetText(708, "255"), DialogStep::Press(IDOK)});
+  ASSERT_TRUE(RunMenuItem(kPrefsItem));
+  const auto runs = platform::DialogRuns();
+  ASSERT_EQ(runs.size(), 2u);
+  // The colour dialog (template 10) runs inside the Preferences dialog.
+  const auto colour = std::find_if(runs.begin(), runs.end(),
+                                   [](const platform::DialogRun& r) { return r.shown.templateId == 10; });
+  ASSERT_NE(colour, runs.end());
+  std::vector<std::string> channels;
+  for (const auto& control : colour->shown.controls) {
+    if (control.id >= 706 && control.id <= 708) channels.push_back(control.text);
+  }
+  EXPECT_EQ(channels, (std::vector<std::string>{"128", "64", "0"}));
+  EXPECT_EQ(ReadSettingsFile(),
+            "[Wirelamp 1.2]\nversion=12\nstate=0\nbutton=1\nchoice=8\npenwidth=1\nred=65280\n"
+            "green=0\nblue=65280\n");
+}
+
+TEST_F(LinkDisplayPrefsTest, CancelAfterChoosingACustomColourChangesNothing) {
+  Load();
+  platform::QueueDialogAnswer({DialogStep::PickCombo(1001, 8), DialogStep::Press(IDCANCEL)});
+  platform::QueueDialogAnswer({DialogStep::SetText(706, "200"), DialogStep::Press(IDOK)});
+  ASSERT_TRUE(RunMenuItem(kPrefsItem));
+  EXPECT_EQ(ReadSettingsFile(), "");
 }
 
 TEST_F(LinkDisplayPrefsTest, CancelChangesNothing) {

@@ -57,7 +57,9 @@ TEST_F(TextCommandsTest, WithoutATextSelectionAlert12AndNothingChanges) {
     const std::string after = run.out.substr(run.out.find("> dump annotations", run.out.find("> menu")));
     EXPECT_EQ(OutputBlock(before, "page 1:"), OutputBlock(after, "page 1:"));
     EXPECT_EQ(OutputBlock(before, "outline:"), OutputBlock(after, "outline:"));
-    EXPECT_EQ(OutputBlock(run.out, "cursor:"), Lines{"cursor: none"});
+    // The wait cursor gave way to the cursor shown before, none: set back as
+    // a null cursor, which is the viewer's arrow.
+    EXPECT_EQ(OutputBlock(run.out, "cursor:"), Lines{"cursor: stock 0"});
     EXPECT_EQ(OutputBlock(run.out, "progress:"), Lines{"progress: none"});
   });
 }

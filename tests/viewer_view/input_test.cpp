@@ -11,6 +11,7 @@
 #include "viewer/core/host_settings.h"
 #include "viewer/view/cursors.h"
 #include "viewer/view/input.h"
+#include "viewer/view/page_views.h"
 
 namespace ombra::test {
 namespace {
@@ -39,7 +40,7 @@ Recorded gRec;
 Bool16 gToolAnswer = 1;
 Bool16 gToolEnabled = 1;
 Bool16 gAnnotAnswer = 1;
-enum class ClickMode { kPoll, kDragNew, kDragExisting } gMode = ClickMode::kPoll;
+enum class ClickMode { kPoll, kDragNew, kDragExisting, kInvalidate } gMode = ClickMode::kPoll;
 
 Bool16 ToolClick(ToolRecord*, PageView view, Int16 x, Int16 y, Int16 flags, Int16) {
   ++gRec.clicks;
@@ -56,6 +57,11 @@ Bool16 ToolClick(ToolRecord*, PageView view, Int16 x, Int16 y, Int16 flags, Int1
     case ClickMode::kDragExisting: {
       const DeviceRect start{10, 20, 30, 40};
       AV::DragExistingRect(view, x, y, &start, &gRec.dragged, 0, 0);
+      break;
+    }
+    case ClickMode::kInvalidate: {
+      const DeviceRect area{x, y, static_cast<Int16>(x + 5), static_cast<Int16>(y + 5)};
+      AV::InvalidateRect(view, &area);
       break;
     }
   }
@@ -202,6 +208,22 @@ TEST_F(InputTest, TheToolGetsTheModifierKeysAsFlags) {
   EXPECT_EQ(gRec.flags, 9);
 }
 
+// As a host paints after a press, what the press invalidated is drawn when
+// the gesture ends, without a DrawNow.
+TEST_F(InputTest, WhatAPressInvalidatedIsDrawnWhenItEnds) {
+  UseTool();
+  gMode = ClickMode::kInvalidate;
+  viewer::PageViewObject& view = viewer::ExpectPageView(view_);
+  viewer::TakeDrawingLog(view);
+  Press({kOverNothing});
+  const auto log = viewer::TakeDrawingLog(view);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].kind, viewer::DrawEntry::Kind::kRedraw);
+  EXPECT_EQ(log[0].rect.left, kOverNothing.x);
+  EXPECT_EQ(log[0].rect.bottom, kOverNothing.y + 5);
+  EXPECT_TRUE(view.pending.empty());
+}
+
 // Moving over the page asks the active tool's cursor procedure; when it sets
 // no cursor the viewer shows its arrow.
 TEST_F(InputTest, TheCursorProcedureRunsOnMovesAndPresses) {
@@ -217,7 +239,8 @@ TEST_F(InputTest, TheCursorProcedureRunsOnMovesAndPresses) {
   EXPECT_EQ(AV::GetCursor(), wait);
   EXPECT_EQ(viewer::DescribeCursor(wait), "stock 1112");
   AV::SetCursor(nullptr);
-  EXPECT_EQ(AV::GetCursor(), nullptr);
+  EXPECT_EQ(AV::GetCursor(), AV::GetStockCursor(viewer::kArrowCursorId))
+      << "a null cursor is the viewer's arrow";
 }
 
 }  // namespace

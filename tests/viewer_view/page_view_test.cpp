@@ -219,6 +219,33 @@ TEST_F(PageViewTest, AnnotationsUnderAPoint) {
   EXPECT_EQ(r.bottom, 2 * (756 - 350));
 }
 
+// A moved annotation of the shown page has its old and new places redrawn,
+// a removed one the place it had; annotations of other pages draw nothing.
+TEST_F(PageViewTest, MovingOrRemovingAnAnnotationInvalidatesItsPlaces) {
+  const Page page = viewer::PageOf(model_, 0);
+  const Annot upper = PD::GetAnnot(page, 1);
+  const FixedRect moved{400 * kFixedOne, 300 * kFixedOne, 420 * kFixedOne, 280 * kFixedOne};
+  PD::SetAnnotRect(upper, &moved);
+  PD::RemoveAnnot(page, 0);  // the lower square, [300 300 400 400]
+  const FixedRect elsewhere{0, 20 * kFixedOne, 20 * kFixedOne, 0};
+  PD::AddNewAnnot(viewer::PageOf(model_, 1), -2, viewer::AtomOf("Square"), &elsewhere);
+  PD::SetAnnotRect(PD::GetAnnot(viewer::PageOf(model_, 1), 0), &moved);
+  EXPECT_TRUE(viewer::TakeDrawingLog(View()).empty()) << "invalidating draws nothing yet";
+
+  AV::DrawNow(view_);
+  std::vector<std::string> redrawn;
+  for (const DrawEntry& e : viewer::TakeDrawingLog(View())) {
+    ASSERT_EQ(e.kind, DrawEntry::Kind::kRedraw);
+    redrawn.push_back(std::to_string(e.rect.left) + "," + std::to_string(e.rect.top) + "," +
+                      std::to_string(e.rect.right) + "," + std::to_string(e.rect.bottom));
+  }
+  EXPECT_EQ(redrawn, (std::vector<std::string>{
+                         "314,306,414,406",  // the upper square where it was
+                         "364,456,384,476",  // where it went
+                         "264,356,364,456",  // the removed lower square
+                     }));
+}
+
 TEST_F(PageViewTest, DestinationOfTheCurrentView) {
   AV::GoToPage(view_, 1);
   const Dest dest = AV::MakeDestFromView(view_, viewer::AtomOf("XYZ"), model_);

@@ -247,7 +247,11 @@ void RemoveAnnot(Page pageHandle, Int32 index) {
                                      " has no annotation " + std::to_string(index));
   }
   const AnnotSlot slot = slots[static_cast<std::size_t>(index)];
-  const CosObj words = WordsOf(*page.doc, slot.dict);
+  const Annot removed = PlacedAnnotWords(*page.doc, slot.dict);
+  const CosObj words = AsCosObj(removed);
+  FixedRect area{};
+  GetAnnotRect(removed, &area);
+  ViewsOnAnnotAreaChanged(page.doc->AsDoc(), removed, area);
   page.annots.array.eraseItem(slot.position);
   page.annots.slots.erase(page.annots.slots.begin() + index);
   page.annots.indexed = false;
@@ -304,7 +308,12 @@ void GetAnnotRect(Annot annot, FixedRect* out) {
 void SetAnnotRect(Annot annot, const FixedRect* rect) {
   AnnotRef ref = RequireAnnot(annot, "SetAnnotRect");
   if (rect == nullptr) RaiseHostError(kErrBadArgument, "SetAnnotRect: no rectangle");
-  PutAnnotKey(ref, "/Rect", RectArray(*rect), "Rect");
+  FixedRect old{};
+  GetAnnotRect(annot, &old);
+  const FixedRect changed = *rect;
+  ViewsOnAnnotAreaChanged(ref.doc->AsDoc(), annot, old);
+  PutAnnotKey(ref, "/Rect", RectArray(changed), "Rect");
+  ViewsOnAnnotAreaChanged(ref.doc->AsDoc(), annot, changed);
 }
 
 Bool16 GetAnnotColor(Annot annot, Color* out) {

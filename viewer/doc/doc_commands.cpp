@@ -1,5 +1,7 @@
 // Session commands on documents: open, front, close, save, documents,
 // raise-undated.
+#include "viewer/doc/doc_commands.h"
+
 #include <string>
 
 #include "viewer/core/host_error.h"
@@ -10,11 +12,6 @@
 
 namespace ombra::viewer {
 
-namespace {
-
-std::string Name(ViewDoc doc) { return Cp1252ToUtf8(DocTitle(doc)); }
-
-// The open document with a 1-based number of the opening order.
 ViewDoc NumberedDocument(const std::string& text, const char* what) {
   const long n = ParseIntArg(text, what, 1, INT32_MAX);
   const auto docs = OpenDocuments();
@@ -24,6 +21,10 @@ ViewDoc NumberedDocument(const std::string& text, const char* what) {
   }
   return docs[static_cast<std::size_t>(n - 1)];
 }
+
+namespace {
+
+std::string Name(ViewDoc doc) { return Cp1252ToUtf8(DocTitle(doc)); }
 
 ViewDoc FrontOrFail(const char* what) {
   ViewDoc front = FrontDocument();

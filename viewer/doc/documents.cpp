@@ -37,6 +37,7 @@ void MakePdfLibraryStatics() {
 // Fallbacks for the hooks that viewer/view defines.
 [[gnu::weak]] void ViewsOnDocumentClosing(ViewDoc) {}
 [[gnu::weak]] void ViewsOnFrontDocumentChanged(ViewDoc) {}
+[[gnu::weak]] void ViewsOnAnnotAreaChanged(Doc, Annot, const FixedRect&) {}
 
 namespace {
 

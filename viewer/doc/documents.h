@@ -74,6 +74,12 @@ void ViewsOnDocumentClosing(ViewDoc doc);
 // before notification 2 goes to the plug-ins.
 void ViewsOnFrontDocumentChanged(ViewDoc front);
 
+// An annotation of the document covers or covered `rect` (page space) and
+// that area has changed: PDModel.SetAnnotRect calls it with the old and the
+// new rectangle, PDModel.RemoveAnnot with the rectangle before the removal.
+// A page view that shows the annotation's page invalidates the area.
+void ViewsOnAnnotAreaChanged(Doc doc, Annot annot, const FixedRect& rect);
+
 // ---------------------------------------------------------------------------
 // Handles
 // ---------------------------------------------------------------------------

@@ -1,5 +1,5 @@
-// Session commands that print a document: dump annotations, dump outline,
-// dump info.
+// Session commands that print a document: dump annotations, dump annot,
+// dump outline, dump info.
 #include <cstdio>
 #include <map>
 #include <set>
@@ -10,10 +10,12 @@
 #include "viewer/core/op_impls.h"
 #include "viewer/doc/annotations.h"
 #include "viewer/doc/destinations.h"
+#include "viewer/doc/doc_commands.h"
 #include "viewer/doc/document.h"
 #include "viewer/doc/documents.h"
 #include "viewer/doc/fixed_values.h"
 #include "viewer/doc/pdf_dates.h"
+#include "viewer/doc/pdf_syntax.h"
 #include "viewer/doc/text_encoding.h"
 #include "viewer/session/commands.h"
 
@@ -105,6 +107,49 @@ const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations",
         }
       }
       c.out << total << " annotations\n";
+    }}};
+
+// dump annot [--doc N] PAGE INDEX [KEY]: the keys of one annotation's
+// dictionary in PDF syntax, one a line; with KEY that key alone.
+const CommandRegistrar kDumpAnnot{{"dump annot", "dump annot [--doc N] PAGE INDEX [KEY]",
+    "prints every key of one annotation's dictionary (or one key) with its value in PDF syntax",
+    [](const CommandArgs& all, CommandContext& c) {
+      const char* usage = "dump annot [--doc N] PAGE INDEX [KEY]";
+      CommandArgs args = all;
+      Document* doc = nullptr;
+      if (!args.empty() && args[0] == "--doc") {
+        ExpectArgs(args, 4, 5, usage);
+        doc = FindDocument(NumberedDocument(args[1], "dump annot --doc"));
+        args.erase(args.begin(), args.begin() + 2);
+      }
+      ExpectArgs(args, 2, 3, usage);
+      if (doc == nullptr) doc = &FrontDocumentOrFail("dump annot");
+      const long pages = static_cast<long>(doc->pageObjects.size());
+      const long page = ParseIntArg(args[0], "dump annot: page", 1, INT32_MAX);
+      if (page > pages) {
+        throw ScriptError("dump annot: there is no page " + args[0] + " (" + std::to_string(pages) + " pages)");
+      }
+      const std::vector<AnnotSlot>& slots = AnnotSlots(PageRecord(*doc, static_cast<Int32>(page - 1)));
+      const long index = ParseIntArg(args[1], "dump annot: index", 0, INT32_MAX);
+      if (index >= static_cast<long>(slots.size())) {
+        throw ScriptError("dump annot: page " + args[0] + " has no annotation " + args[1] + " (" +
+                          std::to_string(slots.size()) + " annotations)");
+      }
+      QPDFObjectHandle dict = slots[static_cast<std::size_t>(index)].dict;
+      if (args.size() == 3) {
+        if (args[2].empty() || args[2] == "/") throw ScriptError("dump annot: an empty key");
+        const std::string key = args[2][0] == '/' ? args[2] : "/" + args[2];
+        const std::string name = QPDFObjectHandle::newName(key).unparse();
+        if (!dict.hasKey(key)) {
+          c.out << name << " (absent)\n";
+        } else {
+          c.out << name << ' ' << PdfSyntax(*doc, dict.getKey(key)) << '\n';
+        }
+        return;
+      }
+      for (const std::string& key : dict.getKeys()) {
+        c.out << QPDFObjectHandle::newName(key).unparse() << ' ' << PdfSyntax(*doc, dict.getKey(key)) << '\n';
+      }
     }}};
 
 // The fit and numbers of the explicit destination a GoTo action leads to,

@@ -16,6 +16,7 @@
 #include "viewer/ui/modifier_keys.h"
 #include "viewer/ui/toolbar.h"
 #include "viewer/ui/tools.h"
+#include "viewer/view/annot_handlers.h"
 
 namespace ombra::viewer {
 
@@ -144,10 +145,11 @@ const CommandRegistrar kHost{{"host", "host NAME VALUE", "changes a host setting
       }
     }}};
 
-const CommandRegistrar kShow{{"show", "show menus|toolbar|alerts|tools|host|settings",
-    "prints the menubar, the toolbar, the alerts shown, the tools, the host settings or the settings file",
+const CommandRegistrar kShow{{"show", "show menus|toolbar|alerts|tools|handlers|host|settings",
+    "prints the menubar, the toolbar, the alerts shown, the tools, the annotation handlers, the "
+    "host settings or the settings file",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 1, "show menus|toolbar|alerts|tools|host|settings");
+      ExpectArgs(args, 1, 1, "show menus|toolbar|alerts|tools|handlers|host|settings");
       const std::string& what = args[0];
       if (what == "menus") {
         c.out << DescribeMenubar();
@@ -164,6 +166,8 @@ const CommandRegistrar kShow{{"show", "show menus|toolbar|alerts|tools|host|sett
         c.out << "active: " << ToolName(active) << (ActiveToolPersistent() ? " (persistent)" : "")
               << '\n';
         for (ToolRecord* tool : RegisteredTools()) c.out << "tool " << ToolName(tool) << '\n';
+      } else if (what == "handlers") {
+        c.out << DescribeAnnotHandlers();
       } else if (what == "host") {
         c.out << DescribeHostSettings();
       } else if (what == "settings") {

@@ -1,11 +1,14 @@
 #include "viewer/view/annot_handlers.h"
 
+#include <cstdio>
 #include <cstring>
+#include <sstream>
 
 #include "viewer/core/atoms.h"
 #include "viewer/core/callbacks.h"
 #include "viewer/core/host_error.h"
 #include "viewer/core/op_impls.h"
+#include "viewer/core/plugin_loader.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/view/page_views.h"
 #include "viewer/view/view_state.h"
@@ -66,6 +69,73 @@ void NotifyAnnotSelection(ViewDoc doc, Annot annot, bool selected) {
   Dispatch(selected ? "the NotifySelected procedure of an annotation handler"
                     : "the NotifyDeselected procedure of an annotation handler",
            [&] { proc(record, annot, handle); });
+}
+
+namespace {
+
+// The words of a handler record after `flags`, by byte offset; words the
+// host gives no name to are shown by offset only.
+struct HandlerWord {
+  std::size_t offset;
+  const char* name;
+  Callback AnnotHandlerRecord::*word;
+};
+constexpr HandlerWord kHandlerWords[] = {
+    {8, "DoClick", &AnnotHandlerRecord::doClick},
+    {12, "AdjustCursor", &AnnotHandlerRecord::adjustCursor},
+    {16, "", &AnnotHandlerRecord::reserved16},
+    {20, "GetViewRect", &AnnotHandlerRecord::getViewRect},
+    {24, "NotifyDeselected", &AnnotHandlerRecord::notifyDeselected},
+    {28, "NotifySelected", &AnnotHandlerRecord::notifySelected},
+    {32, "Draw", &AnnotHandlerRecord::draw},
+    {36, "", &AnnotHandlerRecord::reserved36},
+    {40, "GetType", &AnnotHandlerRecord::getType},
+    {44, "", &AnnotHandlerRecord::proc44},
+    {48, "", &AnnotHandlerRecord::proc48},
+    {52, "", &AnnotHandlerRecord::reserved52},
+    {56, "ValueProc", &AnnotHandlerRecord::valueProc},
+    {60, "", &AnnotHandlerRecord::reserved60},
+    {64, "", &AnnotHandlerRecord::reserved64},
+};
+
+// What the ValueProc answers (called with no annotation), as a number.
+std::string ValueProcAnswer(const RegisteredAnnotHandler& handler) {
+  auto proc = CallbackAs<AnnotValueProc>(handler.words.valueProc);
+  if (proc == nullptr) return "no procedure";
+  Fixed value = 0;
+  AnnotHandlerRecord* record = handler.record;
+  if (!Dispatch("the ValueProc of an annotation handler", [&] { value = proc(record, Annot{}); })) {
+    return "failed";
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value / 65536.0);
+  return text;
+}
+
+}  // namespace
+
+std::string DescribeAnnotHandlers() {
+  std::ostringstream out;
+  const auto& handlers = Views().annotHandlers;
+  if (handlers.empty()) out << "no annotation handlers\n";
+  for (const auto& [subtype, handler] : handlers) {
+    const char* name = AtomText(subtype);
+    char flags[16];
+    std::snprintf(flags, sizeof flags, "0x%x", handler.words.flags);
+    out << (name != nullptr ? name : "?") << " (" << ExtensionLabel(CallbackExtension(handler.words.getType))
+        << "): size " << handler.words.size << ", flags " << flags << "; set:";
+    bool first = true;
+    for (const HandlerWord& w : kHandlerWords) {
+      if (handler.words.*(w.word) == 0) continue;
+      out << (first ? " " : ", ") << w.offset;
+      if (*w.name != '\0') out << ' ' << w.name;
+      if (w.word == &AnnotHandlerRecord::valueProc) out << " (answers " << ValueProcAnswer(handler) << ')';
+      first = false;
+    }
+    if (first) out << " nothing";
+    out << '\n';
+  }
+  return out.str();
 }
 
 namespace impl::AcroView {

@@ -12,6 +12,8 @@
 // viewer's default: nothing, or the page rectangle for GetViewRect.
 #pragma once
 
+#include <string>
+
 #include "frame/host/host_api.h"
 
 namespace ombra::viewer {
@@ -38,5 +40,14 @@ bool AnnotAtPoint(PageView view, Int16 x, Int16 y, Annot* out);
 // of a document; nothing when the document has no page view or the subtype
 // no handler.
 void NotifyAnnotSelection(ViewDoc doc, Annot annot, bool selected);
+
+// The registered handlers in subtype order, one line each: the subtype,
+// the plug-in that registered it, the record's size and flags, and the
+// procedure words that are set, by byte offset and name (the ValueProc with
+// what it answers), e.g.
+//   VELK_foldnook (foldnook32.api): size 68, flags 0x0; set: 8 DoClick,
+//   12 AdjustCursor, 20 GetViewRect, 24 NotifyDeselected, 28 NotifySelected,
+//   32 Draw, 40 GetType, 44, 48
+std::string DescribeAnnotHandlers();
 
 }  // namespace ombra::viewer

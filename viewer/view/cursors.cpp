@@ -44,7 +44,10 @@ namespace impl::AcroView {
 
 HCURSOR GetStockCursor(Int32 id) { return StockCursorHandle(id); }
 
-void SetCursor(HCURSOR cursor) { ShowCursor(cursor); }
+// A null cursor asks for the viewer's own: its arrow.
+void SetCursor(HCURSOR cursor) {
+  ShowCursor(cursor != nullptr ? cursor : StockCursorHandle(kArrowCursorId));
+}
 
 HCURSOR GetCursor() { return Views().cursors.current; }
 

@@ -4,7 +4,8 @@
 // viewer's arrow; 1112 its wait cursor; any id is accepted and keeps its
 // handle for the viewer's life). A cursor a plug-in loaded from its own
 // resources (the platform's LoadCursor) is shown as it is. SetCursor with
-// null shows no cursor.
+// null shows the viewer's arrow (what an annotation handler asks for when it
+// leaves the cursor to the host).
 #pragma once
 
 #include <map>

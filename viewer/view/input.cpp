@@ -86,13 +86,12 @@ ToolRecord* ActiveToolWith(Callback ToolRecord::*proc) {
 
 }  // namespace
 
-PressResult RunGesture(PageView view, const std::vector<DevicePoint>& path) {
-  ExpectPageView(view);
-  if (path.empty()) RaiseHostError(kErrBadArgument, "a gesture needs at least one point");
-  if (Input().buttonDown) RaiseHostError(kErrBadArgument, "a gesture is already in progress");
-  const DevicePoint at = path.front();
-  AdjustCursorAt(view, at);
+namespace {
 
+// Offers the press at the gesture's first point to the tool, then to the
+// annotation under it, while the button follows the path.
+PressResult OfferPress(PageView view, const std::vector<DevicePoint>& path) {
+  const DevicePoint at = path.front();
   PressResult result;
   GestureScope gesture(path);
   const auto flags = static_cast<Int16>(CurrentModifierKeys());
@@ -124,6 +123,19 @@ PressResult RunGesture(PageView view, const std::vector<DevicePoint>& path) {
     result.taker = PressResult::Taker::kAnnotation;
     result.name = subtype;
   }
+  return result;
+}
+
+}  // namespace
+
+PressResult RunGesture(PageView view, const std::vector<DevicePoint>& path) {
+  ExpectPageView(view);
+  if (path.empty()) RaiseHostError(kErrBadArgument, "a gesture needs at least one point");
+  if (Input().buttonDown) RaiseHostError(kErrBadArgument, "a gesture is already in progress");
+  AdjustCursorAt(view, path.front());
+  const PressResult result = OfferPress(view, path);
+  // As a host paints after a press: what the press invalidated is drawn now.
+  if (IsViewHandle(view, ViewHandleKind::kPageView)) DrawPending(ExpectPageView(view));
   return result;
 }
 

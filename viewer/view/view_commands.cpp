@@ -1,6 +1,6 @@
 // Session commands of the page views, the mouse and the selections: page,
-// zoom, redraw, click, drag, stroke, move, select-text, and the dump topics
-// selection, drawing, words, view and cursor.
+// zoom, redraw, click, drag, stroke, move, select-text, delete-selection,
+// and the dump topics selection, drawing, words, view and cursor.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "viewer/core/viewer_state.h"
 #include "viewer/doc/documents.h"
 #include "viewer/session/commands.h"
+#include "viewer/view/annot_handlers.h"
 #include "viewer/view/cursors.h"
 #include "viewer/view/input.h"
 #include "viewer/view/page_text.h"
@@ -204,6 +205,34 @@ const CommandRegistrar kSelectWords{{"select-words", "select-words PAGE FIRST-EN
       std::vector<TextRange> ranges;
       for (std::size_t k = 1; k < args.size(); ++k) ranges.push_back(WordRangeArg(args[k]));
       MakeCurrentTextSelection(doc, MakeTextSelection(model, page, std::move(ranges)), "select-words", c);
+    }}};
+
+const CommandRegistrar kDeleteSelection{{"delete-selection", "delete-selection",
+    "deletes the selected annotation, as the host's Delete key does",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "delete-selection");
+      const ViewDoc doc = FrontOrFail("delete-selection");
+      const SelectionSlot slot = CurrentSelection(doc);
+      if (slot.type == kNullAtom) throw ScriptError("delete-selection: nothing is selected");
+      const std::string type = AtomName(slot.type);
+      if (type != "Annotation") {
+        throw ScriptError("delete-selection: the selection is of type " + type + ", not an annotation");
+      }
+      Annot annot{};
+      std::memcpy(&annot, slot.data, sizeof annot);
+      const Doc model = ModelOf(doc);
+      const Int32 pageNumber = PageOfAnnot(model, annot);
+      if (pageNumber < 0) throw ScriptError("delete-selection: the selected annotation is on no page");
+      const std::string subtype = AtomName(impl::PDModel::GetAnnotSubtype(annot));
+      PageViewObject& view = PageViewFor(doc);
+      if (view.pageNumber == pageNumber) Invalidate(view, AnnotDeviceRect(HandleOf(view), annot));
+      ClearCurrentSelection(doc);
+      // The handler's NotifyDeselected ran in between: look the annotation up again.
+      const Page page = PageOf(model, pageNumber);
+      const Int32 index = impl::PDModel::GetAnnotIndex(page, annot);
+      if (index >= 0) impl::PDModel::RemoveAnnot(page, index);
+      if (FindPageView(doc) == &view) DrawPending(view);
+      c.out << "deleted " << subtype << " from page " << pageNumber + 1 << '\n';
     }}};
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,8 @@
-// What viewer/view does when viewer/doc closes a document or changes the
-// front document.
+// What viewer/view does when viewer/doc closes a document, changes the
+// front document or changes where an annotation lies.
+#include "viewer/core/op_impls.h"
 #include "viewer/doc/documents.h"
+#include "viewer/view/coordinates.h"
 #include "viewer/view/page_text.h"
 #include "viewer/view/page_views.h"
 #include "viewer/view/selections.h"
@@ -19,5 +21,12 @@ void ViewsOnDocumentClosing(ViewDoc doc) {
 }
 
 void ViewsOnFrontDocumentChanged(ViewDoc) {}
+
+void ViewsOnAnnotAreaChanged(Doc doc, Annot annot, const FixedRect& rect) {
+  PageViewObject* view = FindPageView(ViewOf(doc));
+  if (view == nullptr) return;
+  if (impl::PDModel::GetAnnotIndex(CurrentPage(*view), annot) < 0) return;
+  Invalidate(*view, PageRectToDeviceRect(GeometryOf(*view), rect));
+}
 
 }  // namespace ombra::viewer

@@ -1,0 +1,40 @@
+#include "corner_fold/fold_geometry.h"
+
+namespace ombra::foldnook {
+
+namespace {
+
+constexpr Fixed Units(int n) { return n * kFixedOne; }
+
+constexpr Int16 kHandleSize = 3;
+
+Int16 Add(Int16 value, int delta) { return static_cast<Int16>(value + delta); }
+
+}  // namespace
+
+FixedRect CornerFoldRect(const FixedRect& pageBox) {
+  return FixedRect{pageBox.right - Units(29), pageBox.top + Units(1), pageBox.right + Units(3),
+                   pageBox.top - Units(31)};
+}
+
+DeviceRect FoldRedrawArea(const DeviceRect& rect) {
+  return DeviceRect{rect.left, Add(rect.top, -2), Add(rect.right, 5), Add(rect.bottom, 2)};
+}
+
+DeviceRect FoldBackgroundArea(const DeviceRect& rect) {
+  return DeviceRect{rect.left, Add(rect.top, -4), Add(rect.right, 4), rect.bottom};
+}
+
+std::array<DeviceRect, 3> FoldHandleSquares(const DeviceRect& rect) {
+  const Int16 l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
+  const Int16 s = kHandleSize;
+  return {DeviceRect{l, t, Add(l, s), Add(t, s)}, DeviceRect{l, Add(b, -s), Add(l, s), b},
+          DeviceRect{Add(r, -s), Add(b, -s), r, b}};
+}
+
+std::array<POINT, 6> FoldClipPolygon(int x0, int y0, int w, int h) {
+  return {POINT{x0 - 1, y0 - 1}, POINT{x0 - 1, y0 + h + 4}, POINT{x0 + w + 4, y0 + h + 4},
+          POINT{x0 + w + 4, y0 + h + 2}, POINT{x0 + 2, y0 - 1}, POINT{x0 - 1, y0 - 1}};
+}
+
+}  // namespace ombra::foldnook

@@ -1,0 +1,22 @@
+// How a selected ink mark shows: four 3 x 3 pixel handles inside the corners
+// of its device rectangle, and the area redrawn when it joins the selection.
+#pragma once
+
+#include <array>
+
+#include "frame/host/host_api.h"
+
+namespace ombra::scribbet {
+
+// Top left, bottom left, top right, bottom right, in this order.
+std::array<DeviceRect, 4> InkHandleSquares(const DeviceRect& rect);
+
+// How far the rectangle of a mark that joins the selection grows on every
+// side before it is invalidated: its height / 8, truncating toward zero.
+Int16 SelectionGrowth(const DeviceRect& rect);
+
+// Mode 1 fills the four handles black; any other mode invalidates them. The
+// focus goes to the page view's window while the port is held.
+void DrawSelectionHandles(PageView view, const DeviceRect* rect, Int32 mode);
+
+}  // namespace ombra::scribbet
