@@ -97,8 +97,8 @@ void CLinkPropsDlg::OnColorChange() {
     m_customColor = dc->GetNearestColor(m_customColor);
     ReleaseDC(dc);
   }
-  // COLORDIALOG-PENDING CColorDialog colors(m_customColor, 0, nullptr);
-  // COLORDIALOG-PENDING if (colors.DoModal() == IDOK) m_customColor = colors.GetColor();
+  CColorDialog colors(m_customColor, 0, nullptr);
+  if (colors.DoModal() == IDOK) m_customColor = colors.GetColor();
 }
 
 }  // namespace ombra::threadly

@@ -10,6 +10,7 @@
 namespace platform::internal {
 
 LRESULT DialogClassProc(HWND, UINT, WPARAM, LPARAM);  // dialog_manager.cpp
+LRESULT ListBoxProc(HWND, UINT, WPARAM, LPARAM);     // list_box.cpp
 
 namespace {
 
@@ -28,6 +29,8 @@ bool StartsIgnoringCase(const std::string& text, const std::string& prefix) {
   return text.size() >= prefix.size() && SameIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
+}  // namespace
+
 std::string TextOf(LPARAM lParam) {
   return lParam != 0 ? std::string(reinterpret_cast<const char*>(lParam)) : std::string();
 }
@@ -40,8 +43,20 @@ LRESULT CopyOut(const std::string& text, LPARAM lParam) {
   return static_cast<LRESULT>(text.size());
 }
 
+namespace {
+
 LRESULT GenericProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProc(handle, message, wParam, lParam);
+}
+
+void DrawOwnerButton(HWND handle, UINT action) {
+  Window* window = FindWindow(handle);
+  if (window == nullptr) return;
+  UINT state = (window->pushed ? ODS_SELECTED : 0) | (Live().focus == handle ? ODS_FOCUS : 0) |
+               ((window->style & WS_DISABLED) ? ODS_DISABLED : 0);
+  RECT client;
+  ::GetClientRect(handle, &client);
+  DrawControlItem(handle, ODT_BUTTON, 0, action, state, client, 0);
 }
 
 LRESULT ButtonProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -56,7 +71,16 @@ LRESULT ButtonProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case BM_GETSTATE:
-      return window->check | (Live().focus == handle ? BST_FOCUS : 0);
+      return window->check | (window->pushed ? BST_PUSHED : 0) | (Live().focus == handle ? BST_FOCUS : 0);
+    case BM_SETSTATE:
+      if (window->pushed != (wParam != 0)) {
+        window->pushed = wParam != 0;
+        if (ButtonType(*window) == BS_OWNERDRAW && IsPainted(handle)) DrawOwnerButton(handle, ODA_SELECT);
+      }
+      return 0;
+    case WM_PAINT:
+      if (ButtonType(*window) == BS_OWNERDRAW) DrawOwnerButton(handle, ODA_DRAWENTIRE);
+      return 0;
     case BM_SETSTYLE:
       window->style = (window->style & 0xFFFF0000u) | (static_cast<DWORD>(wParam) & 0xFFFFu);
       return 0;
@@ -80,6 +104,12 @@ LRESULT ButtonProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         window->check = window->check ? 0 : 1;
       } else if (type == BS_AUTO3STATE) {
         window->check = (window->check + 1) % 3;
+      } else if (type == BS_OWNERDRAW) {
+        // The user holds the button down, then lets it go.
+        ::SendMessage(handle, BM_SETSTATE, TRUE, 0);
+        ::SendMessage(handle, BM_SETSTATE, FALSE, 0);
+        window = FindWindow(handle);
+        if (window == nullptr) return 0;
       } else if (type == BS_AUTORADIOBUTTON) {
         for (HWND member : RadioGroupOf(handle)) {
           if (Window* other = FindWindow(member)) other->check = member == handle ? 1 : 0;
@@ -89,10 +119,10 @@ LRESULT ButtonProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_SETFOCUS:
-      if (window->style & BS_NOTIFY) NotifyParent(handle, BN_SETFOCUS);
-      return 0;
     case WM_KILLFOCUS:
-      if (window->style & BS_NOTIFY) NotifyParent(handle, BN_KILLFOCUS);
+      if (ButtonType(*window) == BS_OWNERDRAW && IsPainted(handle)) DrawOwnerButton(handle, ODA_FOCUS);
+      if (FindWindow(handle) != nullptr && (window->style & BS_NOTIFY))
+        NotifyParent(handle, message == WM_SETFOCUS ? BN_SETFOCUS : BN_KILLFOCUS);
       return 0;
     default:
       return ::DefWindowProc(handle, message, wParam, lParam);
@@ -152,6 +182,8 @@ LRESULT EditProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+}  // namespace
+
 // Combo boxes and list boxes share their list.
 int InsertItem(Window* window, int index, ListItem item, bool sorted) {
   auto& items = window->items;
@@ -172,6 +204,8 @@ int InsertItem(Window* window, int index, ListItem item, bool sorted) {
   return index;
 }
 
+namespace {
+
 int FindItem(const Window* window, WPARAM start, LPARAM lParam, bool exact) {
   std::string wanted = TextOf(lParam);
   int count = static_cast<int>(window->items.size());
@@ -186,9 +220,13 @@ int FindItem(const Window* window, WPARAM start, LPARAM lParam, bool exact) {
   return -1;
 }
 
+}  // namespace
+
 bool ValidIndex(const Window* window, WPARAM index) {
   return static_cast<std::intptr_t>(index) >= 0 && index < window->items.size();
 }
+
+namespace {
 
 LRESULT ComboBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = FindWindow(handle);
@@ -260,117 +298,6 @@ LRESULT ComboBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KILLFOCUS:
       NotifyParent(handle, CBN_KILLFOCUS);
-      return 0;
-    default:
-      return ::DefWindowProc(handle, message, wParam, lParam);
-  }
-}
-
-LRESULT ListBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-  Window* window = FindWindow(handle);
-  if (window == nullptr) return 0;
-  const bool multiple = (window->style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
-  const bool keepsStrings =
-      !(window->style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) || (window->style & LBS_HASSTRINGS);
-  auto makeItem = [&](LPARAM value) {
-    ListItem item;
-    if (keepsStrings) {
-      item.text = TextOf(value);
-    } else {
-      item.data = static_cast<DWORD_PTR>(value);
-    }
-    return item;
-  };
-  auto& items = window->items;
-  switch (message) {
-    case LB_ADDSTRING:
-      return InsertItem(window, -1, makeItem(lParam), keepsStrings && (window->style & LBS_SORT));
-    case LB_INSERTSTRING:
-      return InsertItem(window, static_cast<int>(static_cast<std::intptr_t>(wParam)), makeItem(lParam), false);
-    case LB_DELETESTRING: {
-      if (!ValidIndex(window, wParam)) return LB_ERR;
-      int index = static_cast<int>(wParam);
-      items.erase(items.begin() + index);
-      if (window->curSel == index) {
-        window->curSel = -1;
-      } else if (window->curSel > index) {
-        --window->curSel;
-      }
-      return static_cast<LRESULT>(items.size());
-    }
-    case LB_RESETCONTENT:
-      items.clear();
-      window->curSel = -1;
-      return 0;
-    case LB_GETCOUNT:
-      return static_cast<LRESULT>(items.size());
-    case LB_SETSEL: {
-      if (!multiple) return LB_ERR;
-      int index = static_cast<int>(lParam);
-      if (index == -1) {
-        for (ListItem& item : items) item.selected = wParam != 0;
-        return 0;
-      }
-      if (!ValidIndex(window, static_cast<WPARAM>(index))) return LB_ERR;
-      items[static_cast<std::size_t>(index)].selected = wParam != 0;
-      window->curSel = index;  // the caret
-      return 0;
-    }
-    case LB_GETSEL:
-      if (!ValidIndex(window, wParam)) return LB_ERR;
-      return multiple ? (items[wParam].selected ? 1 : 0) : (window->curSel == static_cast<int>(wParam));
-    case LB_SETCURSEL:
-      if (multiple) return LB_ERR;
-      if (!ValidIndex(window, wParam)) {
-        window->curSel = -1;
-        return static_cast<std::intptr_t>(wParam) == -1 ? 0 : LB_ERR;
-      }
-      window->curSel = static_cast<int>(wParam);
-      return window->curSel;
-    case LB_GETCURSEL:
-      return window->curSel;
-    case LB_GETCARETINDEX:
-      return window->curSel < 0 ? 0 : window->curSel;
-    case LB_SETCARETINDEX:
-      if (!ValidIndex(window, wParam)) return LB_ERR;
-      window->curSel = static_cast<int>(wParam);
-      return 0;
-    case LB_GETSELCOUNT: {
-      if (!multiple) return LB_ERR;
-      return std::count_if(items.begin(), items.end(), [](const ListItem& item) { return item.selected; });
-    }
-    case LB_GETSELITEMS: {
-      if (!multiple) return LB_ERR;
-      int* out = reinterpret_cast<int*>(lParam);
-      int room = static_cast<int>(wParam);
-      int count = 0;
-      for (std::size_t i = 0; i < items.size() && count < room && out != nullptr; ++i) {
-        if (items[i].selected) out[count++] = static_cast<int>(i);
-      }
-      return count;
-    }
-    case LB_GETTEXT:
-      if (!ValidIndex(window, wParam)) return LB_ERR;
-      if (!keepsStrings) {
-        if (lParam != 0) *reinterpret_cast<DWORD_PTR*>(lParam) = items[wParam].data;
-        return sizeof(DWORD_PTR);
-      }
-      return CopyOut(items[wParam].text, lParam);
-    case LB_GETTEXTLEN:
-      if (!ValidIndex(window, wParam)) return LB_ERR;
-      return keepsStrings ? static_cast<LRESULT>(items[wParam].text.size()) : sizeof(DWORD_PTR);
-    case LB_SETITEMDATA:
-      if (!ValidIndex(window, wParam)) return LB_ERR;
-      items[wParam].data = static_cast<DWORD_PTR>(lParam);
-      return 0;
-    case LB_GETITEMDATA:
-      if (!ValidIndex(window, wParam)) return LB_ERR;
-      return static_cast<LRESULT>(items[wParam].data);
-    case WM_SETFOCUS:
-      if (window->style & LBS_NOTIFY) NotifyParent(handle, LBN_SETFOCUS);
-      return 0;
-    case WM_KILLFOCUS:
-      if (window->style & LBS_NOTIFY) NotifyParent(handle, LBN_KILLFOCUS);
       return 0;
     default:
       return ::DefWindowProc(handle, message, wParam, lParam);

@@ -31,6 +31,19 @@ BaseUnits BaseUnitsOf(const rc::DialogTemplate& dialog) {
 int UnitsX(int units, const BaseUnits& base) { return ::MulDiv(units, base.x, 4); }
 int UnitsY(int units, const BaseUnits& base) { return ::MulDiv(units, base.y, 8); }
 
+// An owner-drawn list box asks its dialog how high its items are, as soon
+// as it exists (the dialog's object is attached by then).
+void MeasureListItems(HWND dialog, HWND list) {
+  RECT client;
+  ::GetClientRect(list, &client);
+  MEASUREITEMSTRUCT measure{ODT_LISTBOX, static_cast<UINT>(::GetDlgCtrlID(list)), 0,
+                            static_cast<UINT>(client.right),
+                            static_cast<UINT>(::SendMessage(list, LB_GETITEMHEIGHT, 0, 0)), 0};
+  ::SendMessage(dialog, WM_MEASUREITEM, measure.CtlID, reinterpret_cast<LPARAM>(&measure));
+  if (measure.itemHeight > 0)
+    ::SendMessage(list, LB_SETITEMHEIGHT, 0, MAKELPARAM(static_cast<WORD>(measure.itemHeight), 0));
+}
+
 }  // namespace
 
 LRESULT DialogClassProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -155,6 +168,7 @@ HWND CreateDialogFromTemplate(HINSTANCE module, const rc::Key& key, HWND parent,
         nullptr);
     if (child == nullptr) continue;
     ::SendMessage(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (control.className == "ListBox" && (control.style & LBS_OWNERDRAWFIXED)) MeasureListItems(handle, child);
   }
   for (const auto& [id, text] : dialog.initStrings) {
     HWND child = ::GetDlgItem(handle, id);

@@ -1,5 +1,8 @@
 #include "platform/gdi_objects.h"
 
+#include "platform/window.h"
+#include "platform/wnd.h"
+
 #include "internal.h"
 
 CGdiObject::~CGdiObject() { DeleteObject(); }
@@ -97,3 +100,12 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object)
 COLORREF CDC::GetNearestColor(COLORREF color) const { return ::GetNearestColor(m_hDC, color); }
 
 BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const { return ::GetTextMetrics(m_hDC, metrics); }
+
+CPaintDC::CPaintDC(CWnd* window) : m_hWnd(window != nullptr ? window->m_hWnd : nullptr) {
+  m_hDC = ::BeginPaint(m_hWnd, &m_ps);
+}
+
+CPaintDC::~CPaintDC() {
+  if (m_hDC != nullptr) ::EndPaint(m_hWnd, &m_ps);
+  m_hDC = nullptr;
+}

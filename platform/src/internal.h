@@ -35,6 +35,30 @@ std::vector<HWND> RadioGroupFrom(HWND first);
 // The radio buttons of the group that holds `member`.
 std::vector<HWND> RadioGroupOf(HWND member);
 
+// The list shared by combo boxes and list boxes (controls.cpp).
+std::string TextOf(LPARAM lParam);
+LRESULT CopyOut(const std::string& text, LPARAM lParam);
+int InsertItem(Window* window, int index, ListItem item, bool sorted);
+bool ValidIndex(const Window* window, WPARAM index);
+
+// List boxes (list_box.cpp): a user's click on an item (modifier 0, or
+// kShiftClick / kCtrlClick), the extended-selection rules applied; answers
+// why it could not be done, or "".
+inline constexpr int kShiftClick = 1;
+inline constexpr int kCtrlClick = 2;
+std::string ClickListItem(HWND list, int item, int modifier, bool doubleClick);
+
+// Painting (painting.cpp).
+void PaintTree(HWND window);  // the window, then its children, when invalid
+// Whether the window is on the screen with nothing pending, so that a
+// change of one item is drawn at once.
+bool IsPainted(HWND window);
+// WM_DRAWITEM to the control's parent, on the control's device context.
+void DrawControlItem(HWND control, UINT type, int item, UINT action, UINT state, const RECT& rect,
+                     DWORD_PTR data);
+// Runs a delivery inside the host's guard (modeless.h).
+bool RunGuarded(const std::string& what, void (*call)(void*), void* context);
+
 // Dialogs (dialog_manager.cpp).
 struct TemplateRef {
   std::shared_ptr<const ModuleResources> holder;
@@ -52,6 +76,8 @@ int EnterButtonId(HWND dialog);
 
 // The scripted user (scripted_user.cpp).
 INT_PTR RunModalDialog(HWND dialog);
+// Carries out one step on a window; answers why it could not be done, or "".
+std::string ApplyDialogStep(HWND window, const DialogStep& step);
 void RecordLine(const std::string& line);
 std::string Quote(const std::string& text);
 

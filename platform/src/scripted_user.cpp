@@ -69,6 +69,24 @@ std::string DialogLabel(const Window& window) {
   return key.named ? Quote(key.name) : std::to_string(key.id);
 }
 
+// Ascending positions as "2,3,9" or runs "0-802".
+std::string PositionRanges(const std::vector<int>& positions) {
+  std::string text;
+  for (std::size_t i = 0; i < positions.size();) {
+    std::size_t j = i;
+    while (j + 1 < positions.size() && positions[j + 1] == positions[j] + 1) ++j;
+    if (!text.empty()) text += ",";
+    text += std::to_string(positions[i]);
+    if (j > i + 1) {
+      text += "-" + std::to_string(positions[j]);
+    } else if (j == i + 1) {
+      text += "," + std::to_string(positions[j]);
+    }
+    i = j + 1;
+  }
+  return text;
+}
+
 std::string RectText(const RECT& rect) {
   return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
          std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top) + ")";
@@ -101,10 +119,40 @@ void AskControlColors(HWND dialog, HWND edit, ControlView* item) {
   ::ReleaseDC(edit, dc);
 }
 
+// The user drags the window's frame: the window is asked for its tracking
+// sizes (WM_GETMINMAXINFO) and the size is kept within them.
+void DragFrameTo(HWND window, int width, int height) {
+  const LiveState& live = Live();
+  MINMAXINFO info{};
+  info.ptMaxSize = POINT{live.screenWidth, live.screenHeight};
+  info.ptMaxPosition = POINT{0, 0};
+  info.ptMinTrackSize = POINT{::GetSystemMetrics(SM_CXMINTRACK), ::GetSystemMetrics(SM_CYMINTRACK)};
+  info.ptMaxTrackSize = POINT{live.screenWidth + 12, live.screenHeight + 12};
+  ::SendMessage(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  width = std::clamp<int>(width, info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
+  height = std::clamp<int>(height, info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
+  ::SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+}  // namespace
+
 // Carries out one step; answers why it could not be done, or "".
-std::string ApplyStep(HWND dialog, const DialogStep& step) {
+std::string internal::ApplyDialogStep(HWND dialog, const DialogStep& step) {
   using Kind = DialogStep::Kind;
   switch (step.kind) {
+    case Kind::Key:
+      // The dialog manager turns Enter and Escape into commands, also in a
+      // modeless dialog; other keys reach the window.
+      if (step.value == static_cast<int>(VK_RETURN)) return ApplyDialogStep(dialog, DialogStep::Enter());
+      if (step.value == static_cast<int>(VK_ESCAPE)) return ApplyDialogStep(dialog, DialogStep::Escape());
+      ::SendMessage(dialog, WM_KEYDOWN, static_cast<WPARAM>(step.value), 1);
+      return "";
+    case Kind::Size:
+      DragFrameTo(dialog, step.value, step.value2);
+      return "";
+    case Kind::Move:
+      ::SetWindowPos(dialog, nullptr, step.value, step.value2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      return "";
     case Kind::Enter: {
       int id = EnterButtonId(dialog);
       HWND button = ::GetDlgItem(dialog, id);
@@ -192,12 +240,19 @@ std::string ApplyStep(HWND dialog, const DialogStep& step) {
         return "control " + std::to_string(step.id) + " is not a button";
       ::SendMessage(control, BM_CLICK, 0, 0);
       return "";
+    case Kind::Click:
+    case Kind::DoubleClick: {
+      if (window->windowClass != WindowClass::ListBox) return "control " + std::to_string(step.id) + " is not a list box";
+      const int modifier = step.value2 == DialogStep::kShift ? kShiftClick
+                           : step.value2 == DialogStep::kCtrl ? kCtrlClick
+                                                              : 0;
+      return ClickListItem(control, step.value, modifier, step.kind == Kind::DoubleClick);
+    }
     default:
       return "";
   }
 }
 
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Steps
@@ -279,22 +334,118 @@ DialogStep DialogStep::Inspect(std::function<void(HWND dialog)> inspect) {
   return step;
 }
 
-std::string DialogStep::Describe() const {
-  std::string number = std::to_string(id);
-  switch (kind) {
-    case Kind::SetText: return "set " + number + " " + internal::Quote(text);
-    case Kind::Check: return "check " + number + (value ? " on" : " off");
-    case Kind::PickRadio: return "radio " + number;
-    case Kind::PickCombo: return "combo " + number + " " + std::to_string(value);
-    case Kind::Focus: return "focus " + number;
-    case Kind::Press: return "press " + number;
-    case Kind::Enter: return "enter";
-    case Kind::Escape: return "escape";
-    case Kind::Close: return "close";
-    case Kind::Show: return "show";
-    case Kind::Inspect: return "inspect";
+DialogStep DialogStep::Click(int id, int item, int modifier) {
+  DialogStep step;
+  step.kind = Kind::Click;
+  step.id = id;
+  step.value = item;
+  step.value2 = modifier;
+  return step;
+}
+
+DialogStep DialogStep::DoubleClick(int id, int item) {
+  DialogStep step;
+  step.kind = Kind::DoubleClick;
+  step.id = id;
+  step.value = item;
+  return step;
+}
+
+DialogStep DialogStep::Key(int virtualKey) {
+  DialogStep step;
+  step.kind = Kind::Key;
+  step.value = virtualKey;
+  return step;
+}
+
+DialogStep DialogStep::Size(int width, int height) {
+  DialogStep step;
+  step.kind = Kind::Size;
+  step.value = width;
+  step.value2 = height;
+  return step;
+}
+
+DialogStep DialogStep::Move(int x, int y) {
+  DialogStep step;
+  step.kind = Kind::Move;
+  step.value = x;
+  step.value2 = y;
+  return step;
+}
+
+namespace {
+
+// The arguments a step takes in its text form.
+enum class StepArgs {
+  kNone,       // enter
+  kId,         // press ID
+  kIdText,     // set ID "text"
+  kIdOnOff,    // check ID on|off
+  kIdIndex,    // combo ID INDEX
+  kIdItemMod,  // click ID ITEM [shift|ctrl]
+  kIdItem,     // dblclick ID ITEM
+  kNumber,     // key VK
+  kTwoNumbers  // size W H
+};
+
+struct StepKindInfo {
+  const char* word;
+  DialogStep::Kind kind;
+  StepArgs args;
+  const char* usage;
+};
+
+// Every step kind with its word and arguments: the one list that parsing
+// and describing read.
+constexpr StepKindInfo kStepKinds[] = {
+    {"set", DialogStep::Kind::SetText, StepArgs::kIdText, "set ID \"text\""},
+    {"check", DialogStep::Kind::Check, StepArgs::kIdOnOff, "check ID on|off"},
+    {"radio", DialogStep::Kind::PickRadio, StepArgs::kId, "radio ID"},
+    {"combo", DialogStep::Kind::PickCombo, StepArgs::kIdIndex, "combo ID INDEX"},
+    {"focus", DialogStep::Kind::Focus, StepArgs::kId, "focus ID"},
+    {"press", DialogStep::Kind::Press, StepArgs::kId, "press ID"},
+    {"enter", DialogStep::Kind::Enter, StepArgs::kNone, "enter"},
+    {"escape", DialogStep::Kind::Escape, StepArgs::kNone, "escape"},
+    {"close", DialogStep::Kind::Close, StepArgs::kNone, "close"},
+    {"show", DialogStep::Kind::Show, StepArgs::kNone, "show"},
+    {"inspect", DialogStep::Kind::Inspect, StepArgs::kNone, nullptr},  // tests only
+    {"click", DialogStep::Kind::Click, StepArgs::kIdItemMod, "click ID ITEM [shift|ctrl]"},
+    {"dblclick", DialogStep::Kind::DoubleClick, StepArgs::kIdItem, "dblclick ID ITEM"},
+    {"key", DialogStep::Kind::Key, StepArgs::kNumber, "key VK"},
+    {"size", DialogStep::Kind::Size, StepArgs::kTwoNumbers, "size W H"},
+    {"move", DialogStep::Kind::Move, StepArgs::kTwoNumbers, "move X Y"},
+};
+
+const StepKindInfo& InfoOf(DialogStep::Kind kind) {
+  for (const StepKindInfo& info : kStepKinds) {
+    if (info.kind == kind) return info;
   }
-  return "?";
+  return kStepKinds[0];
+}
+
+}  // namespace
+
+std::string DialogStep::Describe() const {
+  const StepKindInfo& info = InfoOf(kind);
+  std::string text = info.word;
+  const std::string number = " " + std::to_string(id);
+  switch (info.args) {
+    case StepArgs::kNone: break;
+    case StepArgs::kId: text += number; break;
+    case StepArgs::kIdText: text += number + " " + internal::Quote(this->text); break;
+    case StepArgs::kIdOnOff: text += number + (value ? " on" : " off"); break;
+    case StepArgs::kIdIndex:
+    case StepArgs::kIdItem: text += number + " " + std::to_string(value); break;
+    case StepArgs::kIdItemMod:
+      text += number + " " + std::to_string(value);
+      if (value2 == kShift) text += " shift";
+      if (value2 == kCtrl) text += " ctrl";
+      break;
+    case StepArgs::kNumber: text += " " + std::to_string(value); break;
+    case StepArgs::kTwoNumbers: text += " " + std::to_string(value) + " " + std::to_string(value2); break;
+  }
+  return text;
 }
 
 void QueueDialogAnswer(std::vector<DialogStep> steps) {
@@ -411,6 +562,70 @@ bool ParseId(const StepWord& word, int* id) {
   return true;
 }
 
+
+bool ParseNumber(const StepWord& word, long low, long high, int* out, std::string* why = nullptr) {
+  if (word.quoted || word.separator) return false;
+  const WholeNumber number = ParseWholeNumber(word.text, low, high);
+  if (!number.ok) {
+    if (why != nullptr) *why = number.error;
+    return false;
+  }
+  *out = static_cast<int>(number.value);
+  return true;
+}
+
+// Reads the arguments of one step by its kind's shape; answers false when
+// they do not fit.
+// `detail` may say more than the kind's usage.
+bool ParseStepArgs(const StepKindInfo& info, const std::vector<StepWord>& args, DialogStep* step,
+                   std::string* detail) {
+  step->kind = info.kind;
+  switch (info.args) {
+    case StepArgs::kNone:
+      return args.empty();
+    case StepArgs::kId:
+      return args.size() == 1 && ParseId(args[0], &step->id);
+    case StepArgs::kIdText:
+      if (args.size() != 2 || !ParseId(args[0], &step->id) || !args[1].quoted) return false;
+      step->text = args[1].text;
+      return true;
+    case StepArgs::kIdOnOff:
+      if (args.size() != 2 || !ParseId(args[0], &step->id) || args[1].quoted) return false;
+      if (args[1].text != "on" && args[1].text != "off") return false;
+      step->value = args[1].text == "on" ? 1 : 0;
+      return true;
+    case StepArgs::kIdIndex: {
+      if (args.size() != 2 || !ParseId(args[0], &step->id)) return false;
+      std::string why;
+      if (ParseNumber(args[1], -1, 65535, &step->value, &why)) return true;
+      *detail = "bad entry index: " + why;
+      return false;
+    }
+    case StepArgs::kIdItemMod:
+    case StepArgs::kIdItem: {
+      const std::size_t most = info.args == StepArgs::kIdItemMod ? 3 : 2;
+      if (args.size() < 2 || args.size() > most) return false;
+      if (!ParseId(args[0], &step->id) || !ParseNumber(args[1], 0, 0x7FFFFFFF, &step->value)) return false;
+      if (args.size() == 3) {
+        if (args[2].text == "shift") {
+          step->value2 = DialogStep::kShift;
+        } else if (args[2].text == "ctrl") {
+          step->value2 = DialogStep::kCtrl;
+        } else {
+          return false;
+        }
+      }
+      return true;
+    }
+    case StepArgs::kNumber:
+      return args.size() == 1 && ParseNumber(args[0], 0, 0xFF, &step->value);
+    case StepArgs::kTwoNumbers:
+      return args.size() == 2 && ParseNumber(args[0], -100000, 100000, &step->value) &&
+             ParseNumber(args[1], -100000, 100000, &step->value2);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ParseDialogSteps(std::string_view text, std::vector<DialogStep>* steps, std::string* error) {
@@ -425,53 +640,31 @@ bool ParseDialogSteps(std::string_view text, std::vector<DialogStep>* steps, std
       ++i;
       continue;
     }
-    std::vector<StepWord> args;
-    std::string command = words[i].text;
-    for (char& c : command) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (words[i].quoted) {
       *error = "a step starts with a command, not a text";
       return false;
     }
+    std::string command = words[i].text;
+    for (char& c : command) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     ++i;
+    std::vector<StepWord> args;
     while (i < words.size() && !words[i].separator) args.push_back(words[i++]);
-    auto fail = [&](const std::string& message) {
-      *error = "step " + std::to_string(parsed.size() + 1) + " (" + command + "): " + message;
-      return false;
-    };
-    int id = 0;
-    if (command == "set") {
-      if (args.size() != 2 || !ParseId(args[0], &id) || !args[1].quoted)
-        return fail("expected: set ID \"text\"");
-      parsed.push_back(DialogStep::SetText(id, args[1].text));
-    } else if (command == "check") {
-      if (args.size() != 2 || !ParseId(args[0], &id) || args[1].quoted)
-        return fail("expected: check ID on|off");
-      std::string state = args[1].text;
-      if (state != "on" && state != "off") return fail("expected on or off");
-      parsed.push_back(DialogStep::Check(id, state == "on"));
-    } else if (command == "radio" || command == "focus" || command == "press") {
-      if (args.size() != 1 || !ParseId(args[0], &id)) return fail("expected: " + command + " ID");
-      if (command == "radio") parsed.push_back(DialogStep::PickRadio(id));
-      if (command == "focus") parsed.push_back(DialogStep::Focus(id));
-      if (command == "press") parsed.push_back(DialogStep::Press(id));
-    } else if (command == "combo") {
-      int index = 0;
-      if (args.size() != 2 || !ParseId(args[0], &id) || args[1].quoted)
-        return fail("expected: combo ID INDEX");
-      const WholeNumber number = ParseWholeNumber(args[1].text, -1, 65535);
-      if (args[1].quoted || !number.ok) return fail("bad entry index: " + number.error);
-      index = static_cast<int>(number.value);
-      parsed.push_back(DialogStep::PickCombo(id, index));
-    } else if (command == "enter" || command == "escape" || command == "close" || command == "show") {
-      if (!args.empty()) return fail("takes nothing after it");
-      if (command == "enter") parsed.push_back(DialogStep::Enter());
-      if (command == "escape") parsed.push_back(DialogStep::Escape());
-      if (command == "close") parsed.push_back(DialogStep::Close());
-      if (command == "show") parsed.push_back(DialogStep::Show());
-    } else {
+    const StepKindInfo* info = nullptr;
+    for (const StepKindInfo& kind : kStepKinds) {
+      if (kind.usage != nullptr && command == kind.word) info = &kind;
+    }
+    if (info == nullptr) {
       *error = "unknown step '" + command + "'";
       return false;
     }
+    DialogStep step;
+    std::string detail;
+    if (!ParseStepArgs(*info, args, &step, &detail)) {
+      *error = "step " + std::to_string(parsed.size() + 1) + " (" + command +
+               "): " + (detail.empty() ? std::string("expected: ") + info->usage : detail);
+      return false;
+    }
+    parsed.push_back(std::move(step));
   }
   *steps = std::move(parsed);
   return true;
@@ -512,6 +705,17 @@ DialogView ViewDialog(HWND dialog) {
     item.readOnly = control->windowClass == WindowClass::Edit && (control->style & ES_READONLY);
     item.font = DescribeFont(control->font);
     for (const ListItem& entry : control->items) item.items.push_back(entry.text);
+    if (control->windowClass == WindowClass::ListBox) {
+      item.itemsWithoutText = (control->style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) &&
+                              !(control->style & LBS_HASSTRINGS);
+      const bool multiple = (control->style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+      for (std::size_t i = 0; i < control->items.size(); ++i) {
+        if (item.itemsWithoutText) item.itemData.push_back(control->items[i].data);
+        if (multiple ? control->items[i].selected : control->curSel == static_cast<int>(i))
+          item.selected.push_back(static_cast<int>(i));
+      }
+      item.topIndex = control->topIndex;
+    }
     item.selection = control->curSel;
     item.selStart = control->selStart;
     item.selEnd = control->selEnd;
@@ -539,7 +743,13 @@ std::vector<std::string> FormatDialogView(const DialogView& view) {
       line += control.check == 2 ? " indeterminate" : (control.check ? " checked" : " unchecked");
     if (control.kind == "edit" && control.selEnd > control.selStart)
       line += " sel " + std::to_string(control.selStart) + "-" + std::to_string(control.selEnd);
-    if (control.kind == "combobox" || control.kind == "listbox") {
+    if (control.itemsWithoutText) {
+      line += " items " + std::to_string(control.itemData.size()) + " top " + std::to_string(control.topIndex) +
+              " sel [" + PositionRanges(control.selected) + "] data [";
+      for (std::size_t i = 0; i < control.itemData.size(); ++i)
+        line += (i ? "," : "") + std::to_string(control.itemData[i]);
+      line += "]";
+    } else if (control.kind == "combobox" || control.kind == "listbox") {
       std::string items;
       for (const std::string& item : control.items) items += (items.empty() ? "" : ",") + Quote(item);
       line += " items [" + items + "]";
@@ -647,7 +857,7 @@ INT_PTR RunModalDialog(HWND dialog) {
       continue;
     }
     RecordLine("step " + step.Describe());
-    std::string refusal = ApplyStep(dialog, step);
+    std::string refusal = ApplyDialogStep(dialog, step);
     if (!refusal.empty()) RecordLine("  refused: " + refusal);
   }
   bool answered = !IsOpen(dialog);

@@ -84,6 +84,8 @@ void SetScreenSize(int width, int height) {
 
 void SetScreenDpi(int dpi) { SetScreenDpi(dpi, dpi); }
 
+int ScreenDpi() { return Live().dpiY; }
+
 void SetScreenDpi(int dpiX, int dpiY) {
   Live().dpiX = dpiX;
   Live().dpiY = dpiY;

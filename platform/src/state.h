@@ -18,6 +18,7 @@
 
 #include "image_files.h"
 #include "platform/gdi_objects.h"
+#include "platform/modeless.h"
 #include "platform/scripted_user.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -69,7 +70,10 @@ struct Window {
   std::unique_ptr<CWnd> wrapper;     // CWnd::FromHandle of an unattached window
   std::vector<HWND> children;        // in creation (template) order
   bool destroying = false;
-  bool redraw = true;
+  bool redraw = true;    // WM_SETREDRAW
+  bool invalid = false;  // to be painted (painting.cpp)
+  bool erase = false;
+  std::vector<std::string> controlTexts;  // top-level: texts given to its controls (modeless.h)
 
   // Controls.
   int check = 0;
@@ -78,6 +82,10 @@ struct Window {
   int selStart = 0;
   int selEnd = 0;
   int limit = 0;  // 0: the default limit
+  bool pushed = false;  // buttons held down by the user
+  int topIndex = 0;     // list boxes: the first item shown
+  int itemHeight = 0;   // list boxes: 0 until measured (the system font's height)
+  int anchor = -1;      // extended-selection list boxes: where a Shift click starts
 
   std::unique_ptr<DialogState> dialog;
 };
@@ -234,6 +242,7 @@ struct LiveState {
 struct LastingState {
   std::map<HINSTANCE, ModuleEntry> modules;
   std::string settingsFolder;
+  MessageGuard messageGuard = nullptr;  // the host's (modeless.h)
 };
 
 struct State {

@@ -187,6 +187,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* text, DWOR
   window->text = text != nullptr ? text : "";
   window->rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
   window->frame = ComputeFrame(windowClass, style, exStyle);
+  window->invalid = true;  // never painted yet
   window->proc = ClassProc(windowClass);
   if (style & WS_CHILD) {
     window->parent = parent;
@@ -389,6 +390,10 @@ BOOL SetWindowPos(HWND handle, HWND /*insertAfter*/, int x, int y, int width, in
   next.right = next.left + newWidth;
   next.bottom = next.top + newHeight;
   window->rect = next;
+  const bool moved = next.left != old.left || next.top != old.top || newWidth != Width(old) ||
+                     newHeight != Height(old);
+  if (moved && !(flags & SWP_NOREDRAW)) ::InvalidateRect(handle, nullptr, TRUE);
+  window = FindWindow(handle);
   if (flags & SWP_SHOWWINDOW) window->style |= WS_VISIBLE;
   if (flags & SWP_HIDEWINDOW) window->style &= ~WS_VISIBLE;
   if (next.left != old.left || next.top != old.top) {
@@ -473,6 +478,8 @@ int GetSystemMetrics(int index) {
     case SM_CXFRAME:
     case SM_CYFRAME: return 4;
     case SM_CYSMCAPTION: return 16;
+    case SM_CXMINTRACK: return 112;
+    case SM_CYMINTRACK: return 27;
     default: return 0;
   }
 }
@@ -491,7 +498,10 @@ BOOL ShowWindow(HWND handle, int command) {
   } else {
     window->style &= ~WS_VISIBLE;
   }
-  if ((wasVisible != 0) != show) ::SendMessage(handle, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+  if ((wasVisible != 0) != show) {
+    if (show) ::InvalidateRect(handle, nullptr, TRUE);
+    ::SendMessage(handle, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+  }
   return wasVisible;
 }
 
@@ -522,18 +532,19 @@ BOOL IsWindowEnabled(HWND handle) {
   return window != nullptr && !(window->style & WS_DISABLED) ? TRUE : FALSE;
 }
 
-BOOL InvalidateRect(HWND handle, const RECT* /*rect*/, BOOL /*erase*/) {
-  return FindWindow(handle) != nullptr ? TRUE : FALSE;
-}
-
-BOOL UpdateWindow(HWND handle) { return FindWindow(handle) != nullptr ? TRUE : FALSE; }
 
 // ---------------------------------------------------------------------------
 // Text
 // ---------------------------------------------------------------------------
 
 BOOL SetWindowText(HWND handle, const char* text) {
-  if (FindWindow(handle) == nullptr) return FALSE;
+  Window* window = FindWindow(handle);
+  if (window == nullptr) return FALSE;
+  if (window->parent != nullptr) {
+    // What a person sees change (modeless.h TakeControlTexts).
+    if (Window* top = FindWindow(TopLevelOf(handle)))
+      top->controlTexts.push_back(std::to_string(window->id) + " " + Quote(text != nullptr ? text : ""));
+  }
   return ::SendMessage(handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text != nullptr ? text : ""))
              ? TRUE
              : FALSE;

@@ -104,10 +104,13 @@ TEST(StepTextTest, RefusesBadSteps) {
     const char* error;
   };
   for (const Case& c : {Case{"press", "step 1 (press): expected: press ID"},
-                        Case{"check 5 maybe", "step 1 (check): expected on or off"},
+                        Case{"check 5 maybe", "step 1 (check): expected: check ID on|off"},
                         Case{"enter; set 5 unquoted", "step 2 (set): expected: set ID \"text\""},
                         Case{"set 5 \"open", "unterminated text"}, Case{"jump 5", "unknown step 'jump'"},
-                        Case{"combo 5 x", "step 1 (combo): bad entry index: \"x\" is not a whole number"}}) {
+                        Case{"combo 5 x", "step 1 (combo): bad entry index: \"x\" is not a whole number"},
+                        Case{"click 1009 4 alt", "step 1 (click): expected: click ID ITEM [shift|ctrl]"},
+                        Case{"size 300", "step 1 (size): expected: size W H"},
+                        Case{"key 999", "step 1 (key): expected: key VK"}}) {
     std::vector<DialogStep> steps;
     std::string error;
     EXPECT_FALSE(platform::ParseDialogSteps(c.text, &steps, &error)) << c.text;

@@ -60,6 +60,35 @@ TEST_F(TextEndToEndTest, TheSampleTableOfContentsWithBothPlugInsSavedAndReopened
   EXPECT_EQ(OutputBlock(run.out, "outline:"), kSampleOutline);
 }
 
+TEST_F(TextEndToEndTest, DefaultLinksAreInvisibleBlackAndShowTheCurrentView) {
+  LoadPlugIn("threadly32");
+  const SessionRun run = RunSession("open \"" + SamplePath() + "\"\n"
+                                    "select-text 1 60 668 300 600\nmenu Extensions/Ombra/Threadly\n"
+                                    "dump annot 1 2\ndump annot 1 5 A\n");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_EQ(OutputBlock(run.out, "/A"),
+            (Lines{"/A << /D [page 1 /XYZ 0 792 1] /S /GoTo /Type /Action >>", "/Border [0 0 0]", "/C [0 0 0]",
+                   "/InvisibleRect /N", "/P page 1", "/Rect [72 653.396 140.328 664.196]", "/Subtype /Link",
+                   "/Type /Annot"}))
+      << run.out;
+  EXPECT_NE(run.out.find("/A << /D [page 3 /XYZ 0 792 1] /S /GoTo /Type /Action >>"), std::string::npos);
+}
+
+TEST_F(TextEndToEndTest, ACustomColourFromTheColourDialog) {
+  LoadPlugIn("threadly32");
+  const SessionRun run = RunSession(
+      "open \"" + SamplePath() + "\"\n"
+      "answer press 1008; press OK\n"
+      "answer combo 1016 0; combo 324 8; press OK\n"
+      "answer set 706 \"255\"; set 707 \"128\"; set 708 \"0\"; press OK\n"
+      "menu \"Edit/Ombra Prefs/Threadly...\"\n");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  const std::string settings = ReadSettingsFile();
+  for (const char* entry : {"color=8\n", "red=65280\n", "green=32768\n", "blue=0\n"}) {
+    EXPECT_NE(settings.find(entry), std::string::npos) << entry << " in\n" << settings;
+  }
+}
+
 TEST_F(TextEndToEndTest, AppearanceAndMagnificationChosenInLinkProperties) {
   LoadPlugIn("threadly32");
   const SessionRun run = RunSession(

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "platform/clock.h"
+#include "platform/setup.h"
+#include "platform/window.h"
 #include "platform/whole_numbers.h"
 #include "viewer/core/core_state.h"
 #include "viewer/core/injected_errors.h"
@@ -123,6 +125,8 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
       {"clock", "\"YYYY-MM-DD hh:mm:ss\"|system", "the local time the plug-ins read (default system)"},
       {"notification-error", "N", "the error code of notifications 36, 38 and 41 (default 0)"},
+      {"screen", "WxH", "the screen's size in pixels (default 1024x768)"},
+      {"dpi", "N", "the screen's dots per inch (default 96)"},
       {"printer", "TEXT|none", "the system profile's default printer (win.ini [windows] device)"},
       {"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
       {"clipboard-held", "0|1", "whether another program holds the clipboard open"},
@@ -190,6 +194,13 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
   } else if (name == "notification-error") {
     SetNotificationErrorCode(static_cast<Int32>(
         ParseNumber(name, value, std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max())));
+  } else if (name == "screen") {
+    const auto x = value.find('x');
+    if (x == std::string::npos) Bad(name, value, "is not WIDTHxHEIGHT");
+    platform::SetScreenSize(static_cast<int>(ParseNumber(name, value.substr(0, x), 200, 20000)),
+                            static_cast<int>(ParseNumber(name, value.substr(x + 1), 200, 20000)));
+  } else if (name == "dpi") {
+    platform::SetScreenDpi(static_cast<int>(ParseNumber(name, value, 48, 480)));
   } else if (name == "printer") {
     const std::optional<std::string> device = ParseOptionalText(value);
     if (!WriteProfileString("windows", "device", device ? device->c_str() : nullptr)) {
@@ -243,6 +254,8 @@ std::string DescribeHostSettings() {
   out << "clock " << (platform::IsClockFixed() ? "\"" + platform::FormatLocalTime(platform::ClockNow()) + "\""
                                                 : std::string("system"))
       << '\n';
+  out << "screen " << GetSystemMetrics(SM_CXSCREEN) << 'x' << GetSystemMetrics(SM_CYSCREEN) << '\n';
+  out << "dpi " << platform::ScreenDpi() << '\n';
   char device[256];
   GetProfileString("windows", "device", "\x01", device, sizeof device);
   out << "printer " << (std::string(device) == "\x01" ? "none" : device) << '\n';

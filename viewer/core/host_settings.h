@@ -21,6 +21,8 @@
 //   clock "YYYY-MM-DD hh:mm:ss"|system
 //                            the local time the plug-ins read (platform/clock.h)
 //   notification-error N     the error code of notifications 36, 38, 41
+//   screen WxH               the screen's size in pixels (platform::SetScreenSize)
+//   dpi N                    the screen's dots per inch (platform::SetScreenDpi)
 //   printer TEXT|none        writes (or removes) the entry "device" of the
 //                            section "windows" of the system profile win.ini
 //   print-dir DIR|none       where print jobs are also written (print_jobs.h)

@@ -14,6 +14,7 @@
 #include "viewer/core/main_window.h"
 #include "viewer/core/tables.h"
 #include "viewer/core/viewer_state.h"
+#include "viewer/ui/host_windows.h"
 #include "viewer/ui/notifications.h"
 #include "viewer/ui/tools.h"
 
@@ -37,6 +38,7 @@ void CloseLibrary(std::size_t index) {
   if (extension != 0) {
     ForgetToolsOf(extension);
     ForgetNotificationsOf(extension);
+    ForgetHostWindowsOf(extension);
     RetireCallbacks(extension);
   }
   if (library.attached) DetachPlatformModule(library.instance);

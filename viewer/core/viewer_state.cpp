@@ -1,5 +1,7 @@
 #include "viewer/core/viewer_state.h"
 
+#include "platform/modeless.h"
+#include "viewer/core/callbacks.h"
 #include "viewer/core/core_state.h"
 #include "viewer/doc/doc_state.h"
 #include "viewer/session/session_state.h"
@@ -53,6 +55,9 @@ std::unique_ptr<ViewerState>& Holder() {
   if (!state) {
     state = std::make_unique<ViewerState>();
     state->ui->BuildHostUi();
+    // A host error in plug-in code that a window message runs is reported
+    // as a failing host callback is.
+    platform::SetMessageGuard(&DispatchToPlugIn);
   }
   return state;
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/modeless.h"
 #include "viewer/core/plugin_loader.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/session/commands.h"
@@ -67,6 +68,8 @@ bool RunScriptLine(const std::string& text, std::ostream& out, std::ostream& err
     CommandContext context{out, session.line, rest == std::string::npos ? "" : text.substr(rest)};
     SessionOutput shown(out);
     command->handler(args, context);
+    // What the command invalidated is painted now that it has ended.
+    platform::PaintPendingWindows();
     return true;
   } catch (const ScriptError& e) {
     return report(e.what());

@@ -10,6 +10,7 @@
 
 #include "frame/host/host_api.h"
 #include "viewer/ui/alerts.h"
+#include "viewer/ui/host_windows.h"
 #include "viewer/ui/menus.h"
 #include "viewer/ui/notifications.h"
 #include "viewer/ui/progress.h"
@@ -54,6 +55,8 @@ struct UiState {
 
   Int32 modifierKeys = 0;
 
+  // Host windows made from platform windows.
+  std::vector<std::unique_ptr<HostWindowRec>> hostWindows;
   // The window of "another program" that may hold the clipboard open.
   HWND otherProgramWindow = nullptr;
 

@@ -136,3 +136,18 @@ class PLATFORM_API CDC {
  private:
   bool owned_ = false;
 };
+
+class CWnd;
+
+// The device context of a WM_PAINT handler: BeginPaint when made, EndPaint
+// when destroyed.
+class PLATFORM_API CPaintDC : public CDC {
+ public:
+  explicit CPaintDC(CWnd* window);
+  ~CPaintDC() override;
+
+  PAINTSTRUCT m_ps{};
+
+ private:
+  HWND m_hWnd = nullptr;
+};

@@ -54,11 +54,20 @@ struct DialogStep {
     Close,      // the close box of the window's caption: Cancel
     Show,       // record the dialog as it is now
     Inspect,    // call `inspect` with the dialog (tests look inside)
+    // Steps of a user on any window (modeless.h):
+    Click,        // click list item `value` of list box `id` (value2: 0, kShift or kCtrl)
+    DoubleClick,  // double-click list item `value` of list box `id`
+    Key,          // press the key `value` (a virtual key; Enter and Escape as above)
+    Size,         // drag the frame until the window is value x value2 pixels
+    Move,         // drag the caption until the window's top-left is at value, value2
   };
+  static constexpr int kShift = 1;
+  static constexpr int kCtrl = 2;
   Kind kind = Kind::Enter;
   int id = 0;
   std::string text;
   int value = 0;
+  int value2 = 0;
   std::function<void(HWND dialog)> inspect;
 
   static PLATFORM_API DialogStep SetText(int id, std::string text);
@@ -72,6 +81,11 @@ struct DialogStep {
   static PLATFORM_API DialogStep Close();
   static PLATFORM_API DialogStep Show();
   static PLATFORM_API DialogStep Inspect(std::function<void(HWND dialog)> inspect);
+  static PLATFORM_API DialogStep Click(int id, int item, int modifier = 0);
+  static PLATFORM_API DialogStep DoubleClick(int id, int item);
+  static PLATFORM_API DialogStep Key(int virtualKey);
+  static PLATFORM_API DialogStep Size(int width, int height);
+  static PLATFORM_API DialogStep Move(int x, int y);
 
   // The step in the text form of ParseDialogSteps, e.g. set 1154 "12".
   PLATFORM_API std::string Describe() const;
@@ -86,6 +100,8 @@ PLATFORM_API void ClearPendingAnswers();
 // Steps in text, separated by ';' or new lines (for session scripts):
 //   set ID "text"   check ID on|off   radio ID   combo ID INDEX   focus ID
 //   press ID        enter             escape     close            show
+//   click ID ITEM [shift|ctrl]        dblclick ID ITEM          key VK
+//   size W H        move X Y
 // ID is a number or OK / Cancel. Texts use C escapes (\" \\ \r \n \t).
 // Answers false with a message in `error` on a bad step.
 PLATFORM_API bool ParseDialogSteps(std::string_view text, std::vector<DialogStep>* steps,
@@ -109,6 +125,10 @@ struct ControlView {
   bool readOnly = false;
   std::string font;  // platform::DescribeFont
   std::vector<std::string> items;  // combo and list boxes
+  bool itemsWithoutText = false;   // owner-drawn list boxes keeping no strings
+  std::vector<DWORD_PTR> itemData; // ... their items' data
+  std::vector<int> selected;       // list boxes: the selected items
+  int topIndex = 0;                // list boxes: the first item shown
   int selection = -1;              // combo boxes: the selected entry
   int selStart = 0;                // edits: the selection
   int selEnd = 0;

@@ -33,5 +33,6 @@ PLATFORM_API std::string ProfilePath(const std::string& fileName);
 PLATFORM_API void SetScreenSize(int width, int height);
 PLATFORM_API void SetScreenDpi(int dpi);
 PLATFORM_API void SetScreenDpi(int dpiX, int dpiY);
+PLATFORM_API int ScreenDpi();  // vertical
 
 }  // namespace platform

@@ -117,6 +117,13 @@ struct TEXTMETRIC {
   LONG tmWeight;
 };
 
+// BeginPaint's record.
+struct PAINTSTRUCT {
+  HDC hdc;
+  BOOL fErase;
+  RECT rcPaint;
+};
+
 // WM_GETMINMAXINFO record.
 struct MINMAXINFO {
   POINT ptReserved;

@@ -26,6 +26,8 @@ inline constexpr int SM_CYDLGFRAME = 8;
 inline constexpr int SM_CXFRAME = 32;
 inline constexpr int SM_CYFRAME = 33;
 inline constexpr int SM_CYSMCAPTION = 51;
+inline constexpr int SM_CXMINTRACK = 34;
+inline constexpr int SM_CYMINTRACK = 35;
 
 // ShowWindow commands.
 inline constexpr int SW_HIDE = 0;
@@ -93,8 +95,28 @@ PLATFORM_API BOOL ShowWindow(HWND window, int command);
 PLATFORM_API BOOL IsWindowVisible(HWND window);
 PLATFORM_API BOOL EnableWindow(HWND window, BOOL enable);  // answers whether it was disabled
 PLATFORM_API BOOL IsWindowEnabled(HWND window);
+
+// Painting. An invalidated window is painted (WM_PAINT) when the user's
+// action that invalidated it ends (platform/modeless.h), at once by
+// UpdateWindow, and by RedrawWindow with RDW_UPDATENOW. A window whose
+// redraw is off (WM_SETREDRAW FALSE) keeps its invalid state and is not
+// painted until redraw is on again. Invalidating a window invalidates its
+// children too. BeginPaint validates the window and answers a device
+// context on it, given back by EndPaint.
+inline constexpr UINT RDW_INVALIDATE = 0x0001;
+inline constexpr UINT RDW_INTERNALPAINT = 0x0002;
+inline constexpr UINT RDW_ERASE = 0x0004;
+inline constexpr UINT RDW_VALIDATE = 0x0008;
+inline constexpr UINT RDW_ALLCHILDREN = 0x0080;
+inline constexpr UINT RDW_UPDATENOW = 0x0100;
+inline constexpr UINT RDW_ERASENOW = 0x0200;
+inline constexpr UINT RDW_FRAME = 0x0400;
 PLATFORM_API BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+PLATFORM_API BOOL ValidateRect(HWND window, const RECT* rect);
 PLATFORM_API BOOL UpdateWindow(HWND window);
+PLATFORM_API BOOL RedrawWindow(HWND window, const RECT* rect, HRGN region, UINT flags);
+PLATFORM_API HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
+PLATFORM_API BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 
 // Text. GetWindowText copies at most size - 1 characters and a terminator.
 PLATFORM_API BOOL SetWindowText(HWND window, const char* text);

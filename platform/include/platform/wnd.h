@@ -82,6 +82,8 @@ class PLATFORM_API CWnd : public CCmdTarget {
   BOOL IsWindowEnabled() const;
   void Invalidate(BOOL erase = TRUE);
   void UpdateWindow();
+  BOOL RedrawWindow(LPCRECT rect = nullptr, HRGN region = nullptr,
+                    UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
 
   void SetWindowText(const char* text);
   int GetWindowText(char* buffer, int size) const;

@@ -1,0 +1,135 @@
+// The text commands on a one-page index of N entry lines ("Entry NNN .......
+// P", P a page of a 50-page document, on a tall page): threadly32 and
+// tabsmith32 with the end-of-line scan, beside one pass over the same
+// selected words that reads each word's quad, text, style, font name and
+// metrics once through the host's operations. Items: selected words. The
+// scans are linear in the words: the ratio at 500 entries stays within 1.5
+// times the ratio at 100 (it falls, as the command's fixed part weighs less
+// per word).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "bench/support/bench_pdfs.h"
+#include "bench/support/bench_viewer.h"
+#include "bench/support/ratios.h"
+#include "tests/fixtures/pdf_fixtures.h"
+#include "viewer/core/atoms.h"
+#include "viewer/core/op_impls.h"
+#include "viewer/core/plugin_loader.h"
+#include "viewer/doc/documents.h"
+#include "viewer/ui/menus.h"
+#include "viewer/view/page_text.h"
+#include "viewer/view/selections.h"
+#include "viewer/view/text_selections.h"
+
+namespace {
+
+using namespace ombra;
+namespace PDModel = viewer::impl::PDModel;
+
+constexpr int kPages = 50;
+constexpr double kLineStep = 14;
+
+// The index of `entries` lines, made once per size.
+const std::string& IndexPdf(int entries) {
+  static std::map<int, std::string> made;
+  auto it = made.find(entries);
+  if (it != made.end()) return it->second;
+  fixtures::DocSpec spec = fixtures::ManyPages(kPages);
+  const double height = kLineStep * entries + 144;
+  spec.pages.front().mediaBox = fixtures::Box{0, 0, 612, height};
+  spec.pages.front().lines.clear();
+  for (int k = 0; k < entries; ++k) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Entry %03d ....... %d", k + 1, k % kPages + 1);
+    spec.pages.front().lines.push_back({text, 72, height - 72 - kLineStep * k, "Times-Roman", 12});
+  }
+  const std::string path = bench::BenchFolder() + "/index-" + std::to_string(entries) + ".pdf";
+  fixtures::WritePdf(spec, path);
+  return made.emplace(entries, path).first->second;
+}
+
+// Opens the index with its words read and every word selected; answers the
+// number of words.
+std::size_t OpenSelected(int entries, ViewDoc* doc) {
+  *doc = viewer::OpenDocument(IndexPdf(entries));
+  const Doc model = viewer::ModelOf(*doc);
+  const std::size_t words = viewer::PageWords(model, 0).size();
+  viewer::TextSelectionObject& all =
+      viewer::MakeTextSelectionFromRect(model, 0, FixedRect{0, 32767 * kFixedOne, 612 * kFixedOne, 0});
+  viewer::SelectData(*doc, viewer::AtomOf("Text"), viewer::HandleOf(all));
+  return words;
+}
+
+void BM_SelectedWordPass(benchmark::State& state) {
+  bench::FreshViewer fresh;
+  ViewDoc doc = nullptr;
+  const std::size_t words = OpenSelected(static_cast<int>(state.range(0)), &doc);
+  const Doc model = viewer::ModelOf(doc);
+  for (auto _ : state) {
+    WordFinder finder = PDModel::NewWordFinder(model, 0, nullptr, nullptr, 0, 2, nullptr);
+    Word* list = nullptr;
+    Word* sorted = nullptr;
+    Int32 count = 0;
+    PDModel::AcquireWordList(finder, 0, &list, nullptr, &sorted, &count);
+    for (Int32 i = 0; i < count; ++i) {
+      Word word = PDModel::GetWordAt(finder, i);
+      Quad quad;
+      PDModel::GetWordQuad(word, 0, &quad);
+      char text[256];
+      PDModel::GetWordText(word, text, 255);
+      Style style = PDModel::GetWordCharStyle(finder, word, 0);
+      Font font = PDModel::GetStyleFont(style);
+      char name[64];
+      PDModel::GetFontName(font, name, sizeof name);
+      FontMetrics metrics;
+      PDModel::GetFontMetrics(font, &metrics, sizeof metrics);
+      benchmark::DoNotOptimize(PDModel::GetStyleFontSize(style));
+      benchmark::DoNotOptimize(quad);
+      benchmark::DoNotOptimize(text);
+      benchmark::DoNotOptimize(metrics);
+    }
+    PDModel::ReleaseWordList(finder, 0);
+    PDModel::DestroyWordFinder(finder);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words));
+}
+
+// One run of a plug-in's command per iteration, on a freshly opened index
+// (the opening, the reading of the words and the selection are not timed).
+void RunCommand(benchmark::State& state, const char* plugIn, const char* itemPath) {
+  bench::FreshViewer fresh;
+  viewer::LoadPlugIn(std::string(OMBRA_PLUGIN_DIR) + "/" + plugIn + ".api");
+  const MenuItem item = viewer::FindMenuItemByPath(itemPath);
+  std::size_t words = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ViewDoc doc = nullptr;
+    words = OpenSelected(static_cast<int>(state.range(0)), &doc);
+    state.ResumeTiming();
+    viewer::ExecuteMenuItem(item);
+    state.PauseTiming();
+    viewer::CloseDocument(doc);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(words));
+}
+
+void BM_ThreadlyEndOfLine(benchmark::State& state) {
+  RunCommand(state, "threadly32", "Extensions/Ombra/Threadly");
+}
+
+void BM_TabsmithEndOfLine(benchmark::State& state) {
+  RunCommand(state, "tabsmith32", "Extensions/Ombra/Tabsmith");
+}
+
+BENCHMARK(BM_SelectedWordPass)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThreadlyEndOfLine)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TabsmithEndOfLine)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+OMBRA_BENCH_RATIO(BM_ThreadlyEndOfLine, BM_SelectedWordPass);
+OMBRA_BENCH_RATIO(BM_TabsmithEndOfLine, BM_SelectedWordPass);
+
+}  // namespace

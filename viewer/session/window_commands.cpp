@@ -1,0 +1,112 @@
+// Session commands for the plug-ins' own windows (the annotation list's
+// floating window): listing them, printing one, the user acting on one, and
+// a user's edit of the settings file.
+#include <string>
+#include <vector>
+
+#include "platform/modeless.h"
+#include "platform/profile.h"
+#include "platform/window.h"
+#include "viewer/core/main_window.h"
+#include "viewer/core/plugin_loader.h"
+#include "viewer/session/commands.h"
+#include "viewer/session/settings_file.h"
+#include "viewer/ui/host_windows.h"
+
+namespace ombra::viewer {
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Caption(HWND window) {
+  char text[256];
+  GetWindowText(window, text, sizeof text);
+  return text;
+}
+
+std::string RectText(const RECT& r) {
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) +
+         "x" + std::to_string(r.bottom - r.top) + ")";
+}
+
+std::string DescribeRecord(const PlatformHostWindow& record) {
+  return "host window " + std::to_string(record.layer) + " " + std::to_string(record.flags) + " " +
+         (record.reserved == nullptr ? "0" : "set") + " of " + ExtensionLabel(record.extension) +
+         ", Op200 calls " + std::to_string(record.op200Calls);
+}
+
+HWND WindowNamed(const std::string& title) {
+  HWND window = platform::FindTopLevelWindow(title);
+  if (window == nullptr || window == HostMainWindow()) throw ScriptError("no window \"" + title + "\"");
+  return window;
+}
+
+const CommandRegistrar kWindows{{"windows", "windows",
+    "lists the open top-level windows besides the main window and the host window records made from them",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 0, 0, "windows");
+      const HWND main = HostMainWindow();
+      const std::vector<PlatformHostWindow> records = PlatformHostWindows();
+      int shown = 0;
+      for (HWND window : platform::TopLevelWindows()) {
+        if (window == main) continue;
+        ++shown;
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        HWND owner = GetParent(window);
+        c.out << Quoted(Caption(window)) << " at " << RectText(rect)
+              << (IsWindowVisible(window) ? " visible" : " hidden") << ", owner "
+              << (owner == nullptr ? "none" : owner == main ? "the main window" : Quoted(Caption(owner))) << '\n';
+        for (const PlatformHostWindow& record : records) {
+          if (record.window == window) c.out << "  " << DescribeRecord(record) << '\n';
+        }
+      }
+      for (const PlatformHostWindow& record : records) {
+        if (!IsWindow(record.window)) {
+          ++shown;
+          c.out << DescribeRecord(record) << " (its platform window is gone)\n";
+        }
+      }
+      if (shown == 0) c.out << "no windows\n";
+    }}};
+
+const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE",
+    "prints a window: caption, place, focus, controls, list state, what was drawn and the texts its "
+    "controls were given since the last dump",
+    [](const CommandArgs& args, CommandContext& c) {
+      ExpectArgs(args, 1, 1, "dump window TITLE");
+      const HWND window = WindowNamed(args[0]);
+      for (const std::string& line : platform::DescribeWindow(window)) c.out << line << '\n';
+      const std::vector<std::string> texts = platform::TakeControlTexts(window);
+      c.out << "texts given: " << (texts.empty() ? "none" : std::to_string(texts.size())) << '\n';
+      for (const std::string& text : texts) c.out << "  " << text << '\n';
+    }}};
+
+const CommandRegistrar kWindow{{"window", "window TITLE STEP[; STEP...]",
+    "the user acts on a window now (click, dblclick, key, size, move and the dialog steps)",
+    [](const CommandArgs& args, CommandContext& c) {
+      if (args.size() < 2) throw ScriptError("usage: window TITLE STEP[; STEP...]");
+      const HWND window = WindowNamed(args[0]);
+      // The steps are the rest of the line after the title.
+      std::string rest = c.rest;
+      const std::size_t title = rest.find(args[0]);
+      std::size_t after = title == std::string::npos ? 0 : title + args[0].size();
+      if (after < rest.size() && rest[after] == '"') ++after;
+      std::vector<platform::DialogStep> steps;
+      std::string error;
+      if (!platform::ParseDialogSteps(rest.substr(after), &steps, &error)) throw ScriptError("window: " + error);
+      platform::ActOnWindow(window, steps);
+    }}};
+
+const CommandRegistrar kSetting{{"setting", "setting SECTION KEY VALUE",
+    "writes one key of the settings file, as a user editing the file would",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 3, 3, "setting SECTION KEY VALUE");
+      if (!WritePrivateProfileString(args[0].c_str(), args[1].c_str(), args[2].c_str(), kSettingsFileName))
+        throw ScriptError("setting: the settings file could not be written");
+    }}};
+
+}  // namespace
+
+}  // namespace ombra::viewer
