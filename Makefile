@@ -5,14 +5,22 @@
 #   make bench build the benchmarks (RelWithDebInfo, in build-bench) and run
 #              them all; BENCH_ARGS passes options to each program, e.g.
 #              BENCH_ARGS=--benchmark_filter=Annot
+#   make fuzz  build the fuzz targets with clang and libFuzzer (in build-fuzz)
+#              and run each for FUZZ_TIME seconds (default 60); new corpus
+#              entries and crashes go to FUZZ_CORPUS (outside the
+#              repository), the seeds of fuzz/corpus are read only
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 60
+FUZZ_CORPUS ?= $(HOME)/.cache/ombra-fuzz
+FUZZ_TARGETS ?= resource_script session_line profile pdf_dates pdf_open
 BENCH_BUILD ?= build-bench
 BENCH_ARGS ?=
 
-.PHONY: run test build setup clean bench
+.PHONY: run test build setup clean bench fuzz
 
 setup:
 	@scripts/setup-debian.sh
@@ -34,6 +42,18 @@ bench: setup
 	env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS cmake --build $(BENCH_BUILD) -j $(JOBS) --target benchmarks
 	@for program in $(BENCH_BUILD)/bench-bin/*; do \
 	  echo "== $$program"; $$program $(BENCH_ARGS) || exit 1; \
+	done
+
+fuzz: setup
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRA_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_FLAGS)
+	env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_CORPUS)/$$target $(FUZZ_CORPUS)/crashes; \
+	  echo "== $$target for $(FUZZ_TIME) s"; \
+	  $(FUZZ_BUILD)/fuzz-bin/$${target}_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 \
+	    -artifact_prefix=$(FUZZ_CORPUS)/crashes/$$target- \
+	    $(FUZZ_CORPUS)/$$target fuzz/corpus/$$target || exit 1; \
 	done
 
 clean:

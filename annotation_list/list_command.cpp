@@ -1,13 +1,95 @@
 #include "annotation_list/list_command.h"
 
+#include "annotation_list/annot_list_settings.h"
+#include "annotation_list/filters.h"
+#include "annotation_list/list_ids.h"
+#include "annotation_list/list_module.h"
+#include "annotation_list/list_window.h"
+#include "annotation_list/row_model.h"
+#include "annotation_list/window_placement.h"
+#include "frame/host/binding.h"
+
 namespace ombra::glintlist {
 
-Bool16 ExecuteOpenList(void*) { return 0; }
+namespace {
 
-Bool16 IsAnnotListMenuEnabled(void*) { return 0; }
+inline constexpr Int32 kChangePermission = 8;
 
-Bool16 IsAnnotListButtonEnabled(void*) { return 0; }
+bool FrontDocumentAllowsChanges() {
+  const ViewDoc front = AcroView::GetFrontDocument();
+  if (front == nullptr) return false;
+  return (PDModel::GetDocPermissions(AcroView::GetDocModel(front)) & kChangePermission) != 0;
+}
 
-Bool16 UnloadAnnotListPlugIn() { return 1; }
+// The list window registered with the host, once per creation.
+void RegisterWithHost() {
+  HostListWindow = AcroView::NewWindowFromPlatformWindow(2, 1, nullptr, frame::GetExtensionId(),
+                                                         ListWindow->m_hWnd);
+}
+
+}  // namespace
+
+bool OpenListWindow(bool activate) {
+  CWnd* parent = CWnd::FromHandle(frame::HostMainWindow());
+  if (ListWindow == nullptr) {
+    ListWindow = new CAnnotListDlg(parent);
+    if (!ListWindow->Create()) {
+      // The window was never made: nothing registered, nothing to fill.
+      delete ListWindow;
+      ListWindow = nullptr;
+      return false;
+    }
+    ::SetActiveWindow(ListWindow->m_hWnd);
+    RegisterWithHost();
+    ListWindow->ShowWindow(SW_SHOW);
+  } else if (activate) {
+    ::SetActiveWindow(ListWindow->m_hWnd);
+  }
+  return true;
+}
+
+Bool16 ExecuteOpenList(void*) {
+  CheckSavedPlacement(&gAnnotListSettings);
+  ListOpen = 0;
+  if (!OpenListWindow(true)) return 0;
+  ListOpen = 1;
+  const HWND list = ListBox();
+  ::SendMessage(list, WM_SETREDRAW, FALSE, 0);
+  AcroView::UpdateToolbar(AcroView::GetToolbar());
+  const ViewDoc front = AcroView::GetFrontDocument();
+  BeginFilterPasses();
+  const Int32 count = CountAnnotations(front);
+  FreeListRows();
+  ListRows = count > 0 ? static_cast<ListRow*>(AcroSupport::AllocMemory(static_cast<std::size_t>(count) *
+                                                                          sizeof(ListRow)))
+                       : nullptr;
+  ListRowCount = count;
+  GatherRows(front);
+  ::SendMessage(list, WM_SETREDRAW, TRUE, 0);
+  ::InvalidateRect(list, nullptr, TRUE);
+  ListWindow->OnListSelChange();
+  return 1;
+}
+
+Bool16 IsAnnotListMenuEnabled(void*) {
+  return FrontDocumentAllowsChanges() && ListOpen == 0 ? 1 : 0;
+}
+
+Bool16 IsAnnotListButtonEnabled(void*) {
+  if (gAnnotListSettings.button == 0) return 0;
+  return FrontDocumentAllowsChanges() && ListOpen == 0 ? 1 : 0;
+}
+
+Bool16 UnloadAnnotListPlugIn() {
+  if (ListWindow != nullptr) {
+    FreeListRows();
+    if (ListOpen == 1) {
+      ListWindow->DestroyWindow();  // the object deletes itself
+      ListWindow = nullptr;
+      ListOpen = 0;
+    }
+  }
+  return 1;
+}
 
 }  // namespace ombra::glintlist

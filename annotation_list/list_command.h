@@ -1,23 +1,28 @@
 // glintlist32's list command: the procedures of its menu item and toolbar
-// button, and its unload procedure.
+// button, opening the list window, and the unload procedure.
 #pragma once
 
 #include "frame/host/host_api.h"
 
 namespace ombra::glintlist {
 
-// Opens the annotation list window. The window is not built yet: answers
-// false and does nothing.
+// Opens the list window for the front document: creates and shows it,
+// counts and gathers the rows. Answers false (and leaves no window) when
+// the window cannot be created.
 Bool16 ExecuteOpenList(void* clientData);
 
-// Enabled procedures of the menu item and the toolbar button. While the
-// list window cannot be opened they answer false, so neither the item nor
-// the button offers a command that would do nothing.
+// Enabled while there is a front document whose permissions allow changes
+// (bit 8) and the list is not open; the button also needs its setting.
 Bool16 IsAnnotListMenuEnabled(void* clientData);
 Bool16 IsAnnotListButtonEnabled(void* clientData);
 
-// The unload procedure: frees the list's rows and destroys its window.
-// There is neither yet; answers true.
+// Makes sure the list window exists and is shown; with `activate` an
+// existing window becomes the active window. Answers whether the window
+// exists.
+bool OpenListWindow(bool activate);
+
+// The unload procedure: frees the rows and destroys an open window (its
+// placement is not written). Answers true.
 Bool16 UnloadAnnotListPlugIn();
 
 }  // namespace ombra::glintlist

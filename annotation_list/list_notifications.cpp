@@ -4,12 +4,19 @@
 
 #include "annotation_list/annot_list_settings.h"
 #include "annotation_list/date_keeping.h"
+#include "annotation_list/list_module.h"
+#include "annotation_list/row_model.h"
 #include "frame/annot/annot_stamp.h"
 #include "frame/host/binding.h"
 
 namespace ombra::glintlist {
 
 namespace {
+
+template <class Handler>
+void Register(Int32 selector, Handler* handler) {
+  AcroView::RegisterNotification(selector, frame::GetExtensionId(), frame::MakeCallback(handler), nullptr);
+}
 
 bool IsNote(Annot annot) {
   const char* subtype = Core::StringFromAtom(PDModel::GetAnnotSubtype(annot));
@@ -23,6 +30,10 @@ void DateNow(Annot annot) {
 }
 
 }  // namespace
+
+void OnListFrontDocChanged(ViewDoc, void*) {
+  if (ListOpen == 1) RebuildList(AcroView::GetFrontDocument());
+}
 
 void OnListNotification1(void*) {}
 
@@ -43,12 +54,11 @@ void OnListAnnotWithoutDate(Annot annot, void*) {
 }
 
 Bool16 RegisterAnnotListNotifications() {
-  const ExtensionId id = frame::GetExtensionId();
-  AcroView::RegisterNotification(kNotifyAppQuit, id, frame::MakeCallback(&OnListNotification1), nullptr);
-  AcroView::RegisterNotification(kNotifySelectionMade, id, frame::MakeCallback(&OnListNotification10), nullptr);
-  AcroView::RegisterNotification(kNotifyAnnotKeyChanged, id, frame::MakeCallback(&OnListAnnotChanged), nullptr);
-  AcroView::RegisterNotification(kNotifyAnnotWithoutDate, id, frame::MakeCallback(&OnListAnnotWithoutDate),
-                                 nullptr);
+  Register(kNotifyFrontDocChanged, &OnListFrontDocChanged);
+  Register(kNotifyAppQuit, &OnListNotification1);
+  Register(kNotifySelectionMade, &OnListNotification10);
+  Register(kNotifyAnnotKeyChanged, &OnListAnnotChanged);
+  Register(kNotifyAnnotWithoutDate, &OnListAnnotWithoutDate);
   return 1;
 }
 

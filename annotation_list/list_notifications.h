@@ -6,10 +6,12 @@
 
 namespace ombra::glintlist {
 
-// The notification hook of the setup record: registers the handlers below
-// (the list's window brings those of the front document and of added and
-// removed annotations) and answers true.
+// The notification hook of the setup record: registers the handlers below in
+// their order with AcroView.RegisterNotification and answers true.
 Bool16 RegisterAnnotListNotifications();
+
+// Selector 2: while the list is open, rebuild it for the front document.
+void OnListFrontDocChanged(ViewDoc front, void* clientData);
 
 // 1 and 10: registered, with nothing to do.
 void OnListNotification1(void* clientData);

@@ -2,6 +2,7 @@
 #include "annotation_list/annot_list_prefs.h"
 #include "annotation_list/annot_list_settings.h"
 #include "annotation_list/list_command.h"
+#include "annotation_list/list_module.h"
 #include "annotation_list/list_notifications.h"
 #include "frame/deliverable.h"
 #include "frame/host/binding.h"
@@ -14,8 +15,7 @@ namespace {
 void WriteSettings() { WriteAnnotListSettings(&gAnnotListSettings); }
 
 Bool16 InitAnnotListPlugIn() {
-  // The list's module variables start cleared with the library; the list
-  // window that uses them is not built yet.
+  ResetListModule();
   if (!frame::CheckProduct()) return 0;
   if (!frame::CheckViewerVersion()) return 0;
   ReadAnnotListSettings(&gAnnotListSettings);

@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "annotation_list/row_text_format.h"
+
 namespace ombra::glintlist {
 
 namespace {
-
-// The two-character number text of dates and times: 0 to 9 with a leading
-// zero, every other value (taken as 16-bit) as it is.
-std::string TwoChars(Int32 value) {
-  const Int16 v = static_cast<Int16>(value);
-  char text[16];
-  std::snprintf(text, sizeof text, (v >= 0 && v <= 9) ? "0%d" : "%d", v);
-  return text;
-}
 
 std::string PageText(const AnnotListSettings& s, Int32 pageCount) {
   const auto n = [](long long value) { return std::to_string(value); };
@@ -45,8 +38,9 @@ std::string DateText(const AnnotListSettings& s) {
     default: return "All Dates";
   }
   // The filter's hour stays on the 24-hour clock here.
-  return word + TwoChars(s.month) + "/" + TwoChars(s.day) + "/" + std::to_string(s.year) + ", " +
-         TwoChars(s.hour) + ":" + TwoChars(s.minute) + ":" + TwoChars(s.second) + (s.hour >= 12 ? " PM" : " AM");
+  return word + TwoCharText(s.month) + "/" + TwoCharText(s.day) + "/" + std::to_string(s.year) + ", " +
+         TwoCharText(s.hour) + ":" + TwoCharText(s.minute) + ":" + TwoCharText(s.second) +
+         (s.hour >= 12 ? " PM" : " AM");
 }
 
 }  // namespace
@@ -68,8 +62,8 @@ std::string ExportDateLine(const DateRecord& now) {
   if (hour >= 12) half = " PM\r\n";
   if (hour > 12) hour -= 12;
   if (hour == 0) hour = 12;
-  return "Date exported:  " + TwoChars(now.month) + "/" + TwoChars(now.day) + "/" + TwoChars(year) + ", " +
-         TwoChars(hour) + ":" + TwoChars(now.minute) + ":" + TwoChars(now.second) + half;
+  return "Date exported:  " + TwoCharText(now.month) + "/" + TwoCharText(now.day) + "/" + TwoCharText(year) + ", " +
+         TwoCharText(hour) + ":" + TwoCharText(now.minute) + ":" + TwoCharText(now.second) + half;
 }
 
 std::string BuildQueryLine(const AnnotListSettings& settings, Int32 pageCount,

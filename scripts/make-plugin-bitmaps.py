@@ -196,6 +196,11 @@ def arrow_bitmap(up, pressed):
     or down; pressed, the bevel is turned round and the triangle moves one
     pixel down and right."""
     width, height = 14, 15
+def navigation_bitmap(shape, pressed):
+    """16 colours, 18 x 20: a grey button face with a black triangle (and a
+    bar) pointing left or right; pressed, the bevel is inverted and the
+    picture moves one pixel down and right."""
+    width, height = 18, 20
     px = [[GREY] * width for _ in range(height)]
     light, dark = (DARK_GREY, WHITE) if pressed else (WHITE, DARK_GREY)
     for x in range(width):
@@ -212,6 +217,37 @@ def arrow_bitmap(up, pressed):
         for x in range(6 - row + shift, 8 + row + shift):
             px[y][x] = BLACK
     return bmp_file(width, height, 4, VGA16, px)
+
+
+        px[height - 1][x] = dark
+    for y in range(height):
+        px[y][0] = light
+        px[y][width - 1] = dark
+    shift = 1 if pressed else 0
+    mid = height // 2 + shift
+    bar_left = "bar" in shape and shape.startswith("bar")
+    bar_right = "bar" in shape and shape.endswith("bar")
+    pointing_left = "left" in shape
+    tip, base = (5, 10) if pointing_left else (12, 7)
+    if bar_left:
+        tip, base = 7, 12
+    if bar_right:
+        tip, base = 10, 5
+    for i in range(6):
+        x = (tip + i) if pointing_left else (tip - i)
+        for y in range(mid - i, mid + i + 1):
+            px[y][x + shift] = BLACK
+    if bar_left:
+        for y in range(mid - 5, mid + 6):
+            px[y][4 + shift] = px[y][5 + shift] = BLACK
+    if bar_right:
+        for y in range(mid - 5, mid + 6):
+            px[y][12 + shift] = px[y][13 + shift] = BLACK
+    return bmp_file(width, height, 4, VGA16, px)
+
+
+# The annotation list's navigation buttons: first, previous, next, last.
+NAVIGATION = {1002: "bar-left", 1003: "left", 1004: "right", 1005: "right-bar"}
 
 
 def write(path, data):
@@ -237,6 +273,10 @@ def main():
             for name, up in (("top", True), ("bottom", False)):
                 write(os.path.join(d, f"{name}u.bmp"), arrow_bitmap(up, False))
                 write(os.path.join(d, f"{name}d.bmp"), arrow_bitmap(up, True))
+    for ident, shape in NAVIGATION.items():
+        d = os.path.join(root, "annotation_list")
+        write(os.path.join(d, f"nav{ident}.bmp"), navigation_bitmap(shape, False))
+        write(os.path.join(d, f"nav{ident + 1000}.bmp"), navigation_bitmap(shape, True))
 
 
 if __name__ == "__main__":

@@ -19,7 +19,7 @@
 // Cancel and the close box store nothing.
 //
 // A feature class derives, adds its members, extends DoDataExchange (calling
-// the base first) and overrides the two feature hooks as its Part says; its
+// the base first) and overrides the two feature hooks as its feature needs; its
 // deliverable's RunPrefsDialog is RunPrefsDialogOf<CFeaturePrefsDlg>().
 #pragma once
 

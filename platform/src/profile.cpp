@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "internal.h"
+#include "state.h"
+#include "platform/file_replacement.h"
 #include "platform/profile.h"
 #include "platform/setup.h"
 
@@ -95,6 +97,15 @@ bool ReadProfile(const std::string& path, Profile* profile) {
   return true;
 }
 
+// Why ReadProfile refused an existing file.
+std::string ReadFailure(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return std::strerror(errno);
+  if (S_ISDIR(info.st_mode)) return "it is a folder";
+  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+  return std::strerror(EACCES);
+}
+
 // The range [first, last) of lines of the first section of that name; first
 // is the index of its header line. npos when absent.
 struct SectionRange {
@@ -140,48 +151,26 @@ bool MakeFolders(const std::string& path) {
   return mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
 }
 
-bool WriteAll(int fd, const std::string& contents) {
-  std::size_t done = 0;
-  while (done < contents.size()) {
-    ssize_t written = write(fd, contents.data() + done, contents.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(written);
+// Writes the profile through platform/file_replacement.h: links followed,
+// permission bits kept, the target whole whatever happens.
+bool SaveProfile(const std::string& path, const Profile& profile, std::string* why) {
+  if (!MakeFolders(path)) {
+    *why = "cannot make its folder";
+    return false;
   }
-  return true;
-}
-
-// Writes the profile to a temporary file beside the target and renames it
-// over the target; on any failure the target is left as it was.
-bool SaveProfile(const std::string& path, const Profile& profile) {
-  if (!MakeFolders(path)) return false;
   std::string contents;
   for (std::size_t i = 0; i < profile.lines.size(); ++i) {
     contents += profile.lines[i].raw;
     if (i + 1 < profile.lines.size() || profile.endsWithLineEnd) contents += profile.lineEnd;
   }
-  std::string folder = ".";
-  std::string name = path;
-  std::size_t slash = path.find_last_of('/');
-  if (slash != std::string::npos) {
-    folder = slash == 0 ? "/" : path.substr(0, slash);
-    name = path.substr(slash + 1);
-  }
-  std::string pattern = folder + "/." + name + ".XXXXXX";
-  std::vector<char> temp(pattern.begin(), pattern.end());
-  temp.push_back('\0');
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  struct stat info {};
-  mode_t mode = 0644;
-  if (stat(path.c_str(), &info) == 0) mode = info.st_mode & 07777;
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, contents) && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  if (ok) ok = rename(temp.data(), path.c_str()) == 0;
-  if (!ok) unlink(temp.data());
-  return ok;
+  return platform::ReplaceFileContent(path, contents, why);
+}
+
+// A failed write answers FALSE with the error, and the host hears of it.
+BOOL WriteFailed(const std::string& path, DWORD error, const std::string& why) {
+  SetError(error);
+  if (const auto& report = platform::internal::Lasting().profileFailureReporter) report(path, why);
+  return FALSE;
 }
 
 DWORD CopyOut(const std::string& text, char* buffer, DWORD size) {
@@ -269,8 +258,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
   std::string path = platform::ProfilePath(fileName);
   Profile profile;
   if (!ReadProfile(path, &profile)) {
-    SetError(ERROR_ACCESS_DENIED);
-    return FALSE;
+    return WriteFailed(path, ERROR_ACCESS_DENIED, "cannot read it: " + ReadFailure(path));
   }
   SectionRange range = FindSection(profile, section);
   if (key == nullptr) {
@@ -306,10 +294,8 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     }
   }
   profile.endsWithLineEnd = true;
-  if (!SaveProfile(path, profile)) {
-    SetError(ERROR_WRITE_FAULT);
-    return FALSE;
-  }
+  std::string why;
+  if (!SaveProfile(path, profile, &why)) return WriteFailed(path, ERROR_WRITE_FAULT, why);
   return TRUE;
 }
 

@@ -61,6 +61,10 @@ void ResetForTest() {
 
 void SetSettingsFolder(const std::string& path) { Lasting().settingsFolder = path; }
 
+void SetProfileFailureReporter(ProfileFailureReporter reporter) {
+  Lasting().profileFailureReporter = std::move(reporter);
+}
+
 std::string SettingsFolder() {
   const std::string& folder = Lasting().settingsFolder;
   if (!folder.empty()) return folder;

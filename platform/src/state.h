@@ -19,6 +19,7 @@
 #include "image_files.h"
 #include "platform/gdi_objects.h"
 #include "platform/modeless.h"
+#include "platform/profile.h"
 #include "platform/scripted_user.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -242,6 +243,7 @@ struct LiveState {
 struct LastingState {
   std::map<HINSTANCE, ModuleEntry> modules;
   std::string settingsFolder;
+  ProfileFailureReporter profileFailureReporter;
   MessageGuard messageGuard = nullptr;  // the host's (modeless.h)
 };
 

@@ -290,8 +290,13 @@ TEST_F(InkMarksTest, AClickLeavesOffGridPointsExactlyAsStored) {
 // modifier bit 0x01 the press records a new stroke over it.
 TEST_F(InkMarksTest, TheToolHandsAPressOnAMarkOver) {
   StrokeTheMark();
+  const Color grey{kColorSpaceRGB, {0x4000, 0x4000, 0x4000, 0}};
+  AV::SetPageViewColor(view_, &grey);
   const Resources before = Held();
   EXPECT_EQ(Press({{120, 105}, {170, 125}}).taker, PressResult::Taker::kAnnotation);
+  Color color{};
+  AV::GetPageViewColor(view_, &color);
+  EXPECT_EQ(color.value[0], 0x4000) << "the drawing colour is given back after the hand-over";
   EXPECT_EQ(Selection(), "Annotation page 1 index 2");
   EXPECT_EQ(RectOf(1, 2), "147,675,193,657");
   const auto drawn = Drawing();
@@ -302,9 +307,8 @@ TEST_F(InkMarksTest, TheToolHandsAPressOnAMarkOver) {
   EXPECT_EQ(Press({{160, 130}, {180, 140}}, 1).taker, PressResult::Taker::kTool);
   EXPECT_EQ(AnnotCount(1), 4);
   EXPECT_EQ(Selection(), "none");
-  Color color{};
   AV::GetPageViewColor(view_, &color);
-  EXPECT_EQ(color.value[0], 0);
+  EXPECT_EQ(color.value[0], 0x4000);
 }
 
 TEST_F(InkMarksTest, MarksOfTheOlderSubtypeDrawSelectAndMoveAlike) {

@@ -69,4 +69,35 @@ TEST_F(ClipboardTest, BlocksAreZeroFilled) {
   GlobalFree(block);
 }
 
+TEST_F(ClipboardTest, GlobalAllocFailsFromTheCountGivenUntilTheHookIsLifted) {
+  platform::FailGlobalAllocsAfter(1);
+  HGLOBAL first = GlobalAlloc(GHND, 8);
+  EXPECT_NE(first, nullptr);
+  EXPECT_EQ(GlobalAlloc(GHND, 8), nullptr);
+  EXPECT_EQ(GetLastError(), ERROR_NOT_ENOUGH_MEMORY);
+  EXPECT_EQ(GlobalAlloc(GHND, 8), nullptr);
+  platform::FailGlobalAllocsAfter(-1);
+  HGLOBAL again = GlobalAlloc(GHND, 8);
+  EXPECT_NE(again, nullptr);
+  GlobalFree(first);
+  GlobalFree(again);
+  // A reset lifts it too.
+  platform::FailGlobalAllocsAfter(0);
+  platform::ResetForTest();
+  HGLOBAL afterReset = GlobalAlloc(GHND, 8);
+  EXPECT_NE(afterReset, nullptr);
+  GlobalFree(afterReset);
+}
+
+TEST_F(ClipboardTest, AnEmptyTextIsTextAllTheSame) {
+  EXPECT_FALSE(platform::ClipboardHasText());
+  HWND owner = Make();
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  SetClipboardData(CF_TEXT, Text(""));
+  CloseClipboard();
+  EXPECT_TRUE(platform::ClipboardHasText());
+  EXPECT_EQ(platform::ClipboardText(), "");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/fixtures/raw_pdf.h"
 #include "tests/support/viewer_test.h"
@@ -140,10 +141,16 @@ struct ProgramRun {
   std::string out;
 };
 
-ProgramRun RunViewer(const std::string& arguments, const std::string& script) {
+// `prepare` may put things into the settings folder before the run.
+ProgramRun RunViewer(const std::string& arguments, const std::string& script,
+                     const std::function<void(const std::filesystem::path&)>& prepare = {}) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("ombra-viewer-test-" + std::to_string(::getpid()));
   fs::create_directories(dir);
+  if (prepare) {
+    fs::create_directories(dir / "settings");
+    prepare(dir / "settings");
+  }
   const fs::path scriptPath = dir / "run.session";
   std::ofstream(scriptPath) << script;
   const std::string command = std::string(OMBRA_BUILD_DIR) + "/bin/ombra-viewer --settings-dir " +
@@ -182,6 +189,42 @@ TEST(OmbraViewer, ScriptErrorsAndBadOptionsGiveANonZeroStatus) {
                                        "plugins\n");
   EXPECT_EQ(refused.status, 0);
   EXPECT_NE(refused.out.find("3 probe_a.api handshake refused"), std::string::npos) << refused.out;
+}
+
+TEST_F(SessionTest, ALineHoldingANulByteIsAScriptError) {
+  for (const std::string& line : {std::string("echo one\0junk", 13), std::string("open x.pdf\0junk", 15)}) {
+    SCOPED_TRACE(line.substr(0, line.find('\0')));
+    const test::SessionRun run = test::RunSession("echo before\n" + line + "\necho after\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "test.session:2: the line holds a NUL byte\n");
+    EXPECT_EQ(run.out.find("one"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("x.pdf"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("after"), std::string::npos) << run.out;
+  }
+}
+
+TEST(OmbraViewer, HelpPrintsTheUsageAndTheOptions) {
+  const ProgramRun run = RunViewer("--help", "");
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.out.rfind("usage: ombra-viewer", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("--host-version"), std::string::npos) << run.out;
+}
+
+// Settings that cannot be written: one warning naming the file and the
+// reason, the plug-ins go on, and the run ends with status 1.
+TEST(OmbraViewer, SettingsThatCannotBeSavedAreToldOnce) {
+  const ProgramRun run = RunViewer(
+      std::string("--plugins ") + OMBRA_PLUGIN_DIR,
+      "answer check 1013 off; press OK\nmenu Edit/Ombra Prefs/Scribbet...\n"
+      "answer check 1013 on; press OK\nmenu Edit/Ombra Prefs/Scribbet...\necho still here\n",
+      [](const std::filesystem::path& settings) { std::filesystem::create_directory(settings / "ombra12.ini"); });
+  EXPECT_EQ(run.status, 1) << run.out;
+  const std::string warning = "ombra-viewer: settings not saved: ";
+  const std::size_t first = run.out.find(warning);
+  ASSERT_NE(first, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("ombra12.ini: cannot read it: it is a folder\n", first), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find(warning, first + 1), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("still here"), std::string::npos) << run.out;
 }
 
 // The documents still open at the end are taken apart at exit, after

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
+#include "tests/support/ordinary_user.h"
 #include "tests/viewer_doc/doc_test.h"
 #include "viewer/core/host_error.h"
 #include "viewer/core/op_impls.h"
@@ -110,6 +113,27 @@ TEST_F(DocumentsTest, BadFilesGetAClearErrorAndChangeNothing) {
     EXPECT_EQ(viewer::OpenDocuments(), std::vector<ViewDoc>{good});
     EXPECT_EQ(viewer::FrontDocument(), good);
   }
+}
+
+// A file the user may not read is not called "not a PDF file": the error
+// says it cannot be read, with the system's reason.
+TEST_F(DocumentsTest, AFileThatCannotBeReadSaysWhy) {
+  const std::string path = Write(Pages(1), "secret.pdf");
+  ::chmod(path.c_str(), 0);
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  ::chmod(folder.c_str(), 0777);
+  const ChildResult result = AsOrdinaryUser([&] {
+    try {
+      viewer::OpenDocument(path);
+    } catch (const viewer::HostError& e) {
+      const std::string says = e.what();
+      return e.code() == viewer::kErrBadFile &&
+             says.find("secret.pdf\": cannot read it (Permission denied)") != std::string::npos;
+    }
+    return false;
+  });
+  ::chmod(folder.c_str(), 0700);
+  EXPECT_EQ(result, ChildResult::kTrue);
 }
 
 TEST_F(DocumentsTest, ThePermissionToChangeFollowsReadOnlyAndEncryption) {

@@ -3,6 +3,7 @@
 // folder, and refuses pages outside the document and documents that may
 // not be printed.
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -71,7 +72,8 @@ TEST_F(PrintJobsTest, ADocumentWithoutThePrintPermissionIsRefused) {
   {
     QPDF pdf;
     pdf.processFile(plain.c_str());
-    QPDFWriter writer(pdf, PathOf("noprint.pdf").c_str());
+    const std::string target = PathOf("noprint.pdf");  // the writer keeps the name's address
+    QPDFWriter writer(pdf, target.c_str());
     // An empty user password: the document opens, printing is not allowed.
     writer.setR6EncryptionParameters("", "owner", true, true, true, true, true, true,
                                      qpdf_r3p_none, true);
@@ -103,8 +105,13 @@ TEST_F(PrintJobsTest, TheJobFileShowsOnlyTheBoxPrinted) {
   EXPECT_TRUE(std::regex_search(text, std::regex("Pages: +1\n"))) << text;
   EXPECT_TRUE(std::regex_search(text, std::regex("CropBox: +60.00 +672.00 +270.00 +702.00"))) << text;
   // What a reader shows of it: the 210 x 30 points of the box.
-  ASSERT_EQ(RunTool("pdftoppm -r 72 -gray -cropbox '" + job + "' | head -c 15", &text), 0) << text;
-  EXPECT_EQ(text.substr(0, 10), "P5\n210 30\n");
+  const std::string picture = PathOf("shown");
+  ASSERT_EQ(RunTool("pdftoppm -r 72 -gray -cropbox -singlefile '" + job + "' '" + picture + "'", &text), 0)
+      << text;
+  std::ifstream pgm(picture + ".pgm", std::ios::binary);
+  std::string magic, width, height;
+  pgm >> magic >> width >> height;
+  EXPECT_EQ(magic + " " + width + " " + height, "P5 210 30");
   // Only the job file is in the folder.
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++entries;

@@ -103,6 +103,30 @@ TEST_F(SavingTest, AFailedSaveLeavesTheTargetUntouchedAndSaysWhy) {
   for (const std::string& name : FolderEntries()) EXPECT_EQ(name.find(".ombra-"), std::string::npos) << name;
 }
 
+// The save replaces files as the settings writer does
+// (platform/file_replacement.h): through a link, never a device or a pipe.
+TEST_F(SavingTest, ALinkIsFollowedAndWhatIsNotARegularFileIsRefused) {
+  const Doc doc = OpenSpec(fixtures::ManyPages(2));
+  std::ofstream(PathOf("real.pdf")) << "old contents";
+  ::chmod(PathOf("real.pdf").c_str(), 0640);
+  fs::create_symlink("real.pdf", PathOf("link.pdf"));
+  viewer::SaveDocument(doc, PathOf("link.pdf"));
+  EXPECT_TRUE(fs::is_symlink(PathOf("link.pdf")));
+  EXPECT_EQ(ReadFile(PathOf("real.pdf")).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(fs::status(PathOf("real.pdf")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  ASSERT_EQ(::mkfifo(PathOf("pipe.pdf").c_str(), 0644), 0);
+  try {
+    viewer::SaveDocument(doc, PathOf("pipe.pdf"));
+    ADD_FAILURE() << "saved into a pipe";
+  } catch (const viewer::HostError& e) {
+    EXPECT_EQ(e.code(), viewer::kErrWriteFailed);
+    EXPECT_NE(std::string(e.what()).find("it is not a regular file"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(fs::is_fifo(PathOf("pipe.pdf")));
+}
+
 TEST_F(SavingTest, SavingOverTheOpenInputKeepsTheDocumentUsable) {
   const std::string path = Write(fixtures::SampleDocument(), "sample.pdf");
   const auto before = fs::status(path).permissions();

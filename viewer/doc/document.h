@@ -73,7 +73,8 @@ struct Document {
   bool encryptionForbidsChanges = false;
   Int32 flags = 0;
 
-  std::unique_ptr<QPDF> pdf;
+  std::string bytes;          // the file as it was opened; qpdf reads from here
+  std::unique_ptr<QPDF> pdf;  // (declared after bytes: destroyed before them)
   std::vector<QPDFObjectHandle> pageObjects;   // in page order
   std::map<QPDFObjGen, Int32> pageNumbers;     // page object -> 0-based number
   std::vector<std::unique_ptr<PageObj>> pages; // made on demand, by number

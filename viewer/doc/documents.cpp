@@ -3,9 +3,15 @@
 
 #include <qpdf/QPDFExc.hh>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "viewer/core/host_error.h"
@@ -61,14 +67,36 @@ Document& RequireByPart(Handle handle, DocPart Document::*part, const char* what
   return *doc;
 }
 
-// Reads the first bytes of a file to tell a PDF file from anything else.
-bool LooksLikePdf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  char head[1024];
-  in.read(head, sizeof head);
-  const std::string_view text(head, static_cast<std::size_t>(in.gcount()));
-  return text.find("%PDF-") != std::string_view::npos;
+// The whole file, read once: qpdf then reads its objects from memory
+// instead of seeking the file for each. Answers the system's reason on
+// failure.
+bool ReadWholeFile(const std::string& path, std::string* bytes, std::string* why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes->reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *why = std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    bytes->append(chunk, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+// The first bytes of a file tell a PDF file from anything else.
+bool LooksLikePdf(std::string_view bytes) {
+  return bytes.substr(0, 1024).find("%PDF-") != std::string_view::npos;
 }
 
 std::unique_ptr<Document> LoadDocument(const std::string& requested, const OpenOptions& options) {
@@ -84,18 +112,22 @@ std::unique_ptr<Document> LoadDocument(const std::string& requested, const OpenO
   }
   const fs::path path = fs::canonical(given, ec);
   if (ec) RaiseHostError(kErrFileNotFound, "cannot open \"" + requested + "\": " + ec.message());
-  if (!LooksLikePdf(path.string())) {
+  auto doc = std::make_unique<Document>();
+  std::string why;
+  if (!ReadWholeFile(path.string(), &doc->bytes, &why)) {
+    RaiseHostError(kErrBadFile, "cannot open \"" + requested + "\": cannot read it (" + why + ")");
+  }
+  if (!LooksLikePdf(doc->bytes)) {
     RaiseHostError(kErrBadFile, "cannot open \"" + requested + "\": not a PDF file");
   }
 
-  auto doc = std::make_unique<Document>();
   doc->path = path.string();
   doc->title = Utf8To1252(path.filename().string());
   doc->openedReadOnly = options.readOnly;
   doc->pdf = std::make_unique<QPDF>();
   try {
     doc->pdf->setSuppressWarnings(true);
-    doc->pdf->processFile(doc->path.c_str());
+    doc->pdf->processMemoryFile(doc->path.c_str(), doc->bytes.data(), doc->bytes.size());
     QPDFObjectHandle root = doc->pdf->getRoot();
     if (!root.isDictionary() || !root.getKey("/Pages").isDictionary()) {
       RaiseHostError(kErrBadFile, "cannot open \"" + requested + "\": damaged (no page tree)");

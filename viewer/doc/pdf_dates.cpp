@@ -39,6 +39,12 @@ bool ReadDigits(std::string_view text, std::size_t& pos, std::size_t count, int&
   return true;
 }
 
+// A record year from 1900 on is read back as a full year (FullYear), so a
+// record carries the full years 1900 to 3799 (as 0 to 1899) and the small
+// years that old writers stored as years since 1900. A full year before
+// 1900 or from 3800 on would come back as another date.
+bool CarriedYear(int stored) { return stored < 1000 || (stored >= 1900 && stored < 3800); }
+
 }  // namespace
 
 int FullYear(const DateRecord& date) {
@@ -51,6 +57,7 @@ std::optional<DateRecord> ParsePdfDate(std::string_view text) {
   if (text.substr(pos, 2) == "D:") pos += 2;
   int year = 0;
   if (!ReadDigits(text, pos, 4, year)) return std::nullopt;
+  if (!CarriedYear(year)) return std::nullopt;
   int month = 1, day = 1, hour = 0, minute = 0, second = 0;
   // Each further field is optional, but only in order.
   if (ReadDigits(text, pos, 2, month) && ReadDigits(text, pos, 2, day) &&

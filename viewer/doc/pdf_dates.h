@@ -6,6 +6,11 @@
 // file) is taken as it is. Writing takes a record year below 1900 as years
 // since 1900 and one from 1900 on as a full year, and always writes the full
 // year, so files stay right for every PDF reader.
+//
+// So a record carries the stored years 1900 to 3799 and, as years since 1900,
+// those below 1000. Any other year (1000 to 1899, 3800 to 9999) would be read
+// back or written back as another date: such a text is not a date here (as a
+// malformed one), and the stored text is left as it is.
 #pragma once
 
 #include <optional>

@@ -7,7 +7,8 @@
 // The host settings are those of viewer/core/host_settings.h, given as
 // options (--product Reader, --table AcroView=0x20001, ...), applied in
 // order before the plug-ins load. Exit status: 0, 1 after any error of the
-// script or of the start, 2 for a bad command line.
+// script or of the start or a settings write that failed, 2 for a bad
+// command line. --help prints the usage and the options.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/profile.h"
 #include "platform/setup.h"
 #include "viewer/core/host_error.h"
 #include "viewer/core/host_settings.h"
@@ -28,6 +30,7 @@
 namespace {
 
 struct Options {
+  bool help = false;
   std::string plugins;
   std::string settingsDir;
   bool freshSettings = false;
@@ -63,7 +66,9 @@ Options Parse(int argc, char** argv) {
       if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--plugins") {
+    if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--plugins") {
       options.plugins = value();
     } else if (arg == "--settings-dir") {
       options.settingsDir = value();
@@ -110,12 +115,19 @@ int main(int argc, char** argv) {
     Usage(std::cerr);
     return 2;
   }
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--help") {
-      Usage(std::cout);
-      return 0;
-    }
+  if (options.help) {
+    Usage(std::cout);
+    return 0;
   }
+
+  // A settings write that fails is told once a session; the plug-ins go on,
+  // and the run ends with status 1.
+  // (Static: plug-ins may still write while the program ends.)
+  static bool settingsNotSaved = false;
+  platform::SetProfileFailureReporter([](const std::string& path, const std::string& why) {
+    if (!settingsNotSaved) std::cerr << "ombra-viewer: settings not saved: " << path << ": " << why << '\n';
+    settingsNotSaved = true;
+  });
 
   int status = 0;
   if (!options.settingsDir.empty()) platform::SetSettingsFolder(options.settingsDir);
@@ -162,5 +174,6 @@ int main(int argc, char** argv) {
     }
     scriptStatus = RunScript(script, options.script, std::cout, std::cerr);
   }
-  return status != 0 ? status : scriptStatus;
+  if (status == 0) status = scriptStatus;
+  return status == 0 && settingsNotSaved ? 1 : status;
 }

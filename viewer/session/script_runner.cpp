@@ -56,6 +56,9 @@ bool RunScriptLine(const std::string& text, std::ostream& out, std::ostream& err
     ++Session().errors;
     return false;
   };
+  // A NUL byte would cut the line short for everything that reads it as C
+  // text (paths, names): the whole line is refused.
+  if (text.find('\0') != std::string::npos) return report("the line holds a NUL byte");
   out << "> " << text << '\n';
   try {
     std::vector<std::string> words = SplitCommandLine(text);

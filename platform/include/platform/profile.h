@@ -14,16 +14,29 @@
 // Writing: replaces the key's value in place (the line keeps its place and
 // its key spelling) or adds the key at the end of its section, or adds the
 // section at the end of the file; every other line, comment and blank line
-// stays as it was, and the file keeps its line ends (CR LF or LF). The new
-// contents are written to a temporary file beside the target and renamed
-// over it, so a failed write leaves the old file whole and a file is never
-// truncated. A section, key or value holding a carriage return or a line
+// stays as it was, and the file keeps its line ends (CR LF or LF). The file
+// is replaced as platform/file_replacement.h says: a link is followed, the
+// permission bits are kept, a file the user may not write is refused, and a
+// failed write leaves the old file whole (a file is never truncated). A section, key or value holding a carriage return or a line
 // feed is refused (FALSE, ERROR_INVALID_PARAMETER): it could split its line
 // and smuggle keys or sections into the file.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/api.h"
 #include "platform/types.h"
+
+namespace platform {
+
+// Told of every profile write that failed, with the file and the reason
+// (e.g. "Permission denied", "it is a folder"); the write answers FALSE as
+// well. The viewer sets one to warn a person. It survives ResetForTest.
+using ProfileFailureReporter = std::function<void(const std::string& path, const std::string& why)>;
+PLATFORM_API void SetProfileFailureReporter(ProfileFailureReporter reporter);
+
+}  // namespace platform
 
 // Copies the value (or the default; a null default is "") into the buffer,
 // at most size - 1 characters and a terminator, and answers the number of

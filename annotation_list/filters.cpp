@@ -1,0 +1,68 @@
+#include "annotation_list/filters.h"
+
+#include <cstring>
+#include <string>
+
+#include "annotation_list/annot_list_settings.h"
+#include "annotation_list/filter_rules.h"
+#include "annotation_list/row_text.h"
+#include "annotation_list/subtype_table.h"
+
+namespace ombra::glintlist {
+
+namespace {
+
+char gSearchText[kContainsTextSize] = "";
+
+bool InformationFilterOn() {
+  const Int32 choice = gAnnotListSettings.informationChoice;
+  return choice == 3 || choice == 4 || choice == 5;
+}
+
+}  // namespace
+
+void BeginFilterPasses() {
+  gSearchText[0] = '\0';
+  if (InformationFilterOn()) ReadContainsString(gAnnotListSettings.informationChoice, gSearchText);
+}
+
+Bool16 MatchType(Annot annotation) {
+  const Int32 choice = gAnnotListSettings.typeChoice;
+  if (choice == -1) return 1;
+  // A choice that names no entry in use (an edited file: 0, 1000) lets
+  // nothing pass.
+  const char* wanted = gSubtypeTable.At(choice - 3);
+  if (wanted == nullptr) return 0;
+  return SubtypeName(annotation) == wanted ? 1 : 0;
+}
+
+Bool16 MatchPageRange(Int32 pageIndex) {
+  return PageInRange(gAnnotListSettings.frompage, gAnnotListSettings.topage, pageIndex) ? 1 : 0;
+}
+
+Bool16 MatchInformation(Annot annotation) {
+  if (!InformationFilterOn()) return 1;
+  std::string information;
+  if (SubtypeName(annotation) == "Link") {
+    DescribeLinkAction(information, annotation);
+  } else {
+    char title[256] = "";
+    const Int32 length = PDModel::GetAnnotTitle(annotation, title, sizeof title);
+    information.assign(title, static_cast<std::size_t>(std::max<Int32>(0, std::min<Int32>(length, 255))));
+  }
+  return SearchedInformation(information).find(gSearchText) != std::string::npos ? 1 : 0;
+}
+
+Bool16 MatchCreatedDate(Annot annotation) {
+  if (gAnnotListSettings.createdChoice == 7) return 1;
+  DateRecord date{};
+  const bool dated = PDModel::GetAnnotDate(annotation, &date) != 0;
+  return DateMatches(gAnnotListSettings, dated ? &date : nullptr) ? 1 : 0;
+}
+
+bool PassesFilters(Annot annotation, Int32 pageIndex) {
+  return MatchType(annotation) && MatchPageRange(pageIndex) && MatchInformation(annotation) &&
+         MatchCreatedDate(annotation);
+}
+
+}  // namespace ombra::glintlist

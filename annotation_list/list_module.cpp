@@ -1,0 +1,29 @@
+#include "annotation_list/list_module.h"
+
+#include "annotation_list/subtype_table.h"
+
+namespace ombra::glintlist {
+
+CAnnotListDlg* ListWindow = nullptr;
+Int16 ListOpen = 0;
+HostWindow HostListWindow = nullptr;
+ListRow* ListRows = nullptr;
+Int32 ListRowCount = 0;
+Int32 AnnotsSeen = 0;
+
+void ResetListModule() {
+  ListWindow = nullptr;
+  ListOpen = 0;
+  HostListWindow = nullptr;
+  ListRows = nullptr;
+  ListRowCount = 0;
+  AnnotsSeen = 0;
+  gSubtypeTable.Clear();
+}
+
+void FreeListRows() {
+  if (ListRows != nullptr) AcroSupport::FreeMemory(ListRows);
+  ListRows = nullptr;
+}
+
+}  // namespace ombra::glintlist

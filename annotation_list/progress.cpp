@@ -1,0 +1,68 @@
+#include "annotation_list/progress.h"
+
+#include <string>
+
+#include "annotation_list/list_ids.h"
+#include "annotation_list/list_module.h"
+#include "annotation_list/list_window.h"
+#include "platform/win32.h"
+
+namespace ombra::glintlist {
+
+void ProgressRun::Start(Int32 total) {
+  procs_ = AcroView::GetProgressMonitor(&clientData_);
+  if (procs_ == nullptr) return;
+  begun_ = true;
+  if (procs_->Begin != nullptr) procs_->Begin(clientData_);
+  if (procs_->SetDuration != nullptr) procs_->SetDuration(total, clientData_);
+  if (procs_->SetCurrentValue != nullptr) procs_->SetCurrentValue(0, clientData_);
+}
+
+void ProgressRun::Step(Int32 value) {
+  if (begun_ && procs_->SetCurrentValue != nullptr) procs_->SetCurrentValue(value, clientData_);
+}
+
+void ProgressRun::End() {
+  if (begun_ && procs_->End != nullptr) procs_->End(clientData_);
+  begun_ = false;
+}
+
+void ShowProgressText(Int32 kind, Int32 n) {
+  if (ListWindow == nullptr) return;
+  const HWND previous = ::GetFocus();
+  ::SetFocus(ListWindow->m_hWnd);
+  std::string text;
+  if (kind == 0) {
+    text = "Counting: " + std::to_string(n);
+  } else if (kind == 1) {
+    text = "Gathering Info: " + std::to_string(n);
+  } else {
+    text = "No annotations found.";
+  }
+  ::SetDlgItemText(ListWindow->m_hWnd, kFirstStatusId, text.c_str());
+  ::SetDlgItemText(ListWindow->m_hWnd, kSecondStatusId, "");
+  ::SetFocus(previous);
+}
+
+void PaintStatusBand() {
+  if (ListWindow == nullptr) return;
+  const HWND window = ListWindow->m_hWnd;
+  const HBRUSH brush = ::CreateSolidBrush(RGB(0x80, 0x80, 0x80));
+  const HWND list = ::GetDlgItem(window, kListId);
+  ::SetFocus(list);
+  ::InvalidateRect(list, nullptr, TRUE);
+  RECT windowRect{};
+  RECT field{};
+  ::GetWindowRect(window, &windowRect);
+  ::GetWindowRect(::GetDlgItem(window, kSecondStatusId), &field);
+  // The whole-window device context has its origin at the window's
+  // top-left corner.
+  RECT band{field.left - windowRect.left, field.top - windowRect.top, windowRect.right - windowRect.left,
+            field.bottom - windowRect.top};
+  const HDC dc = ::GetWindowDC(window);
+  ::FillRect(dc, &band, brush);
+  ::ReleaseDC(window, dc);
+  ::DeleteObject(brush);
+}
+
+}  // namespace ombra::glintlist

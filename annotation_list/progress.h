@@ -1,0 +1,34 @@
+// Progress while the list's passes and actions run: the host's progress
+// monitor, and the texts and gray band of the list window's status line.
+#pragma once
+
+#include "frame/host/host_api.h"
+
+namespace ombra::glintlist {
+
+// One run of the host's progress monitor (AcroView.GetProgressMonitor):
+// Start begins it with a total (Begin, SetDuration, SetCurrentValue 0),
+// Step sets the current value, End ends it. Nothing is called through a
+// null record or procedure; End ends only a run that Start began.
+class ProgressRun {
+ public:
+  void Start(Int32 total);
+  void Step(Int32 value);
+  void End();
+
+ private:
+  ProgressProcs* procs_ = nullptr;
+  void* clientData_ = nullptr;
+  bool begun_ = false;
+};
+
+// The status fields during a pass: kind 0 "Counting: n", 1
+// "Gathering Info: n", any other "No annotations found." in field 1016,
+// the empty text in 1015.
+void ShowProgressText(Int32 kind, Int32 n);
+
+// The gray band over the right part of the status line, on the list
+// window's whole-window device context.
+void PaintStatusBand();
+
+}  // namespace ombra::glintlist

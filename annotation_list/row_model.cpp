@@ -1,0 +1,235 @@
+#include "annotation_list/row_model.h"
+
+#include "annotation_list/filters.h"
+#include "annotation_list/list_module.h"
+#include "annotation_list/list_window.h"
+#include "annotation_list/progress.h"
+#include "annotation_list/row_edits.h"
+#include "annotation_list/row_text.h"
+#include "annotation_list/selection_buffer.h"
+#include "annotation_list/subtype_table.h"
+
+namespace ombra::glintlist {
+
+namespace {
+
+inline constexpr Int32 kWaitCursor = 1112;
+// The status texts show progress above this many annotations, the host's
+// monitor runs above the second.
+inline constexpr Int32 kProgressTextThreshold = 125;
+inline constexpr Int32 kMonitorThreshold = 100;
+inline constexpr char kPlaceholder[] = "xxx";
+
+// The wait cursor while a pass runs; the previous cursor afterwards.
+class WaitCursor {
+ public:
+  WaitCursor() : saved_(AcroView::GetCursor()) { AcroView::SetCursor(AcroView::GetStockCursor(kWaitCursor)); }
+  ~WaitCursor() { AcroView::SetCursor(saved_); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  HCURSOR saved_;
+};
+
+void SetRedraw(HWND list, bool on) { ::SendMessage(list, WM_SETREDRAW, on ? TRUE : FALSE, 0); }
+
+ListRow* NewRows(Int32 count) {
+  if (count <= 0) return nullptr;
+  return static_cast<ListRow*>(AcroSupport::AllocMemory(static_cast<std::size_t>(count) * sizeof(ListRow)));
+}
+
+void TellHost() {
+  if (HostListWindow != nullptr) AcroView::Op200(HostListWindow);
+}
+
+// Whether the annotation now at {page, index} of the front document passes
+// the filters.
+bool PassesNow(Int32 pageNumber, Int32 index) {
+  const ViewDoc front = AcroView::GetFrontDocument();
+  if (front == nullptr) return false;
+  const Doc model = AcroView::GetDocModel(front);
+  if (pageNumber < 0 || pageNumber >= PDModel::GetPageCount(model)) return false;
+  const Page page = PDModel::AcquirePage(model, pageNumber);
+  bool passes = false;
+  if (index >= 0 && index < PDModel::GetAnnotCount(page)) {
+    BeginFilterPasses();
+    passes = PassesFilters(PDModel::GetAnnot(page, index), pageNumber);
+  }
+  PDModel::ReleasePage(page);
+  return passes;
+}
+
+}  // namespace
+
+Int32 CountAnnotations(ViewDoc document) {
+  WaitCursor wait;
+  const Doc model = AcroView::GetDocModel(document);
+  const Int32 pages = PDModel::GetPageCount(model);
+  Int32 passing = 0;
+  Int32 seen = 0;
+  bool reporting = false;
+  for (Int32 i = 0; i < pages; ++i) {
+    const Page page = PDModel::AcquirePage(model, i);
+    const Int32 count = PDModel::GetAnnotCount(page);
+    for (Int32 j = 0; j < count; ++j) {
+      const Annot annotation = PDModel::GetAnnot(page, j);
+      gSubtypeTable.Note(SubtypeName(annotation));
+      if (PassesFilters(annotation, i)) ++passing;
+    }
+    seen += count;
+    PDModel::ReleasePage(page);
+    if (reporting || passing > kProgressTextThreshold || seen > kProgressTextThreshold) {
+      reporting = true;
+      ShowProgressText(0, seen);
+      PaintStatusBand();
+    }
+  }
+  AnnotsSeen = seen;
+  return passing;
+}
+
+Int32 GatherRows(ViewDoc document) {
+  WaitCursor wait;
+  ProgressRun progress;
+  if (AnnotsSeen > kMonitorThreshold) progress.Start(AnnotsSeen);
+  Int32 gathered = 0;
+  if (document != nullptr) {
+    if (ListRowCount == 0) {
+      ShowProgressText(3, 0);
+      PaintStatusBand();
+    } else {
+      const Doc model = AcroView::GetDocModel(document);
+      const Int32 pages = PDModel::GetPageCount(model);
+      Int32 seen = 0;
+      for (Int32 i = 0; i < pages; ++i) {
+        const Page page = PDModel::AcquirePage(model, i);
+        const Int32 count = PDModel::GetAnnotCount(page);
+        for (Int32 j = 0; j < count; ++j) {
+          if (!PassesFilters(PDModel::GetAnnot(page, j), i)) continue;
+          // Never more rows than were allocated for the count pass's result.
+          if (gathered >= ListRowCount) continue;
+          ListRows[gathered] = ListRow{i, j};
+          AppendListItem(ListKey(ListRows[gathered]));
+          ++gathered;
+        }
+        seen += count;
+        PDModel::ReleasePage(page);
+        progress.Step(seen);
+        if (gathered > kProgressTextThreshold || seen > kProgressTextThreshold) {
+          ShowProgressText(1, gathered);
+          PaintStatusBand();
+        }
+      }
+      ListRowCount = gathered;
+    }
+  }
+  progress.End();
+  ::SendMessage(ListBox(), LB_SETSEL, TRUE, 0);
+  return gathered;
+}
+
+void AppendListItem(UInt32 key) {
+  const HWND list = ListBox();
+  const LRESULT position = ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kPlaceholder));
+  if (position != LB_ERR && position != LB_ERRSPACE)
+    ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(position), static_cast<LPARAM>(key));
+}
+
+void RebuildList(ViewDoc document) {
+  if (ListOpen != 1 || ListWindow == nullptr) return;
+  const HWND previous = ::GetFocus();
+  ::SetFocus(ListWindow->m_hWnd);
+  const HWND list = ListBox();
+  ::SendMessage(list, LB_RESETCONTENT, 0, 0);
+  FreeListRows();
+  SetRedraw(list, false);
+  BeginFilterPasses();
+  if (document != nullptr) {
+    const ViewDoc front = AcroView::GetFrontDocument();
+    const Int32 count = front != nullptr ? CountAnnotations(front) : 0;
+    ListRows = NewRows(count);
+    ListRowCount = count;
+    GatherRows(front);
+  } else {
+    ListRowCount = 0;
+    ShowProgressText(3, 0);
+  }
+  SetRedraw(list, true);
+  ::InvalidateRect(list, nullptr, TRUE);
+  ListWindow->OnListSelChange();
+  ::SetFocus(previous);
+}
+
+void InsertRow(Int32 page, Int32 index) {
+  const HWND list = ListBox();
+  SetRedraw(list, false);
+  if (ListRowCount == 0) {
+    if (ListOpen == 1) RebuildList(AcroView::GetFrontDocument());
+  } else {
+    const bool listed = PassesNow(page, index);
+    if (listed) ::SendMessage(list, LB_SETSEL, FALSE, -1);
+    ListRow* rows = NewRows(ListRowCount + 1);
+    const Int32 position = InsertRowInto(ListRows, ListRowCount, page, index, listed, rows);
+    if (position >= 0) {
+      ::SendMessage(list, LB_INSERTSTRING, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(kPlaceholder));
+      ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(position),
+                    static_cast<LPARAM>(ListKey(rows[position])));
+      ++ListRowCount;
+    }
+    FreeListRows();
+    ListRows = rows;
+    if (position >= 0) ::SendMessage(list, LB_SETSEL, TRUE, position);
+  }
+  SetRedraw(list, true);
+  ::InvalidateRect(list, nullptr, TRUE);
+  TellHost();
+}
+
+void RemoveRow(Int32 page, Int32 index) {
+  const HWND list = ListBox();
+  SetRedraw(list, false);
+  if (ListRowCount <= 1) {
+    if (ListOpen == 1) RebuildList(AcroView::GetFrontDocument());
+  } else {
+    ListRow* rows = NewRows(ListRowCount);
+    const Int32 dropped = RemoveRowFrom(ListRows, ListRowCount, page, index, rows);
+    if (dropped >= 0) {
+      ::SendMessage(list, LB_DELETESTRING, static_cast<WPARAM>(dropped), 0);
+      --ListRowCount;
+    }
+    FreeListRows();
+    ListRows = rows;
+  }
+  ::InvalidateRect(list, nullptr, TRUE);
+}
+
+void RenumberPageRows(Int32 page) {
+  const HWND list = ListBox();
+  SetRedraw(list, false);
+  for (Int32 i = 0; i < ListRowCount; ++i) {
+    if (ListRows[i].page == page)
+      ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(ListKey(ListRows[i])));
+  }
+  SetRedraw(list, true);
+  ::InvalidateRect(list, nullptr, TRUE);
+  TellHost();
+}
+
+void RefreshRow(Int32 page, Int32 index) {
+  const HWND list = ListBox();
+  SetRedraw(list, false);
+  for (Int32 i = 0; i < ListRowCount; ++i) {
+    if (ListRows[i].page == page && ListRows[i].index == index)
+      ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(ListKey(ListRows[i])));
+  }
+  {
+    SelectionBuffer selection(list);
+    for (Int32 i = 0; i < selection.Count(); ++i) ::SendMessage(list, LB_SETSEL, TRUE, selection.At(i));
+  }
+  SetRedraw(list, true);
+  ::InvalidateRect(list, nullptr, TRUE);
+  TellHost();
+}
+
+}  // namespace ombra::glintlist

@@ -1,0 +1,48 @@
+// The row model: the rows of the list (list_module.h), parallel to the list
+// box items, filled by a count pass and a gather pass over the front
+// document, rebuilt whole, or changed one annotation at a time as the host
+// reports additions and removals. There is no sorting: the order is the
+// document's.
+#pragma once
+
+#include "frame/host/host_api.h"
+
+namespace ombra::glintlist {
+
+// The count pass: the number of annotations passing the filters; notes
+// every subtype met in the subtype table and sets AnnotsSeen. Shows
+// "Counting: n" after each page once more than 125 were seen or passed.
+Int32 CountAnnotations(ViewDoc document);
+
+// The gather pass: fills ListRows (allocated by the caller for
+// ListRowCount rows; never more are stored) and appends one list box item
+// per row; selects item 0. Answers the number of rows stored.
+Int32 GatherRows(ViewDoc document);
+
+// Appends a placeholder item at the end of the list box with `key` as its
+// data.
+void AppendListItem(UInt32 key);
+
+// Empties and refills the open list from the front document (nothing when
+// the list is not open); without a document the list is empty and says
+// "No annotations found.".
+void RebuildList(ViewDoc document);
+
+// A row for an annotation the host has just added at `index` on `page`:
+// the rows of the page from that index on move up by one; the new row is
+// placed in document order and selected when it passes the filters.
+void InsertRow(Int32 page, Int32 index);
+
+// Drops the row of the annotation that was at `index` on `page` (when it is
+// listed); the rows of the page above it move down by one. Leaves the list
+// box's redrawing off for its caller to switch on.
+void RemoveRow(Int32 page, Int32 index);
+
+// Gives the list box items of the page's rows their current keys and
+// redraws the list.
+void RenumberPageRows(Int32 page);
+
+// Redraws the row of one annotation whose title or action changed.
+void RefreshRow(Int32 page, Int32 index);
+
+}  // namespace ombra::glintlist

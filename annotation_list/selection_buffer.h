@@ -1,0 +1,26 @@
+// The list box's selected positions, read into a block from the host's
+// memory (LB_GETSELCOUNT, then LB_GETSELITEMS; ascending) and given back
+// when the buffer goes. Counts and positions are 32-bit.
+#pragma once
+
+#include "frame/host/host_api.h"
+#include "platform/handles.h"
+
+namespace ombra::glintlist {
+
+class SelectionBuffer {
+ public:
+  explicit SelectionBuffer(HWND list);
+  ~SelectionBuffer();
+  SelectionBuffer(const SelectionBuffer&) = delete;
+  SelectionBuffer& operator=(const SelectionBuffer&) = delete;
+
+  Int32 Count() const { return count_; }
+  Int32 At(Int32 i) const { return positions_[i]; }
+
+ private:
+  Int32* positions_ = nullptr;
+  Int32 count_ = 0;
+};
+
+}  // namespace ombra::glintlist
