@@ -227,6 +227,7 @@ struct LiveState {
   std::map<std::uintptr_t, std::unique_ptr<GlobalBlock>> globals;
   std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
   int globalAllocsBeforeFailure = -1;  // -1: GlobalAlloc never fails
+  int topLevelCreationsBeforeFailure = -1;  // -1: top-level windows are always made
   Clipboard clipboard;
   ScriptedUserState user;
   DWORD lastError = 0;

@@ -131,6 +131,7 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
       {"clipboard-held", "0|1", "whether another program holds the clipboard open"},
       {"progress-monitor", "on|off", "whether AcroView.GetProgressMonitor answers a monitor"},
+      {"window-fail", "N|none", "the N-th top-level window made from now on (1 the next) is not made"},
       {"fail", "OPERATION=N|OPERATION=none",
        "the N-th call of a host operation (Table.Name) from now raises \"Injected error\""},
   };
@@ -212,6 +213,9 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     SetClipboardHeldByOtherProgram(ParseFlag(name, value));
   } else if (name == "progress-monitor") {
     SetProgressMonitorAvailable(ParseFlag(name, value));
+  } else if (name == "window-fail") {
+    platform::FailTopLevelWindowAfter(
+        value == "none" ? -1 : static_cast<int>(ParseNumber(name, value, 1, 1000)) - 1);
   } else if (name == "fail") {
     const auto eq = value.find('=');
     if (eq == std::string::npos) Bad(name, value, "is not OPERATION=N or OPERATION=none");
@@ -262,6 +266,8 @@ std::string DescribeHostSettings() {
   out << "print-dir " << PrintFolder().value_or("none") << '\n';
   out << "clipboard-held " << ClipboardHeldByOtherProgram() << '\n';
   out << "progress-monitor " << (ProgressMonitorAvailable() ? "on" : "off") << '\n';
+  const int windowsBeforeFailure = platform::TopLevelWindowsBeforeFailure();
+  out << "window-fail " << (windowsBeforeFailure < 0 ? "none" : std::to_string(windowsBeforeFailure + 1)) << '\n';
   for (const std::string& injected : DescribeInjectedFailures()) out << "fail " << injected << '\n';
   return out.str();
 }
