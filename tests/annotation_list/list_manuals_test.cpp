@@ -26,6 +26,10 @@ class ListManualTest : public ListTest {
 };
 
 // The links of the bzip2 manual by 1-based page.
+// A row text without its date column (the plug-in dates the manual's
+// undated links when it opens).
+std::string WithoutDate(const std::string& text) { return text.substr(0, text.rfind("\\t")); }
+
 const std::map<int, int> kBzip2Links = {{3, 96}, {4, 6}, {5, 18}, {7, 2}, {8, 2},
                                         {11, 62}, {19, 2}, {34, 10}, {37, 3}};
 
@@ -36,7 +40,7 @@ TEST_F(ListManualTest, Bzip2RowsProgressAndStatus) {
   EXPECT_EQ(view.status1, "Item 1 of 201");
   EXPECT_EQ(view.status2, "Page item number: 1");
   ASSERT_FALSE(view.rowTexts.empty());
-  EXPECT_EQ(view.rowTexts.front(), R"(Link\t3\tTo page 4\tn/a)");
+  EXPECT_EQ(WithoutDate(view.rowTexts.front()), R"(Link\t3\tTo page 4)");
 
   // The monitor: 0, then the annotations seen after each page.
   std::string values = "0";
@@ -70,10 +74,11 @@ TEST_F(ListManualTest, Bzip2RowsProgressAndStatus) {
   const ListWindowView last = Window();
   EXPECT_EQ(last.status1, "Item 201 of 201");
   ASSERT_GE(last.rowTexts.size(), 3u);
-  const std::vector<std::string> tail(last.rowTexts.end() - 3, last.rowTexts.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{R"(Link\t37\turl(http://www.zlib.o...\tn/a)",
-                                            R"(Link\t37\turl(http://www.gzip.o...\tn/a)",
-                                            R"(Link\t37\turl(http://www.oberhu...\tn/a)"}));
+  std::vector<std::string> tail;
+  for (auto row = last.rowTexts.end() - 3; row != last.rowTexts.end(); ++row) tail.push_back(WithoutDate(*row));
+  EXPECT_EQ(tail, (std::vector<std::string>{R"(Link\t37\turl(http://www.zlib.o...)",
+                                            R"(Link\t37\turl(http://www.gzip.o...)",
+                                            R"(Link\t37\turl(http://www.oberhu...)"}));
   EXPECT_TRUE(ShownLines().empty());
 }
 

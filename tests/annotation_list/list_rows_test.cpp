@@ -111,9 +111,11 @@ TEST_F(ListRowsTest, RowTexts) {
   };
   fixtures::DocSpec doc = fixtures::ManyPages(5);
   for (const Case& c : cases) doc.pages[0].annots.push_back(c.annot);
+  // Opened before the plug-in is loaded, the undated annotations keep no
+  // date (the plug-in dates those of documents opened while it is loaded).
+  Run("open " + Write(doc, "doc.pdf") + "\n");
   Load();
-  Run("open " + Write(doc, "doc.pdf") + "\nmenu Extensions/Ombra/Glintlist\nwindow " + kListTitle +
-      " size 900 660\n");
+  Run(std::string("menu Extensions/Ombra/Glintlist\nwindow ") + kListTitle + " size 900 660\n");
   const ListWindowView view = Window();
   ASSERT_EQ(view.items, static_cast<int>(std::size(cases)));
   ASSERT_GE(view.rowTexts.size(), std::size(cases)) << "all rows drawn";
