@@ -6,7 +6,8 @@
 //
 // Its members are spread over files by concern: lifecycle and placement
 // (list_window.cpp), layout and drawing (list_drawing.cpp), navigation and
-// the status texts (list_navigation.cpp).
+// the status texts (list_navigation.cpp), the actions on the rows'
+// annotations (list_actions.cpp) and the text export (list_export.cpp).
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -51,6 +52,15 @@ class CAnnotListDlg : public CDialog {
   void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
   void OnPaint();
   void OnSize(UINT type, int cx, int cy);
+
+  // Actions on the rows' annotations (list_actions.cpp).
+  void OnListDoubleClick();
+  void OnProperties();
+  void OnDelete();
+  void OnTimeStamp();
+
+  // The text export (list_export.cpp).
+  void OnExport();
 
   // Lifecycle (list_window.cpp).
   void OnClose();
