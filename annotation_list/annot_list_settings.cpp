@@ -1,6 +1,5 @@
 #include "annotation_list/annot_list_settings.h"
 
-#include <ctime>
 #include <string_view>
 
 #include "frame/annot/annot_stamp.h"
@@ -88,7 +87,7 @@ const char* ContainsKey(Int32 choice) {
 Bool16 ReadAnnotListSettings(AnnotListSettings* record) {
   // The local calendar time, read once: the defaults of the filter date.
   DateRecord now{};
-  if (!frame::FillDateRecord(std::time(nullptr), &now)) now = DateRecord{};
+  if (!frame::CurrentDateRecord(&now)) now = DateRecord{};
   const ReadKeys read = KeysToRead(now);
   frame::ReadSettingsRecord(kAnnotListSection, read.keys, *record);
   record->millisecond = 0;

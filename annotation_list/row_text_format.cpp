@@ -5,22 +5,18 @@
 
 namespace ombra::glintlist {
 
-namespace {
-
-std::string TwoChars(Int32 value) {
-  char text[16];
-  FormatTwoChars(text, static_cast<Int16>(value));
-  return text;
-}
-
-}  // namespace
-
 void FormatTwoChars(char* out, Int16 value) {
   if (value >= 0 && value <= 9) {
     std::snprintf(out, 8, "0%d", value);
   } else {
     std::snprintf(out, 8, "%d", value);
   }
+}
+
+std::string TwoCharText(Int32 value) {
+  char text[16];
+  FormatTwoChars(text, static_cast<Int16>(value));
+  return text;
 }
 
 Int32 FileNameTail(char* text) {
@@ -62,8 +58,8 @@ std::string DateColumn(const DateRecord& date) {
   const Int32 hour = date.hour;
   const Int32 shown = hour == 0 ? 12 : (hour > 12 ? hour - 12 : hour);
   const char* half = hour >= 12 ? " PM" : " AM";
-  return "\t" + TwoChars(date.month) + "/" + TwoChars(date.day) + "/" + TwoChars(year) + ", " + TwoChars(shown) +
-         ":" + TwoChars(date.minute) + ":" + TwoChars(date.second) + half;
+  return "\t" + TwoCharText(date.month) + "/" + TwoCharText(date.day) + "/" + TwoCharText(year) + ", " +
+         TwoCharText(shown) + ":" + TwoCharText(date.minute) + ":" + TwoCharText(date.second) + half;
 }
 
 }  // namespace ombra::glintlist

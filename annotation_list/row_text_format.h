@@ -16,6 +16,9 @@ inline constexpr Int32 kRowTextSize = 256;
 // value as its decimal text (10, 100, -5). `out` holds at least 8 bytes.
 void FormatTwoChars(char* out, Int16 value);
 
+// The same as a text; `value` is taken as 16-bit.
+std::string TwoCharText(Int32 value);
+
 // Replaces a path by its last non-empty piece between "/" (a/b/ gives b); a
 // text without "/" or without a non-empty piece stays. Answers its length.
 // `text` is zero-terminated within 256 bytes.

@@ -43,8 +43,9 @@ BLACK, WHITE, GREY, DARK_GREY = 0, 15, 7, 8
 #   button: bitmap 101 (20 x 20, 16 colours)
 #   menu:   (id, size) monochrome, or (id, size, "color") 16 colours
 #   cursor: tool cursor 103
+#   arrows: the date dialog's step buttons TOPU, TOPD, BOTTOMU, BOTTOMD (14 x 15, 16 colours)
 PLUGINS = {
-    "annotation_list": dict(initial="G", tile=12, colour=[(113, 20)]),
+    "annotation_list": dict(initial="G", tile=12, colour=[(113, 20)], arrows=True),
     "ink_marks": dict(initial="S", tile=4, button=True, mono=[(107, 24)], cursor=True),
     "page_number_links": dict(initial="T", tile=2, button=True, mono=[(106, 24)]),
     "outline_entries": dict(initial="T", tile=6, button=True, mono=[(106, 24)]),
@@ -190,6 +191,11 @@ def cursor_file(initial):
     return header + entry + image
 
 
+def arrow_bitmap(up, pressed):
+    """16 colours, 14 x 15: a grey button with a black triangle pointing up
+    or down; pressed, the bevel is turned round and the triangle moves one
+    pixel down and right."""
+    width, height = 14, 15
 def navigation_bitmap(shape, pressed):
     """16 colours, 18 x 20: a grey button face with a black triangle (and a
     bar) pointing left or right; pressed, the bevel is inverted and the
@@ -199,6 +205,20 @@ def navigation_bitmap(shape, pressed):
     light, dark = (DARK_GREY, WHITE) if pressed else (WHITE, DARK_GREY)
     for x in range(width):
         px[0][x] = light
+        px[height - 1][x] = BLACK
+        px[height - 2][x] = dark
+    for y in range(height):
+        px[y][0] = light
+        px[y][width - 1] = BLACK
+        px[y][width - 2] = dark
+    shift = 1 if pressed else 0
+    for row in range(4):
+        y = (5 + row if up else 9 - row) + shift
+        for x in range(6 - row + shift, 8 + row + shift):
+            px[y][x] = BLACK
+    return bmp_file(width, height, 4, VGA16, px)
+
+
         px[height - 1][x] = dark
     for y in range(height):
         px[y][0] = light
@@ -249,6 +269,10 @@ def main():
         write(os.path.join(d, "mybmpu.bmp"), logo_bitmap(spec["tile"]))
         if spec.get("cursor"):
             write(os.path.join(d, "tool103.cur"), cursor_file(spec["initial"]))
+        if spec.get("arrows"):
+            for name, up in (("top", True), ("bottom", False)):
+                write(os.path.join(d, f"{name}u.bmp"), arrow_bitmap(up, False))
+                write(os.path.join(d, f"{name}d.bmp"), arrow_bitmap(up, True))
     for ident, shape in NAVIGATION.items():
         d = os.path.join(root, "annotation_list")
         write(os.path.join(d, f"nav{ident}.bmp"), navigation_bitmap(shape, False))

@@ -2,11 +2,14 @@
 
 #include <cstring>
 
+#include "platform/clock.h"
+
 namespace ombra::frame {
 
 namespace {
 
-std::time_t SystemClock() { return std::time(nullptr); }
+// The platform's local clock: the system's, or the moment a session fixed.
+std::time_t SystemClock() { return platform::ClockNow(); }
 
 StampClock gStampClock = &SystemClock;
 

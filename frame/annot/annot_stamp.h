@@ -17,7 +17,7 @@ namespace ombra::frame {
 inline constexpr std::size_t kStampTitleMax = 255;
 
 // Where the stamp takes the current time from. Tests install a fixed clock;
-// null puts back the system clock (std::time).
+// null puts back the platform's local clock (platform/clock.h).
 using StampClock = std::time_t (*)();
 void SetStampClock(StampClock clock);
 

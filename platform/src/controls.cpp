@@ -93,6 +93,13 @@ LRESULT ButtonProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       ::SetFocus(handle);
       window = FindWindow(handle);
       if (window == nullptr) return 0;
+      // A kill-focus handler that moved the focus elsewhere (back to a field
+      // it refused, with a message) takes the click away, as a message box
+      // shown while the mouse button is down does.
+      if (::GetFocus() != handle) {
+        RecordLine("  lost: the focus did not stay on the button, so the click did not happen");
+        return 0;
+      }
       if (type == BS_AUTOCHECKBOX) {
         window->check = window->check ? 0 : 1;
       } else if (type == BS_AUTO3STATE) {

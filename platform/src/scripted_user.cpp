@@ -106,6 +106,19 @@ std::string Typed(const Window& edit, const std::string& text, std::string* refu
   return typed;
 }
 
+// The colours the dialog gives an edit, as when the edit paints itself: a
+// read-only edit asks as a static control does.
+void AskControlColors(HWND dialog, HWND edit, ControlView* item) {
+  Window* window = FindWindow(edit);
+  if (window == nullptr) return;
+  const UINT message = (window->style & ES_READONLY) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+  HDC dc = ::GetDC(edit);
+  const LRESULT brush = ::SendMessage(dialog, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit));
+  item->ownColors = brush != 0;
+  item->background = ::GetBkColor(dc);
+  ::ReleaseDC(edit, dc);
+}
+
 // The user drags the window's frame: the window is asked for its tracking
 // sizes (WM_GETMINMAXINFO) and the size is kept within them.
 void DragFrameTo(HWND window, int width, int height) {
@@ -447,6 +460,8 @@ std::size_t PendingMessageBoxAnswers() { return internal::Live().user.messageBox
 void ClearPendingAnswers() {
   internal::Live().user.dialogAnswers.clear();
   internal::Live().user.messageBoxAnswers.clear();
+  internal::Live().user.popupAnswers.clear();
+  internal::Live().user.fileAnswers.clear();
 }
 
 int ParseButtonName(std::string_view name) {
@@ -704,6 +719,7 @@ DialogView ViewDialog(HWND dialog) {
     item.selection = control->curSel;
     item.selStart = control->selStart;
     item.selEnd = control->selEnd;
+    if (control->windowClass == WindowClass::Edit) AskControlColors(dialog, child, &item);
     view.controls.push_back(std::move(item));
   }
   return view;
@@ -739,6 +755,7 @@ std::vector<std::string> FormatDialogView(const DialogView& view) {
       line += " items [" + items + "]";
       if (control.kind == "combobox") line += " sel " + std::to_string(control.selection);
     }
+    if (control.ownColors) line += " colors " + Hex6(control.background);
     if (control.readOnly) line += " readonly";
     if (!control.enabled) line += " disabled";
     if (!control.visible) line += " hidden";

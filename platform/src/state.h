@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <deque>
 #include <map>
 #include <memory>
@@ -155,12 +156,28 @@ struct Clipboard {
 };
 
 // ---------------------------------------------------------------------------
+// Menus
+// ---------------------------------------------------------------------------
+
+struct MenuItem {
+  UINT flags = 0;  // MF_ flags
+  UINT id = 0;
+  std::string text;
+};
+
+struct Menu {
+  std::vector<MenuItem> items;
+};
+
+// ---------------------------------------------------------------------------
 // Scripted user
 // ---------------------------------------------------------------------------
 
 struct ScriptedUserState {
   std::deque<std::vector<DialogStep>> dialogAnswers;
   std::deque<int> messageBoxAnswers;
+  std::deque<UINT> popupAnswers;  // item ids, 0: dismiss
+  std::deque<std::optional<std::string>> fileAnswers;  // paths, nullopt: Cancel
   std::vector<DialogRun> runs;
   std::vector<MessageBoxRun> messageBoxes;
   std::vector<std::string> transcript;
@@ -208,11 +225,14 @@ struct LiveState {
   std::map<std::uintptr_t, std::unique_ptr<Cursor>> cursors;
   std::map<std::string, HCURSOR> cursorCache;  // module + resource key
   std::map<std::uintptr_t, std::unique_ptr<GlobalBlock>> globals;
+  std::map<std::uintptr_t, std::unique_ptr<Menu>> menus;
   int globalAllocsBeforeFailure = -1;  // -1: GlobalAlloc never fails
+  int topLevelCreationsBeforeFailure = -1;  // -1: top-level windows are always made
   Clipboard clipboard;
   ScriptedUserState user;
   DWORD lastError = 0;
   HFONT systemFont = nullptr;
+  std::optional<std::time_t> fixedClock;  // platform/clock.h; none: the system's
   HPEN stockPen = nullptr;      // black, 1 pixel, solid
   HBRUSH stockBrush = nullptr;  // white
   HBITMAP stockBitmap = nullptr;  // 1 x 1, what a new memory context holds

@@ -177,6 +177,15 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* text, DWOR
     SetError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
+  if (!(style & WS_CHILD)) {
+    int& left = Live().topLevelCreationsBeforeFailure;
+    if (left == 0) {
+      left = -1;
+      SetError(ERROR_NOT_ENOUGH_MEMORY);
+      return nullptr;
+    }
+    if (left > 0) --left;
+  }
   auto window = std::make_unique<Window>();
   HWND handle = MakeHandle<HWND>();
   window->handle = handle;
@@ -651,3 +660,11 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
   if (!window->dialog->modal) ::ShowWindow(dialog, SW_HIDE);
   return TRUE;
 }
+
+namespace platform {
+
+void FailTopLevelWindowAfter(int count) { Live().topLevelCreationsBeforeFailure = count < 0 ? -1 : count; }
+
+int TopLevelWindowsBeforeFailure() { return Live().topLevelCreationsBeforeFailure; }
+
+}  // namespace platform

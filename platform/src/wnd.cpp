@@ -197,9 +197,23 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     *result = 0;
     return TRUE;
   }
+  if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) return OnCtlColorMessage(message, wParam, lParam, result);
   const MessageMapEntry* entry = FindEntry(message, 0, 0);
   if (entry == nullptr) return FALSE;
   *result = entry->handler(this, wParam, lParam);
+  return TRUE;
+}
+
+// The seven control-colour messages meet in one ON_WM_CTLCOLOR entry, with
+// the device context and the control as objects.
+BOOL CWnd::OnCtlColorMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const MessageMapEntry* entry = FindEntry(WM_CTLCOLOR, 0, 0);
+  if (entry == nullptr) return FALSE;
+  CDC dc;
+  dc.m_hDC = reinterpret_cast<HDC>(wParam);
+  CtlColorRequest request{&dc, CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), message - WM_CTLCOLORMSGBOX};
+  *result = entry->handler(this, wParam, reinterpret_cast<LPARAM>(&request));
+  dc.m_hDC = nullptr;
   return TRUE;
 }
 
@@ -225,3 +239,5 @@ void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
 void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
 void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }

@@ -29,6 +29,9 @@ void SetPageViewColor(PageView, const Color* color) {
 }
 void FillRect(PageView, const DeviceRect* rect) { H().fills.push_back({*rect, H().viewColor}); }
 void InvalidateRect(PageView, const DeviceRect* rect) { H().invalidated.push_back(*rect); }
+ViewDoc GetFrontDocument() { return H().hasFrontDocument ? H().document : nullptr; }
+Int32 GetPageCount(Doc doc) { return doc != nullptr && doc == H().model ? H().pageCount : 0; }
+void ShowMessage(const char* message) { H().messages.push_back(message != nullptr ? message : ""); }
 
 Bool16 AnnotsEqual(Annot a, Annot b) { return a == b ? 1 : 0; }
 Bool16 IsAnnotValid(Annot annot) {
@@ -241,6 +244,9 @@ FakeHost::FakeHost() {
   Put(av, ops::AcroView::SetSelection_Selector, &SetSelection);
   Put(av, ops::AcroView::ClearSelection_Selector, &ClearSelection);
   Put(av, ops::AcroView::ShowSelection_Selector, &ShowSelection);
+  Put(av, ops::AcroView::GetFrontDocument_Selector, &GetFrontDocument);
+  Put(av, ops::AcroView::ShowMessage_Selector, &ShowMessage);
+  Put(pd, ops::PDModel::GetPageCount_Selector, &GetPageCount);
   Put(support, ops::AcroSupport::AllocMemory_Selector, &AllocMemory);
   Put(support, ops::AcroSupport::FreeMemory_Selector, &FreeMemory);
   Put(cos, ops::Cos::NewNull_Selector, &NewNull);

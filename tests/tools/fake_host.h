@@ -58,6 +58,12 @@ class FakeHost {
   DateRecord date{};
   int dateCalls = 0;
 
+  // The front document (`document`, or none) and its page count.
+  bool hasFrontDocument = true;
+  Int32 pageCount = 0;
+  // Host notes shown (AcroView.ShowMessage), in order.
+  std::vector<std::string> messages;
+
   // Drawing.
   std::vector<RecordedFill> fills;
   std::vector<DeviceRect> invalidated;

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/clock.h"
 #include "platform/setup.h"
 #include "platform/window.h"
 #include "platform/whole_numbers.h"
@@ -17,6 +18,7 @@
 #include "viewer/ui/clipboard.h"
 #include "viewer/ui/menus.h"
 #include "viewer/ui/modifier_keys.h"
+#include "viewer/ui/notifications.h"
 #include "viewer/ui/progress.h"
 #include "viewer/ui/toolbar.h"
 
@@ -121,12 +123,15 @@ const std::vector<HostSettingInfo>& HostSettingList() {
       {"extensions-menu", "0|1", "whether the host has its \"Extensions\" menu"},
       {"prefs-item", "0|1", "whether the \"Edit\" menu has its \"Prefs\" item"},
       {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
+      {"clock", "\"YYYY-MM-DD hh:mm:ss\"|system", "the local time the plug-ins read (default system)"},
+      {"notification-error", "N", "the error code of notifications 36, 38 and 41 (default 0)"},
       {"screen", "WxH", "the screen's size in pixels (default 1024x768)"},
       {"dpi", "N", "the screen's dots per inch (default 96)"},
       {"printer", "TEXT|none", "the system profile's default printer (win.ini [windows] device)"},
       {"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
       {"clipboard-held", "0|1", "whether another program holds the clipboard open"},
       {"progress-monitor", "on|off", "whether AcroView.GetProgressMonitor answers a monitor"},
+      {"window-fail", "N|none", "the N-th top-level window made from now on (1 the next) is not made"},
       {"fail", "OPERATION=N|OPERATION=none",
        "the N-th call of a host operation (Table.Name) from now raises \"Injected error\""},
   };
@@ -179,6 +184,17 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     SetHostMenuPresent(HostMenuPart::kPrefsItem, ParseFlag(name, value));
   } else if (name == "tools-menu") {
     SetHostMenuPresent(HostMenuPart::kToolsMenu, ParseFlag(name, value));
+  } else if (name == "clock") {
+    if (value == "system") {
+      platform::SetClock(std::nullopt);
+    } else {
+      const std::optional<std::time_t> when = platform::ParseLocalTime(value);
+      if (!when) Bad(name, value, "is not a local time \"YYYY-MM-DD hh:mm:ss\" or system");
+      platform::SetClock(*when);
+    }
+  } else if (name == "notification-error") {
+    SetNotificationErrorCode(static_cast<Int32>(
+        ParseNumber(name, value, std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max())));
   } else if (name == "screen") {
     const auto x = value.find('x');
     if (x == std::string::npos) Bad(name, value, "is not WIDTHxHEIGHT");
@@ -197,6 +213,9 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
     SetClipboardHeldByOtherProgram(ParseFlag(name, value));
   } else if (name == "progress-monitor") {
     SetProgressMonitorAvailable(ParseFlag(name, value));
+  } else if (name == "window-fail") {
+    platform::FailTopLevelWindowAfter(
+        value == "none" ? -1 : static_cast<int>(ParseNumber(name, value, 1, 1000)) - 1);
   } else if (name == "fail") {
     const auto eq = value.find('=');
     if (eq == std::string::npos) Bad(name, value, "is not OPERATION=N or OPERATION=none");
@@ -236,6 +255,9 @@ std::string DescribeHostSettings() {
   out << "extensions-menu " << HostMenuPresent(HostMenuPart::kExtensionsMenu) << '\n';
   out << "prefs-item " << HostMenuPresent(HostMenuPart::kPrefsItem) << '\n';
   out << "tools-menu " << HostMenuPresent(HostMenuPart::kToolsMenu) << '\n';
+  out << "clock " << (platform::IsClockFixed() ? "\"" + platform::FormatLocalTime(platform::ClockNow()) + "\""
+                                                : std::string("system"))
+      << '\n';
   out << "screen " << GetSystemMetrics(SM_CXSCREEN) << 'x' << GetSystemMetrics(SM_CYSCREEN) << '\n';
   out << "dpi " << platform::ScreenDpi() << '\n';
   char device[256];
@@ -244,6 +266,8 @@ std::string DescribeHostSettings() {
   out << "print-dir " << PrintFolder().value_or("none") << '\n';
   out << "clipboard-held " << ClipboardHeldByOtherProgram() << '\n';
   out << "progress-monitor " << (ProgressMonitorAvailable() ? "on" : "off") << '\n';
+  const int windowsBeforeFailure = platform::TopLevelWindowsBeforeFailure();
+  out << "window-fail " << (windowsBeforeFailure < 0 ? "none" : std::to_string(windowsBeforeFailure + 1)) << '\n';
   for (const std::string& injected : DescribeInjectedFailures()) out << "fail " << injected << '\n';
   return out.str();
 }

@@ -18,6 +18,9 @@
 //   extensions-menu 0|1      whether the host has its "Extensions" menu
 //   prefs-item 0|1           whether the "Edit" menu has its "Prefs" item
 //   tools-menu 0|1           whether the host has its "Tools" menu
+//   clock "YYYY-MM-DD hh:mm:ss"|system
+//                            the local time the plug-ins read (platform/clock.h)
+//   notification-error N     the error code of notifications 36, 38, 41
 //   screen WxH               the screen's size in pixels (platform::SetScreenSize)
 //   dpi N                    the screen's dots per inch (platform::SetScreenDpi)
 //   printer TEXT|none        writes (or removes) the entry "device" of the

@@ -1,8 +1,10 @@
 // Session commands that answer for the scripted user of the platform: the
-// next modal dialog and the next message box.
+// next modal dialog, message box, popup menu and file dialog.
 #include <string>
 #include <vector>
 
+#include "platform/file_dialog.h"
+#include "platform/menu.h"
 #include "platform/scripted_user.h"
 #include "viewer/session/commands.h"
 
@@ -29,6 +31,30 @@ const CommandRegistrar kMessageBoxAnswer{{"messagebox-answer", "messagebox-answe
         button = static_cast<int>(ParseIntArg(args[0], "messagebox-answer", 1, 7));
       }
       platform::QueueMessageBoxAnswer(button);
+    }}};
+
+const CommandRegistrar kPopupAnswer{{"popup-answer", "popup-answer ID|none",
+    "queues the item picked in the next popup menu, or none to dismiss it",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 1, 1, "popup-answer ID|none");
+      if (args[0] == "none") {
+        platform::QueuePopupAnswer(0);
+        return;
+      }
+      const long id = ParseIntArg(args[0], "popup-answer");
+      if (id < 1 || id > 65535) throw ScriptError("popup-answer: no item id " + args[0]);
+      platform::QueuePopupAnswer(static_cast<UINT>(id));
+    }}};
+
+const CommandRegistrar kFileAnswer{{"file-answer", "file-answer PATH|Cancel",
+    "queues the path given in the next file dialog, or Cancel",
+    [](const CommandArgs& args, CommandContext&) {
+      ExpectArgs(args, 1, 1, "file-answer PATH|Cancel");
+      if (args[0] == "Cancel") {
+        platform::QueueFileAnswer(std::nullopt);
+      } else {
+        platform::QueueFileAnswer(args[0]);
+      }
     }}};
 
 }  // namespace

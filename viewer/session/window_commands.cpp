@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi.h"
 #include "platform/modeless.h"
 #include "platform/profile.h"
 #include "platform/window.h"
@@ -34,6 +35,13 @@ std::string DescribeRecord(const PlatformHostWindow& record) {
   return "host window " + std::to_string(record.layer) + " " + std::to_string(record.flags) + " " +
          (record.reserved == nullptr ? "0" : "set") + " of " + ExtensionLabel(record.extension) +
          ", Op200 calls " + std::to_string(record.op200Calls);
+}
+
+// Who a drawing record was drawn on: the window itself or one of its
+// controls by id.
+std::string DrawnOn(HWND window, HWND drawnOn) {
+  if (drawnOn == window) return "window";
+  return "control " + std::to_string(GetDlgCtrlID(drawnOn));
 }
 
 HWND WindowNamed(const std::string& title) {
@@ -78,6 +86,11 @@ const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE",
       ExpectArgs(args, 1, 1, "dump window TITLE");
       const HWND window = WindowNamed(args[0]);
       for (const std::string& line : platform::DescribeWindow(window)) c.out << line << '\n';
+      const std::vector<platform::DrawingRecord> drawn = platform::TakeDrawing(window, true);
+      c.out << "drawn: " << (drawn.empty() ? "nothing" : std::to_string(drawn.size())) << '\n';
+      for (const platform::DrawingRecord& record : drawn) {
+        c.out << "  " << DrawnOn(window, record.window) << ": " << platform::FormatDrawing(record) << '\n';
+      }
       const std::vector<std::string> texts = platform::TakeControlTexts(window);
       c.out << "texts given: " << (texts.empty() ? "none" : std::to_string(texts.size())) << '\n';
       for (const std::string& text : texts) c.out << "  " << text << '\n';

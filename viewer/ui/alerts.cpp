@@ -46,12 +46,21 @@ std::string FormatShown(const ShownRecord& record) {
       return "message " + Quoted(record.text);
     case ShownRecord::kFailure:
       return "failure " + Quoted(record.text);
+    case ShownRecord::kProperties:
+      return record.text;
     case ShownRecord::kAlert:
       break;
   }
   std::string line = "alert icon=" + std::to_string(record.icon) + " " + Quoted(record.text);
   for (const std::string& button : record.buttons) line += " [" + button + "]";
   return line + " -> " + std::to_string(record.answer);
+}
+
+void ShowPropertiesOf(const std::string& what) {
+  ShownRecord record;
+  record.kind = ShownRecord::kProperties;
+  record.text = what;
+  Show(std::move(record));
 }
 
 void ReportHostFailure(const std::string& what, const std::string& failure) {

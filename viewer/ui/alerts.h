@@ -13,7 +13,7 @@
 namespace ombra::viewer {
 
 struct ShownRecord {
-  enum Kind { kAlert, kMessage, kFailure };
+  enum Kind { kAlert, kMessage, kFailure, kProperties };
   Kind kind = kAlert;
   Int16 icon = 0;
   std::string text;
@@ -23,8 +23,13 @@ struct ShownRecord {
 
 const std::vector<ShownRecord>& ShownAlerts();
 
-// One line: alert icon=1 "text" [OK] -> 1 / message "text" / failure "text".
+// One line: alert icon=1 "text" [OK] -> 1 / message "text" / failure "text" /
+// the properties' description as it stands.
 std::string FormatShown(const ShownRecord& record);
+
+// Shows the host's properties window of a selection, described by `what`
+// ("properties of the Text annotation 0 on page 1"), printed as it stands.
+void ShowPropertiesOf(const std::string& what);
 
 // Reports a failure that the dispatcher caught: an alert naming the call.
 void ReportHostFailure(const std::string& what, const std::string& failure);

@@ -9,6 +9,7 @@
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/doc/documents.h"
+#include "viewer/ui/alerts.h"
 #include "viewer/ui/notifications.h"
 #include "viewer/view/annot_handlers.h"
 #include "viewer/view/page_views.h"
@@ -155,6 +156,30 @@ void ShowSelection(ViewDoc doc) {
   PageViewObject& view = PageViewFor(doc);
   TurnToPage(view, page);
   DrawPending(view);
+}
+
+// The host's properties window for the selection: what it would show is
+// printed ("properties of the Text annotation 0 on page 1").
+void ShowSelectionProperties(ViewDoc doc) {
+  ExpectDocument(doc, "ShowSelectionProperties");
+  const SelectionSlot slot = CurrentSelection(doc);
+  if (IsType(slot.type, kAnnotationType)) {
+    const Doc model = ModelOf(doc);
+    const Annot annot = AnnotOfBlock(slot.data);
+    const Int32 page = PageOfAnnot(model, annot);
+    if (page >= 0) {
+      const char* subtype = AtomText(impl::PDModel::GetAnnotSubtype(annot));
+      ShowPropertiesOf("properties of the " + std::string(subtype != nullptr ? subtype : "") + " annotation " +
+                       std::to_string(impl::PDModel::GetAnnotIndex(PageOf(model, page), annot)) + " on page " +
+                       std::to_string(page + 1));
+      return;
+    }
+  } else if (IsType(slot.type, kTextType)) {
+    ShowPropertiesOf("properties of the text selection on page " +
+                     std::to_string(ExpectTextSelection(static_cast<TextSelection>(slot.data)).pageNumber + 1));
+    return;
+  }
+  ShowPropertiesOf("properties: nothing selected");
 }
 
 }  // namespace impl::AcroView

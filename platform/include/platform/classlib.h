@@ -7,6 +7,8 @@
 #include "platform/color_dialog.h"
 #include "platform/data_exchange.h"
 #include "platform/dialog.h"
+#include "platform/file.h"
+#include "platform/file_dialog.h"
 #include "platform/gdi_objects.h"
 #include "platform/message_map.h"
 #include "platform/win32.h"

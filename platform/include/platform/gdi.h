@@ -143,6 +143,10 @@ PLATFORM_API BOOL GetTextExtentPoint32(HDC dc, const char* text, int count, SIZE
 // nearest colour.
 PLATFORM_API COLORREF GetNearestColor(HDC dc, COLORREF color);
 
+// The background colour of a device context (white at first);
+// CLR_INVALID for a bad device context. SetBkColor is below.
+PLATFORM_API COLORREF GetBkColor(HDC dc);
+
 // Pens, brushes, regions.
 PLATFORM_API HPEN CreatePen(int style, int width, COLORREF color);
 PLATFORM_API HBRUSH CreateSolidBrush(COLORREF color);

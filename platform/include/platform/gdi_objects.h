@@ -102,6 +102,7 @@ class PLATFORM_API CDC {
   HGDIOBJ SelectObject(HGDIOBJ object);
   int SelectClipRgn(CRgn* region) { return ::SelectClipRgn(m_hDC, region ? region->GetHandle() : nullptr); }
   COLORREF GetNearestColor(COLORREF color) const;
+  COLORREF GetBkColor() const { return ::GetBkColor(m_hDC); }
   BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
   COLORREF SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
   COLORREF SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }

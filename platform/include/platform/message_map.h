@@ -151,3 +151,20 @@ class PLATFORM_API CCmdTarget {
     self_->OnMeasureItem(static_cast<int>(wParam_),                           \
                          reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam_));     \
     return 1;)
+// void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar): code is
+// SB_LINEUP, SB_LINEDOWN, ...; the scroll bar is null for a window's own.
+#define ON_WM_VSCROLL()                                                       \
+  ON_WINDOW_MESSAGE_ENTRY(WM_VSCROLL,                                         \
+    self_->OnVScroll(LOWORD(wParam_), HIWORD(wParam_),                        \
+                     static_cast<CScrollBar*>(CWnd::FromHandle(               \
+                         reinterpret_cast<HWND>(lParam_))));                  \
+    return 0;)
+// HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind): the control-colour
+// requests (WM_CTLCOLOREDIT ... WM_CTLCOLORSTATIC) of the window and its
+// controls, kind CTLCOLOR_EDIT ...; the answer is the brush that paints
+// the control's background (null: the default).
+#define ON_WM_CTLCOLOR()                                                      \
+  ON_WINDOW_MESSAGE_ENTRY(WM_CTLCOLOR,                                        \
+    const auto* args_ = reinterpret_cast<const ::CtlColorRequest*>(lParam_);  \
+    return reinterpret_cast<LRESULT>(                                         \
+        self_->OnCtlColor(args_->dc, args_->control, args_->kind));)

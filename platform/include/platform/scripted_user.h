@@ -132,6 +132,11 @@ struct ControlView {
   int selection = -1;              // combo boxes: the selected entry
   int selStart = 0;                // edits: the selection
   int selEnd = 0;
+  // Edits: what the dialog answered to the control-colour request (its
+  // OnCtlColor): a brush, and the background colour it set; no brush:
+  // the default colours, not shown.
+  bool ownColors = false;
+  COLORREF background = 0;
 };
 
 struct DialogView {

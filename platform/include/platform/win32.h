@@ -2,7 +2,9 @@
 #pragma once
 
 #include "platform/clipboard.h"
+#include "platform/clock.h"
 #include "platform/gdi.h"
+#include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/module.h"

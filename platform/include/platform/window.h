@@ -51,6 +51,17 @@ inline constexpr UINT SWP_SHOWWINDOW = 0x0040;
 inline constexpr UINT SWP_HIDEWINDOW = 0x0080;
 inline const HWND HWND_TOP = nullptr;
 
+// The window-creation hook for tests and session scripts: the top-level
+// window made after `count` more successful ones (0: the next) is not made;
+// CreateWindowEx answers null with ERROR_NOT_ENOUGH_MEMORY, so a dialog's
+// Create answers FALSE and a modal one -1. Once; -1 lifts it. Child windows
+// (controls) are not counted.
+namespace platform {
+PLATFORM_API void FailTopLevelWindowAfter(int count);
+// The successful top-level creations left before the failing one, or -1.
+PLATFORM_API int TopLevelWindowsBeforeFailure();
+}  // namespace platform
+
 // Window creation and destruction.
 PLATFORM_API HWND CreateWindowEx(DWORD exStyle, const char* className, const char* text,
                                  DWORD style, int x, int y, int width, int height,

@@ -22,6 +22,15 @@
 class CDataExchange;
 class CFont;
 class CDC;
+class CScrollBar;
+class CWnd;
+
+// What ON_WM_CTLCOLOR hands its handler (see message_map.h).
+struct CtlColorRequest {
+  CDC* dc;        // the control's device context for the painting
+  CWnd* control;  // the control (or the window itself)
+  UINT kind;      // CTLCOLOR_EDIT ...
+};
 
 class PLATFORM_API CWnd : public CCmdTarget {
  public:
@@ -120,8 +129,11 @@ class PLATFORM_API CWnd : public CCmdTarget {
   void OnGetMinMaxInfo(MINMAXINFO* info);
   void OnDrawItem(int id, LPDRAWITEMSTRUCT item);
   void OnMeasureItem(int id, LPMEASUREITEMSTRUCT item);
+  void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
+  HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
 
  private:
+  BOOL OnCtlColorMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   friend class CDataExchange;
   friend struct CWndAccess;
   struct CurrentMessage {
@@ -131,3 +143,7 @@ class PLATFORM_API CWnd : public CCmdTarget {
   };
   CurrentMessage current_;
 };
+
+// A scroll bar control (the class library's wrapper; no members of its own
+// are needed yet).
+class PLATFORM_API CScrollBar : public CWnd {};

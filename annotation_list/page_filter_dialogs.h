@@ -1,0 +1,55 @@
+// The small modal dialogs of the page filter: the page dialog (template
+// 124: "Only on Page...", "After Page...", "Before Page...") and the range
+// dialog (template 126: "From __ to __..."). Their OK turns the typed page
+// numbers into `frompage`, `topage` and `onPageChoice` and writes the whole
+// settings section; the fields never show the filter in force.
+#pragma once
+
+#include <string>
+
+#include "frame/host/host_api.h"
+#include "platform/classlib.h"
+
+namespace ombra::glintlist {
+
+inline constexpr UINT kPageFilterTemplate = 124;
+inline constexpr UINT kPageRangeTemplate = 126;
+
+class CPageFilterDlg : public CDialog {
+ public:
+  CPageFilterDlg() : CDialog(kPageFilterTemplate) {}
+  ~CPageFilterDlg() override;
+
+  // Sets the mode and label for the popup command (41002 after, 41003
+  // before, any other: only on) and runs the dialog; answers the result.
+  virtual INT_PTR RunForCommand(UINT command);
+
+  Int32 m_page = 0;      // the page typed, 1-based
+  std::string m_label;   // the label shown in 1029
+  Int32 m_mode = 0;      // 3 only on, 4 after, 5 before
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  void OnOK() override;
+};
+
+class CPageRangeDlg : public CDialog {
+ public:
+  CPageRangeDlg() : CDialog(kPageRangeTemplate) {}
+  ~CPageRangeDlg() override;
+
+  Int32 m_from = 0;  // the first and last pages typed, 1-based
+  Int32 m_to = 0;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+};
+
+// The runners of the list window's popup commands: each keeps the focus,
+// runs its dialog without a parent and answers true for OK.
+Bool16 RunPageFilterDialog(UINT command);
+Bool16 RunPageRangeDialog();
+
+}  // namespace ombra::glintlist
