@@ -1,5 +1,6 @@
 #include "annotation_list/list_module.h"
 
+#include "annotation_list/annot_actions.h"
 #include "annotation_list/subtype_table.h"
 
 namespace ombra::glintlist {
@@ -18,6 +19,7 @@ void ResetListModule() {
   ListRows = nullptr;
   ListRowCount = 0;
   AnnotsSeen = 0;
+  OwnDeletePending = 0;
   gSubtypeTable.Clear();
 }
 

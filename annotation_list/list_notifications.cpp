@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "annotation_list/annot_actions.h"
 #include "annotation_list/annot_list_settings.h"
 #include "annotation_list/date_keeping.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/row_model.h"
-#include "frame/annot/annot_stamp.h"
 #include "frame/host/binding.h"
 
 namespace ombra::glintlist {
@@ -23,10 +23,20 @@ bool IsNote(Annot annot) {
   return subtype != nullptr && std::strcmp(subtype, "Text") == 0;
 }
 
-// Gives the annotation the current date (one write).
-void DateNow(Annot annot) {
-  DateRecord now{};
-  if (frame::CurrentDateRecord(&now)) PDModel::SetAnnotDate(annot, &now);
+// Whether the page belongs to the front document (the rows are its).
+bool OnFrontDocument(Page page) {
+  const ViewDoc front = AcroView::GetFrontDocument();
+  return front != nullptr && PDModel::GetPageDoc(page) == AcroView::GetDocModel(front);
+}
+
+// The row of the annotation, looked up on the page the front document's
+// page view shows, is drawn again.
+void RefreshShownRow(Annot annot) {
+  const ViewDoc front = AcroView::GetFrontDocument();
+  if (front == nullptr) return;
+  const Page page = AcroView::GetPageViewPage(AcroView::GetPageView(front));
+  if (page == nullptr) return;
+  RefreshRow(PDModel::GetPageNumber(page), PDModel::GetAnnotIndex(page, annot));
 }
 
 }  // namespace
@@ -39,24 +49,57 @@ void OnListNotification1(void*) {}
 
 void OnListNotification10(ViewDoc, Atom, void*, void*) {}
 
-void OnListAnnotChanged(Annot annot, Atom key, Int32 /*error*/, void*) {
+void OnListAnnotAdded(Page page, Annot annot, Int32 error, void*) {
+  if (ListOpen != 1 || error != 0) return;
+  // Dated first, so that the row is listed exactly when a rebuild would list
+  // it (the date filter judges the new date). The annotation the
+  // notification names is dated, whichever document it is in.
+  DateAnnotationNow(annot);
+  if (!OnFrontDocument(page)) return;
+  const Int32 pageNumber = PDModel::GetPageNumber(page);
+  InsertRow(pageNumber, PDModel::GetAnnotIndex(page, annot));
+  RenumberPageRows(pageNumber);
+}
+
+void OnListAnnotRemoved(Page page, Int32 index, Int32 error, void*) {
+  if (ListOpen != 1 || error != 0) return;
+  const Int32 pageNumber = PDModel::GetPageNumber(page);
+  if (OwnDeletePending != 0) {
+    // The list's own deletion drops the row itself.
+    OwnDeletePending = 0;
+    return;
+  }
+  if (!OnFrontDocument(page)) return;
+  RemoveRow(pageNumber, index);
+  RenumberPageRows(pageNumber);
+}
+
+void OnListAnnotChanged(Annot annot, Atom key, Int32 error, void*) {
   // Date keeping looks neither at the window nor at the error code. The
   // list's own date writes change "M", which no flag watches.
   if (gAnnotListSettings.state != 0) {
     const char* name = Core::StringFromAtom(key);
-    if (name != nullptr && KeyRedatesAnnotation(gAnnotListSettings.choice, IsNote(annot), name)) DateNow(annot);
+    if (name != nullptr && KeyRedatesAnnotation(gAnnotListSettings.choice, IsNote(annot), name))
+      DateAnnotationNow(annot);
+  }
+  // The keys behind a row's information text.
+  if (ListOpen == 1 && error == 0) {
+    const char* name = Core::StringFromAtom(key);
+    if (name != nullptr && (std::strcmp(name, "A") == 0 || std::strcmp(name, "T") == 0)) RefreshShownRow(annot);
   }
 }
 
 void OnListAnnotWithoutDate(Annot annot, void*) {
   DateRecord date{};
-  if (!PDModel::GetAnnotDate(annot, &date)) DateNow(annot);
+  if (!PDModel::GetAnnotDate(annot, &date)) DateAnnotationNow(annot);
 }
 
 Bool16 RegisterAnnotListNotifications() {
   Register(kNotifyFrontDocChanged, &OnListFrontDocChanged);
   Register(kNotifyAppQuit, &OnListNotification1);
   Register(kNotifySelectionMade, &OnListNotification10);
+  Register(kNotifyAnnotAdded, &OnListAnnotAdded);
+  Register(kNotifyAnnotRemoved, &OnListAnnotRemoved);
   Register(kNotifyAnnotKeyChanged, &OnListAnnotChanged);
   Register(kNotifyAnnotWithoutDate, &OnListAnnotWithoutDate);
   return 1;

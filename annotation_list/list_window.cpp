@@ -26,6 +26,11 @@ BEGIN_MESSAGE_MAP(CAnnotListDlg, CDialog)
   ON_BN_CLICKED(kNextButtonId, &CAnnotListDlg::OnNext)
   ON_BN_CLICKED(kPreviousButtonId, &CAnnotListDlg::OnPrevious)
   ON_BN_CLICKED(kSelectAllId, &CAnnotListDlg::OnSelectAll)
+  ON_LBN_DBLCLK(kListId, &CAnnotListDlg::OnListDoubleClick)
+  ON_BN_CLICKED(kPropertiesId, &CAnnotListDlg::OnProperties)
+  ON_BN_CLICKED(kDeleteId, &CAnnotListDlg::OnDelete)
+  ON_BN_CLICKED(kTimeStampId, &CAnnotListDlg::OnTimeStamp)
+  ON_BN_CLICKED(kExportId, &CAnnotListDlg::OnExport)
   ON_WM_MEASUREITEM()
   ON_LBN_SETFOCUS(kListId, &CAnnotListDlg::OnListSetFocus)
   ON_LBN_SELCHANGE(kListId, &CAnnotListDlg::OnListSelChange)
@@ -35,6 +40,10 @@ BEGIN_MESSAGE_MAP(CAnnotListDlg, CDialog)
   ON_WM_KEYDOWN()
   ON_WM_CLOSE()
   ON_WM_GETMINMAXINFO()
+  ON_BN_CLICKED(kTypeHeaderId, &CAnnotListDlg::OnTypeHeader)
+  ON_BN_CLICKED(kPageHeaderId, &CAnnotListDlg::OnPageHeader)
+  ON_BN_CLICKED(kInformationHeaderId, &CAnnotListDlg::OnInformationHeader)
+  ON_BN_CLICKED(kCreatedHeaderId, &CAnnotListDlg::OnCreatedHeader)
 END_MESSAGE_MAP()
 
 CAnnotListDlg::CAnnotListDlg(CWnd* parent)
@@ -48,8 +57,6 @@ CAnnotListDlg::~CAnnotListDlg() {
 BOOL CAnnotListDlg::Create() { return CDialog::Create(m_templateId, m_parentWnd); }
 
 BOOL CAnnotListDlg::DestroyWindow() { return CDialog::DestroyWindow(); }
-
-BOOL CAnnotListDlg::OnCommand(WPARAM wParam, LPARAM lParam) { return CDialog::OnCommand(wParam, lParam); }
 
 void CAnnotListDlg::DoDataExchange(CDataExchange*) {}
 

@@ -54,6 +54,8 @@ std::string ShortTypeName(std::string_view subtype) {
   return std::string(rest);
 }
 
+std::string ExportFileName(const std::string& title) { return title.substr(0, title.find('.')); }
+
 std::string ExportDateLine(const DateRecord& now) {
   Int32 year = now.year;
   while (year > 100) year -= 100;

@@ -17,6 +17,9 @@ namespace ombra::glintlist {
 // any other name stands whole.
 std::string ShortTypeName(std::string_view subtype);
 
+// The export's default file name: the window title up to its first ".".
+std::string ExportFileName(const std::string& title);
+
 // "Date exported:  MM/DD/YY, hh:mm:ss AM\r\n" for a moment (year counted from
 // 1900, brought to 100 or less by taking off hundreds; the hour on the
 // 12-hour clock as the row texts show it: 00:15 is 12:15 AM, noon 12 PM).

@@ -1,0 +1,135 @@
+#include "annotation_list/annot_actions.h"
+
+#include <csetjmp>
+#include <cstring>
+
+#include "annotation_list/row_model.h"
+#include "frame/annot/annot_selection.h"
+#include "frame/annot/annot_stamp.h"
+#include "frame/host/binding.h"
+
+namespace ombra::glintlist {
+
+Int16 OwnDeletePending = 0;
+
+namespace {
+
+inline constexpr Int32 kCosDictionaryType = 6;
+inline constexpr Int32 kErrorTextSize = 128;
+// Around an annotation's device rectangle, what is drawn again when it goes.
+inline constexpr Int16 kInvalidateMargin = 10;
+// The host's own wording (its product name included).
+inline constexpr char kOpenNoteAlert[] =
+    "Acrobat Exchange does not allow you to\rdelete notes that are open.\r\rClose this note before deleting it.";
+
+// The front document's page of a row, acquired; null when there is no front
+// document or the document has no such page or no such annotation on it
+// (a row left stale by a removal that changed no row).
+Page AcquireRowPage(Int32 pageNumber, Int32 index, ViewDoc* front) {
+  *front = AcroView::GetFrontDocument();
+  if (*front == nullptr) return nullptr;
+  const Doc model = AcroView::GetDocModel(*front);
+  if (pageNumber < 0 || pageNumber >= PDModel::GetPageCount(model)) return nullptr;
+  const Page page = PDModel::AcquirePage(model, pageNumber);
+  if (index < 0 || index >= PDModel::GetAnnotCount(page)) {
+    PDModel::ReleasePage(page);
+    return nullptr;
+  }
+  return page;
+}
+
+// Whether the list may delete the annotation: anything but a note; a note
+// whose object is no dictionary; a note whose "Open" entry is false. An open
+// note is refused with the host alert, a note without an object or without
+// "Open" silently.
+bool MayDelete(Annot annot) {
+  if (PDModel::GetAnnotSubtype(annot) != Core::AtomFromString("Text")) return true;
+  const CosObj object = PDModel::GetAnnotCosObject(annot);
+  if (Cos::ObjectsEqual(object, Cos::NewNull())) return false;
+  if (Cos::GetObjectType(object) != kCosDictionaryType) return true;
+  const CosObj open = Cos::GetDictValue(object, Core::AtomFromString("Open"));
+  if (Cos::ObjectsEqual(open, Cos::NewNull())) return false;
+  if (Cos::GetBooleanValue(open)) {
+    AcroView::ShowAlert(1, kOpenNoteAlert, "OK", nullptr, nullptr, 0);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DateAnnotationNow(Annot annot) {
+  DateRecord now{};
+  if (frame::CurrentDateRecord(&now)) PDModel::SetAnnotDate(annot, &now);
+}
+
+void GoToAnnotation(Int32 pageNumber, Int32 index) {
+  const ViewDoc front = AcroView::GetFrontDocument();
+  if (front == nullptr) return;
+  const PageView view = AcroView::GetPageView(front);
+  const Doc model = AcroView::GetDocModel(front);
+  const Page page = PDModel::AcquirePage(model, pageNumber);
+  AcroView::GoToPage(view, pageNumber);
+
+  // Nothing with a destructor lives in the guarded block.
+  ExceptionFrame frame;
+  Core::PushExceptionFrame(&frame, &frame::ResumeAtExceptionFrame);
+  if (setjmp(frame.jumpBuffer) == 0) {
+    const Annot annot = PDModel::GetAnnot(page, index);
+    const Atom type = Core::AtomFromString("Annotation");
+    if (!frame::IsAnnotSelected(view, annot)) {
+      AcroView::ClearSelection(front, 1);
+      // The host keeps the block with the selection and frees it when the
+      // selection changes.
+      void* data = AcroSupport::AllocMemory(sizeof(CosObj));
+      const CosObj object = PDModel::GetAnnotCosObject(annot);
+      std::memcpy(data, &object, sizeof(CosObj));
+      AcroView::SetSelection(front, type, data, 1);
+    }
+    AcroView::ShowSelection(front);
+    AcroView::DrawNow(view);
+    Core::PopExceptionFrame();
+  } else {
+    Core::PopExceptionFrame();
+    char text[kErrorTextSize] = "";
+    AcroSupport::GetErrorText(Core::GetExceptionCode(), text, kErrorTextSize);
+    AcroView::ShowMessage(text);
+  }
+  PDModel::ReleasePage(page);
+}
+
+void DeleteAnnotation(Int32 pageNumber, Int32 index) {
+  ViewDoc front = nullptr;
+  const Page page = AcquireRowPage(pageNumber, index, &front);
+  if (page == nullptr) return;
+  const PageView view = AcroView::GetPageView(front);
+  const Annot annot = PDModel::GetAnnot(page, index);
+  if (!MayDelete(annot)) {
+    OwnDeletePending = 0;
+  } else {
+    OwnDeletePending = 1;
+    DeviceRect area{};
+    AcroView::GetAnnotDeviceRect(view, annot, &area);
+    area.left = static_cast<Int16>(area.left - kInvalidateMargin);
+    area.top = static_cast<Int16>(area.top - kInvalidateMargin);
+    area.right = static_cast<Int16>(area.right + kInvalidateMargin);
+    area.bottom = static_cast<Int16>(area.bottom + kInvalidateMargin);
+    AcroView::InvalidateRect(view, &area);
+    PDModel::RemoveAnnot(page, index);
+    // A removal notification that carried an error code left the flag set;
+    // the next removal by someone else must not be taken for ours.
+    OwnDeletePending = 0;
+    RemoveRow(pageNumber, index);
+  }
+  PDModel::ReleasePage(page);
+}
+
+void StampAnnotationDate(Int32 pageNumber, Int32 index) {
+  ViewDoc front = nullptr;
+  const Page page = AcquireRowPage(pageNumber, index, &front);
+  if (page == nullptr) return;
+  DateAnnotationNow(PDModel::GetAnnot(page, index));
+  PDModel::ReleasePage(page);
+}
+
+}  // namespace ombra::glintlist
