@@ -40,6 +40,10 @@ BEGIN_MESSAGE_MAP(CAnnotListDlg, CDialog)
   ON_WM_KEYDOWN()
   ON_WM_CLOSE()
   ON_WM_GETMINMAXINFO()
+  ON_BN_CLICKED(kTypeHeaderId, &CAnnotListDlg::OnTypeHeader)
+  ON_BN_CLICKED(kPageHeaderId, &CAnnotListDlg::OnPageHeader)
+  ON_BN_CLICKED(kInformationHeaderId, &CAnnotListDlg::OnInformationHeader)
+  ON_BN_CLICKED(kCreatedHeaderId, &CAnnotListDlg::OnCreatedHeader)
 END_MESSAGE_MAP()
 
 CAnnotListDlg::CAnnotListDlg(CWnd* parent)
@@ -53,8 +57,6 @@ CAnnotListDlg::~CAnnotListDlg() {
 BOOL CAnnotListDlg::Create() { return CDialog::Create(m_templateId, m_parentWnd); }
 
 BOOL CAnnotListDlg::DestroyWindow() { return CDialog::DestroyWindow(); }
-
-BOOL CAnnotListDlg::OnCommand(WPARAM wParam, LPARAM lParam) { return CDialog::OnCommand(wParam, lParam); }
 
 void CAnnotListDlg::DoDataExchange(CDataExchange*) {}
 

@@ -7,7 +7,8 @@
 // Its members are spread over files by concern: lifecycle and placement
 // (list_window.cpp), layout and drawing (list_drawing.cpp), navigation and
 // the status texts (list_navigation.cpp), the actions on the rows'
-// annotations (list_actions.cpp) and the text export (list_export.cpp).
+// annotations (list_actions.cpp), the text export (list_export.cpp), and
+// the header filters with the command entry (list_headers.cpp).
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -30,6 +31,8 @@ class CAnnotListDlg : public CDialog {
   void OnListSelChange();
 
  protected:
+  // Applies the header popups' items (list_headers.cpp), then the
+  // standard command routing.
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void DoDataExchange(CDataExchange* dx) override;
   void PostNcDestroy() override;
@@ -65,6 +68,12 @@ class CAnnotListDlg : public CDialog {
   // Lifecycle (list_window.cpp).
   void OnClose();
   void OnGetMinMaxInfo(MINMAXINFO* info);
+
+  // The header filters (list_headers.cpp).
+  void OnTypeHeader();
+  void OnPageHeader();
+  void OnInformationHeader();
+  void OnCreatedHeader();
 
   CFont m_listFont;
   CBitmap m_sizeGrip;

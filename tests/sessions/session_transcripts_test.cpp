@@ -7,6 +7,9 @@
 // output, today's date and a time after it read <today> <time>, as the marks a
 // script makes carry them. With OMBRA_UPDATE_TRANSCRIPTS set in the
 // environment the run writes NAME.expected (to be read before committing).
+// A NAME.args beside them holds further options of the viewer's command line
+// for that script, on one line (for example --clock "1997-01-15 15:04:05",
+// so that what the plug-ins read at load is fixed too).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -77,8 +80,14 @@ TEST_P(SessionTranscriptTest, PrintsTheExpectedTranscript) {
   {
     std::ofstream(work / "script.session", std::ios::binary) << script;
   }
+  std::string options;
+  if (fs::exists(folder / (name + ".args"))) {
+    options = ReadAll(folder / (name + ".args"));
+    options.erase(options.find_last_not_of(" \r\n") + 1);
+    options += " ";
+  }
   std::string out = RunCommand(std::string(OMBRA_BUILD_DIR) + "/bin/ombra-viewer --plugins " + PlugInFolder() +
-                        " --settings-dir " + (work / "settings").string() + " --fresh-settings " +
+                        " --settings-dir " + (work / "settings").string() + " --fresh-settings " + options +
                         (work / "script.session").string() + " 2>&1");
   fs::remove_all(work);
   ReplaceAll(out, work.string(), "$WORK");

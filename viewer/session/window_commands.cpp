@@ -1,6 +1,7 @@
 // Session commands for the plug-ins' own windows (the annotation list's
 // floating window): listing them, printing one, the user acting on one, and
 // a user's edit of the settings file.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,12 +80,33 @@ const CommandRegistrar kWindows{{"windows", "windows",
       if (shown == 0) c.out << "no windows\n";
     }}};
 
-const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE",
+// The lines of DescribeWindow that describe the controls with these ids
+// (a control line starts with two blanks and the id), in the window's order.
+void PrintControls(HWND window, const std::vector<long>& ids, std::ostream& out) {
+  for (const std::string& line : platform::DescribeWindow(window)) {
+    for (const long id : ids) {
+      const std::string prefix = "  " + std::to_string(id) + " ";
+      if (line.compare(0, prefix.size(), prefix) == 0) out << line << '\n';
+    }
+  }
+}
+
+const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE [ID...]",
     "prints a window: caption, place, focus, controls, list state, what was drawn and the texts its "
-    "controls were given since the last dump",
+    "controls were given since the last dump; with ids only those controls' lines",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 1, "dump window TITLE");
+      if (args.empty()) throw ScriptError("usage: dump window TITLE [ID...]");
       const HWND window = WindowNamed(args[0]);
+      if (args.size() > 1) {
+        std::vector<long> ids;
+        for (std::size_t i = 1; i < args.size(); ++i) ids.push_back(ParseIntArg(args[i], "dump window", -1, 65535));
+        for (const long id : ids) {
+          if (GetDlgItem(window, static_cast<int>(id)) == nullptr)
+            throw ScriptError("dump window: no control " + std::to_string(id));
+        }
+        PrintControls(window, ids, c.out);
+        return;
+      }
       for (const std::string& line : platform::DescribeWindow(window)) c.out << line << '\n';
       const std::vector<platform::DrawingRecord> drawn = platform::TakeDrawing(window, true);
       c.out << "drawn: " << (drawn.empty() ? "nothing" : std::to_string(drawn.size())) << '\n';
