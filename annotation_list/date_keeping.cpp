@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "frame/ui/annot_list_choice.h"
+#include "annotation_list/modify_date_choice.h"
 
 namespace ombra::glintlist {
 
@@ -18,7 +18,7 @@ bool OneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
 }  // namespace
 
 bool KeyRedatesAnnotation(Int32 choice, bool isNote, std::string_view key) {
-  const frame::ModifyDateChoice flags = frame::DecodeModifyDateChoice(choice);
+  const ModifyDateChoice flags = DecodeModifyDateChoice(choice);
   if (isNote) {
     return (flags.content && OneOf(key, {"Contents", "T"})) || (flags.sizeOrColor && key == "C");
   }

@@ -46,9 +46,39 @@ class LinkScanBase {
   char wordText_[scan::kWordTextSize] = {};
 };
 
-class StartOfLineScan : public LinkScanBase {
+// What the two line scans share: the entry's rectangle and first style, the
+// number read and the one the look-ahead read ahead of its word.
+class LineScanBase : public LinkScanBase {
  public:
   using LinkScanBase::LinkScanBase;
+
+ protected:
+  // Whether the word is a page number (then in number_): the look-ahead's
+  // number when it read this word already, else the word parsed.
+  bool ReadNumber(Word word) {
+    if (nextNumber_ == 0) return scan::ParsePageNumber(word, &number_, &length_, wordText_);
+    number_ = nextNumber_;
+    nextNumber_ = 0;
+    return true;
+  }
+
+  // The word's rectangle joins the entry's.
+  void Grow(Word word) {
+    FixedRect r{};
+    if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+  }
+
+  FixedRect union_ = kUnionSeed;
+  StyleRecord style_{};
+  Int32 number_ = 0;
+  Int32 nextNumber_ = 0;
+  Int32 length_ = 0;
+  Bool16 break_ = 0;
+};
+
+class StartOfLineScan : public LineScanBase {
+ public:
+  using LineScanBase::LineScanBase;
   void Run() {
     LinkScanBase::Run([this](Word word, Int32 i, Int32 e) { return Step(word, i, e); });
   }
@@ -58,11 +88,10 @@ class StartOfLineScan : public LinkScanBase {
     if (!entryOpen_) return OpenEntry(word, i, e);
     // The word joins the entry before the line test, so that a title that
     // wraps onto a line flush with its number is measured with that line.
-    FixedRect r{};
-    if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+    Grow(word);
     const bool newLine = scan::IsNextWordOnNewLine(finder_, union_, i, e, 0, &break_);
     const bool numberNext = scan::PeekPageNumber(finder_, i, e, &nextNumber_, &length_, wordText_);
-    if (newLine && !break_) break_ = scan::NextWordStyleChanged(finder_, i, e, entryStyle_) ? 1 : 0;
+    if (newLine && !break_) break_ = scan::NextWordStyleChanged(finder_, i, e, style_) ? 1 : 0;
     // At the range's last word both the new-line test and the look-ahead
     // answer yes, so the entry always finishes there.
     if (newLine && (numberNext || break_)) return FinishEntry();
@@ -70,16 +99,9 @@ class StartOfLineScan : public LinkScanBase {
   }
 
   bool OpenEntry(Word word, Int32 i, Int32 e) {
-    if (nextNumber_ != 0) {
-      // The look-ahead read this word already.
-      number_ = nextNumber_;
-      nextNumber_ = 0;
-      entryOpen_ = true;
-    } else {
-      entryOpen_ = scan::ParsePageNumber(word, &number_, &length_, wordText_);
-    }
+    entryOpen_ = ReadNumber(word);
     if (!entryOpen_) return true;
-    scan::UpdateStyleRecord(finder_, word, &entryStyle_);
+    scan::UpdateStyleRecord(finder_, word, &style_);
     const bool numberNext = scan::PeekPageNumber(finder_, i, e, &nextNumber_, &length_, wordText_);
     const bool nextIsPage = scan::IsPageInDocument(document_, nextNumber_);
     if (numberNext && !nextIsPage) nextNumber_ = 0;
@@ -97,40 +119,25 @@ class StartOfLineScan : public LinkScanBase {
     return true;
   }
 
-  FixedRect union_ = kUnionSeed;
-  StyleRecord entryStyle_{};
-  Int32 number_ = 0;
-  Int32 nextNumber_ = 0;
-  Int32 length_ = 0;
   bool entryOpen_ = false;
-  Bool16 break_ = 0;
 };
 
-class EndOfLineScan : public LinkScanBase {
+class EndOfLineScan : public LineScanBase {
  public:
-  using LinkScanBase::LinkScanBase;
+  using LineScanBase::LineScanBase;
   void Run() {
     LinkScanBase::Run([this](Word word, Int32 i, Int32 e) { return Step(word, i, e); });
   }
 
  private:
   bool Step(Word word, Int32 i, Int32 e) {
-    bool isNumber = false;
-    if (nextNumber_ != 0) {
-      // The look-ahead read this word already.
-      number_ = nextNumber_;
-      nextNumber_ = 0;
-      isNumber = true;
-    } else {
-      isNumber = scan::ParsePageNumber(word, &number_, &length_, wordText_);
-    }
-    return isNumber ? NumberWord(word, i, e) : OrdinaryWord(word, i, e);
+    return ReadNumber(word) ? NumberWord(word, i, e) : OrdinaryWord(word, i, e);
   }
 
   bool NumberWord(Word word, Int32 i, Int32 e) {
     if (lineStart_) {
       scan::WordRect(word, &union_);
-      scan::UpdateStyleRecord(finder_, word, &lineStyle_);
+      scan::UpdateStyleRecord(finder_, word, &style_);
       TestLineEnd(i, e);
     }
     bool numberNext = scan::PeekPageNumber(finder_, i, e, &nextNumber_, &length_, wordText_);
@@ -144,8 +151,7 @@ class EndOfLineScan : public LinkScanBase {
       scan::WordRect(word, &union_);
       return LinkMade(MakeLink(number_, union_));
     }
-    FixedRect r{};
-    if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+    Grow(word);
     if (newLine) return LinkMade(MakeLink(number_, union_));  // the number closes the line
     number_ = 0;  // a number in mid-line is ordinary text
     return true;
@@ -155,10 +161,9 @@ class EndOfLineScan : public LinkScanBase {
     if (lineStart_) {
       // A new line group: what was gathered before is dropped.
       scan::WordRect(word, &union_);
-      scan::UpdateStyleRecord(finder_, word, &lineStyle_);
+      scan::UpdateStyleRecord(finder_, word, &style_);
     } else {
-      FixedRect r{};
-      if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+      Grow(word);
     }
     TestLineEnd(i, e);
     return true;
@@ -168,7 +173,7 @@ class EndOfLineScan : public LinkScanBase {
   // is indented or has another style than the group's first word.
   void TestLineEnd(Int32 i, Int32 e) {
     const bool newLine = scan::IsNextWordOnNewLine(finder_, union_, i, e, length_, &break_);
-    if (newLine && !break_) break_ = scan::NextWordStyleChanged(finder_, i, e, lineStyle_) ? 1 : 0;
+    if (newLine && !break_) break_ = scan::NextWordStyleChanged(finder_, i, e, style_) ? 1 : 0;
     lineStart_ = newLine && break_;
   }
 
@@ -180,13 +185,7 @@ class EndOfLineScan : public LinkScanBase {
     return true;
   }
 
-  FixedRect union_ = kUnionSeed;
-  StyleRecord lineStyle_{};
-  Int32 number_ = 0;
-  Int32 nextNumber_ = 0;
-  Int32 length_ = 0;
   bool lineStart_ = true;
-  Bool16 break_ = 0;
 };
 
 class AllNumbersScan : public LinkScanBase {

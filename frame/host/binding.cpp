@@ -11,11 +11,6 @@ namespace ombra::frame {
 HWND HostMainWindow() { return Library().hostMainWindow; }
 HINSTANCE ModuleInstance() { return Library().moduleInstance; }
 ExtensionId GetExtensionId() { return Library().extensionId; }
-bool IsBound() { return Library().bound; }
-
-UInt32 BoundTableVersion(TableId table) {
-  return Library().tableVersions[static_cast<int>(table)];
-}
 
 Callback MakeCallback(GenericProc proc) {
   if (proc == nullptr) return 0;

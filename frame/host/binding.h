@@ -16,12 +16,6 @@ HINSTANCE ModuleInstance();
 // The extension identifier kept by the handshake (0 before it).
 ExtensionId GetExtensionId();
 
-// The version at which a table was obtained (0 when it was not).
-UInt32 BoundTableVersion(TableId table);
-
-// True once the handshake obtained every table.
-bool IsBound();
-
 // Core.MakeCallback (ExtensionId, proc): a new callback handle each call.
 Callback MakeCallback(GenericProc proc);
 

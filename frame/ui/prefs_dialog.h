@@ -27,7 +27,6 @@
 
 #include "frame/host/host_api.h"
 #include "frame/ui/focus_bracket.h"
-#include "frame/ui/annot_list_choice.h"
 #include "platform/classlib.h"
 
 namespace ombra::frame {
@@ -53,25 +52,6 @@ class CPrefsDlgBase : public CDialog {
   virtual void StoreFeatureFields() {}
 
   DECLARE_MESSAGE_MAP()
-};
-
-// glintlist32: the check box 1018 and the "Modify Dates When:" boxes 1004,
-// 1005, 1006 decoded from and encoded into the `choice` setting.
-class CAnnotListPrefsDlg : public CPrefsDlgBase {
- public:
-  CAnnotListPrefsDlg(CWnd* parent, Int32* choiceSetting);
-  ~CAnnotListPrefsDlg() override;
-
-  int m_modifyPosition = 0;     // 1004 "Position changes"
-  int m_modifyContent = 0;      // 1005 "Content changes"
-  int m_modifySizeOrColor = 0;  // 1006 "Size or color changes"
-
- protected:
-  void DoDataExchange(CDataExchange* dx) override;
-  void StoreFeatureFields() override;
-
- private:
-  Int32* choice_;
 };
 
 // hearthset32 and hearthway32: the check box 1013, with OK and Cancel, in

@@ -258,121 +258,46 @@ std::string internal::ApplyDialogStep(HWND dialog, const DialogStep& step) {
 // Steps
 // ---------------------------------------------------------------------------
 
-DialogStep DialogStep::SetText(int id, std::string text) {
+namespace {
+
+DialogStep MakeStep(DialogStep::Kind kind, int id = 0, int value = 0, int value2 = 0) {
   DialogStep step;
-  step.kind = Kind::SetText;
+  step.kind = kind;
   step.id = id;
+  step.value = value;
+  step.value2 = value2;
+  return step;
+}
+
+}  // namespace
+
+DialogStep DialogStep::SetText(int id, std::string text) {
+  DialogStep step = MakeStep(Kind::SetText, id);
   step.text = std::move(text);
   return step;
 }
 
-DialogStep DialogStep::Check(int id, bool ticked) {
-  DialogStep step;
-  step.kind = Kind::Check;
-  step.id = id;
-  step.value = ticked ? 1 : 0;
-  return step;
-}
-
-DialogStep DialogStep::PickRadio(int id) {
-  DialogStep step;
-  step.kind = Kind::PickRadio;
-  step.id = id;
-  return step;
-}
-
-DialogStep DialogStep::PickCombo(int id, int index) {
-  DialogStep step;
-  step.kind = Kind::PickCombo;
-  step.id = id;
-  step.value = index;
-  return step;
-}
-
-DialogStep DialogStep::Focus(int id) {
-  DialogStep step;
-  step.kind = Kind::Focus;
-  step.id = id;
-  return step;
-}
-
-DialogStep DialogStep::Press(int id) {
-  DialogStep step;
-  step.kind = Kind::Press;
-  step.id = id;
-  return step;
-}
-
-DialogStep DialogStep::Enter() {
-  DialogStep step;
-  step.kind = Kind::Enter;
-  return step;
-}
-
-DialogStep DialogStep::Escape() {
-  DialogStep step;
-  step.kind = Kind::Escape;
-  return step;
-}
-
-DialogStep DialogStep::Close() {
-  DialogStep step;
-  step.kind = Kind::Close;
-  return step;
-}
-
-DialogStep DialogStep::Show() {
-  DialogStep step;
-  step.kind = Kind::Show;
-  return step;
-}
+DialogStep DialogStep::Check(int id, bool ticked) { return MakeStep(Kind::Check, id, ticked ? 1 : 0); }
+DialogStep DialogStep::PickRadio(int id) { return MakeStep(Kind::PickRadio, id); }
+DialogStep DialogStep::PickCombo(int id, int index) { return MakeStep(Kind::PickCombo, id, index); }
+DialogStep DialogStep::Focus(int id) { return MakeStep(Kind::Focus, id); }
+DialogStep DialogStep::Press(int id) { return MakeStep(Kind::Press, id); }
+DialogStep DialogStep::Enter() { return MakeStep(Kind::Enter); }
+DialogStep DialogStep::Escape() { return MakeStep(Kind::Escape); }
+DialogStep DialogStep::Close() { return MakeStep(Kind::Close); }
+DialogStep DialogStep::Show() { return MakeStep(Kind::Show); }
 
 DialogStep DialogStep::Inspect(std::function<void(HWND dialog)> inspect) {
-  DialogStep step;
-  step.kind = Kind::Inspect;
+  DialogStep step = MakeStep(Kind::Inspect);
   step.inspect = std::move(inspect);
   return step;
 }
 
-DialogStep DialogStep::Click(int id, int item, int modifier) {
-  DialogStep step;
-  step.kind = Kind::Click;
-  step.id = id;
-  step.value = item;
-  step.value2 = modifier;
-  return step;
-}
-
-DialogStep DialogStep::DoubleClick(int id, int item) {
-  DialogStep step;
-  step.kind = Kind::DoubleClick;
-  step.id = id;
-  step.value = item;
-  return step;
-}
-
-DialogStep DialogStep::Key(int virtualKey) {
-  DialogStep step;
-  step.kind = Kind::Key;
-  step.value = virtualKey;
-  return step;
-}
-
-DialogStep DialogStep::Size(int width, int height) {
-  DialogStep step;
-  step.kind = Kind::Size;
-  step.value = width;
-  step.value2 = height;
-  return step;
-}
-
-DialogStep DialogStep::Move(int x, int y) {
-  DialogStep step;
-  step.kind = Kind::Move;
-  step.value = x;
-  step.value2 = y;
-  return step;
-}
+DialogStep DialogStep::Click(int id, int item, int modifier) { return MakeStep(Kind::Click, id, item, modifier); }
+DialogStep DialogStep::DoubleClick(int id, int item) { return MakeStep(Kind::DoubleClick, id, item); }
+DialogStep DialogStep::Key(int virtualKey) { return MakeStep(Kind::Key, 0, virtualKey); }
+DialogStep DialogStep::Size(int width, int height) { return MakeStep(Kind::Size, 0, width, height); }
+DialogStep DialogStep::Move(int x, int y) { return MakeStep(Kind::Move, 0, x, y); }
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "frame/host/host_api.h"
 
-namespace ombra::frame {
+namespace ombra::glintlist {
 
 struct ModifyDateChoice {
   int position = 0;     // box 1004 "Position changes"
@@ -20,4 +20,4 @@ ModifyDateChoice DecodeModifyDateChoice(Int32 choice);
 // 100 + 10 + 1 for the ticked boxes (a box counts when non-zero).
 Int32 EncodeModifyDateChoice(const ModifyDateChoice& boxes);
 
-}  // namespace ombra::frame
+}  // namespace ombra::glintlist

@@ -1,6 +1,6 @@
-#include "frame/ui/annot_list_choice.h"
+#include "annotation_list/modify_date_choice.h"
 
-namespace ombra::frame {
+namespace ombra::glintlist {
 
 ModifyDateChoice DecodeModifyDateChoice(Int32 choice) {
   ModifyDateChoice boxes;
@@ -22,4 +22,4 @@ Int32 EncodeModifyDateChoice(const ModifyDateChoice& boxes) {
          (boxes.sizeOrColor != 0 ? 1 : 0);
 }
 
-}  // namespace ombra::frame
+}  // namespace ombra::glintlist
