@@ -18,31 +18,16 @@
 #include "platform/file_replacement.h"
 #include "platform/profile.h"
 #include "platform/setup.h"
+#include "profile_text.h"
 
 namespace {
 
 using platform::internal::SetError;
 
-// One line of a profile file, split into its parts.
-struct Line {
-  std::string raw;  // without the line end
-  enum class Kind { Other, Section, Entry } kind = Kind::Other;
-  std::string name;   // section name or key, trimmed
-  std::string value;  // entry value, trimmed
-};
-
-struct Profile {
-  std::vector<Line> lines;
-  std::string lineEnd = "\n";
-  bool endsWithLineEnd = true;
-};
-
-std::string Trim(const std::string& text) {
-  std::size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string::npos) return std::string();
-  std::size_t end = text.find_last_not_of(" \t");
-  return text.substr(begin, end - begin + 1);
-}
+using platform::internal::ParseProfileLine;
+using Line = platform::internal::ProfileLine;
+using Profile = platform::internal::ProfileText;
+using platform::internal::Trim;
 
 bool SameName(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -51,25 +36,6 @@ bool SameName(const std::string& a, const std::string& b) {
       return false;
   }
   return true;
-}
-
-Line ParseLine(std::string raw) {
-  Line line;
-  line.raw = std::move(raw);
-  std::string text = Trim(line.raw);
-  if (text.empty() || text[0] == ';') return line;
-  if (text[0] == '[') {
-    std::size_t close = text.find(']');
-    line.kind = Line::Kind::Section;
-    line.name = Trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-    return line;
-  }
-  std::size_t equals = text.find('=');
-  if (equals == std::string::npos) return line;
-  line.kind = Line::Kind::Entry;
-  line.name = Trim(text.substr(0, equals));
-  line.value = Trim(text.substr(equals + 1));
-  return line;
 }
 
 // Reads the file; a missing file is an empty profile. Answers false only
@@ -82,18 +48,7 @@ bool ReadProfile(const std::string& path, Profile* profile) {
   if (!in) return false;
   std::stringstream buffer;
   buffer << in.rdbuf();
-  std::string contents = buffer.str();
-  if (contents.find("\r\n") != std::string::npos) profile->lineEnd = "\r\n";
-  profile->endsWithLineEnd = contents.empty() || contents.back() == '\n';
-  std::size_t start = 0;
-  while (start < contents.size()) {
-    std::size_t end = contents.find('\n', start);
-    std::string raw = contents.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-    profile->lines.push_back(ParseLine(std::move(raw)));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  *profile = platform::internal::ParseProfileText(buffer.str());
   return true;
 }
 
@@ -153,16 +108,12 @@ bool MakeFolders(const std::string& path) {
 
 // Writes the profile through platform/file_replacement.h: links followed,
 // permission bits kept, the target whole whatever happens.
-bool SaveProfile(const std::string& path, const Profile& profile, std::string* why) {
+bool SaveProfile(const std::string& path, Profile& profile, std::string* why) {
   if (!MakeFolders(path)) {
     *why = "cannot make its folder";
     return false;
   }
-  std::string contents;
-  for (std::size_t i = 0; i < profile.lines.size(); ++i) {
-    contents += profile.lines[i].raw;
-    if (i + 1 < profile.lines.size() || profile.endsWithLineEnd) contents += profile.lineEnd;
-  }
+  const std::string contents = platform::internal::ProfileContents(profile);
   return platform::ReplaceFileContent(path, contents, why);
 }
 
@@ -261,6 +212,9 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     return WriteFailed(path, ERROR_ACCESS_DENIED, "cannot read it: " + ReadFailure(path));
   }
   SectionRange range = FindSection(profile, section);
+  // New lines take the file's majority end, fixed now (a later write that
+  // removes lines must not change theirs).
+  const std::string newEnd = platform::internal::MajorityLineEnd(profile);
   if (key == nullptr) {
     if (range.header == std::string::npos) return TRUE;
     profile.lines.erase(profile.lines.begin() + static_cast<std::ptrdiff_t>(range.header),
@@ -276,7 +230,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
       std::size_t equals = line.raw.find('=');
       std::string keyText = line.raw.substr(0, equals);
       keyText.erase(keyText.find_last_not_of(" \t") + 1);
-      line = ParseLine(keyText + "=" + value);
+      line = ParseProfileLine(keyText + "=" + value, line.end);
     } else if (range.header != std::string::npos) {
       // After the section's last entry (blank lines and comments that end
       // the section stay after it).
@@ -285,15 +239,14 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
         if (profile.lines[i].kind == Line::Kind::Entry) insert = i + 1;
       }
       profile.lines.insert(profile.lines.begin() + static_cast<std::ptrdiff_t>(insert),
-                           ParseLine(std::string(key) + "=" + value));
+                           ParseProfileLine(std::string(key) + "=" + value, newEnd));
     } else {
       if (!profile.lines.empty() && !Trim(profile.lines.back().raw).empty())
-        profile.lines.push_back(ParseLine(std::string()));
-      profile.lines.push_back(ParseLine("[" + std::string(section) + "]"));
-      profile.lines.push_back(ParseLine(std::string(key) + "=" + value));
+        profile.lines.push_back(ParseProfileLine(std::string(), newEnd));
+      profile.lines.push_back(ParseProfileLine("[" + std::string(section) + "]", newEnd));
+      profile.lines.push_back(ParseProfileLine(std::string(key) + "=" + value, newEnd));
     }
   }
-  profile.endsWithLineEnd = true;
   std::string why;
   if (!SaveProfile(path, profile, &why)) return WriteFailed(path, ERROR_WRITE_FAULT, why);
   return TRUE;

@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CommentIsNotAKey", "[A]\n;k=commented\nk=real\n", "A", "k", "real"},
         ReadCase{"FirstSectionAndKeyWin", "[A]\nk=1\nk=2\n[A]\nk=3\n", "A", "k", "1"},
         ReadCase{"ValueKeepsEqualsSigns", "[A]\nk=a=b\n", "A", "k", "a=b"},
-        ReadCase{"LineWithoutEqualsIgnored", "[A]\nk\nk=v\n", "A", "k", "v"}),
+        ReadCase{"LineWithoutEqualsIgnored", "[A]\nk\nk=v\n", "A", "k", "v"},
+        ReadCase{"ByteOrderMarkBeforeTheFirstSection", "\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
+        ReadCase{"MixedLineEnds", "[A]\r\nj=u\nk=v\r\n", "A", "k", "v"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileTest, ValueLongerThanTheBufferIsCut) {
@@ -104,7 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"FileWithoutFinalLineEnd", "[A]\nx=1", "A", "y", "2", "[A]\nx=1\ny=2\n"},
         WriteCase{"EmptyValue", "[A]\nx=1\n", "A", "x", "", "[A]\nx=\n"},
         WriteCase{"NullValueDeletesTheKey", "[A]\nx=1\ny=2\n", "A", "x", nullptr, "[A]\ny=2\n"},
-        WriteCase{"NullKeyDeletesTheSection", "[A]\nx=1\n[B]\ny=2\n", "A", nullptr, nullptr, "[B]\ny=2\n"}),
+        WriteCase{"NullKeyDeletesTheSection", "[A]\nx=1\n[B]\ny=2\n", "A", nullptr, nullptr, "[B]\ny=2\n"},
+        // Each line keeps its own end; new lines take the file's majority
+        // (CR LF only when more lines end so; a tie takes LF).
+        WriteCase{"OneCrLfLineLeavesTheOthersAlone", "[Other]\r\na=1\n[A]\nx=1\n", "A", "x", "2",
+                  "[Other]\r\na=1\n[A]\nx=2\n"},
+        WriteCase{"ReplacedLineKeepsItsEnd", "[A]\nx=1\r\ny=1\n", "A", "x", "2", "[A]\nx=2\r\ny=1\n"},
+        WriteCase{"NewKeyTakesTheMajorityCrLf", "[A]\r\nx=1\r\n[B]\ny=1\r\n", "A", "z", "5",
+                  "[A]\r\nx=1\r\nz=5\r\n[B]\ny=1\r\n"},
+        WriteCase{"NewSectionTakesTheMajorityLf", "[A]\r\nx=1\n[B]\ny=1\n", "C", "k", "v",
+                  "[A]\r\nx=1\n[B]\ny=1\n\n[C]\nk=v\n"},
+        WriteCase{"TieTakesLf", "[A]\r\nx=1\n", "A", "y", "2", "[A]\r\nx=1\ny=2\n"},
+        WriteCase{"CrLfFileWithoutFinalLineEnd", "[A]\r\nx=1", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
+        // A UTF-8 byte-order mark stays at the start and hides no section.
+        WriteCase{"ByteOrderMarkKeptValueInPlace", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2",
+                  "\xEF\xBB\xBF[A]\nx=2\n"},
+        WriteCase{"ByteOrderMarkKeptNewSection", "\xEF\xBB\xBF[A]\r\nx=1\r\n", "B", "y", "2",
+                  "\xEF\xBB\xBF[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"},
+        WriteCase{"ByteOrderMarkKeptSectionDeleted", "\xEF\xBB\xBF[A]\nx=1\n[B]\ny=2\n", "A", nullptr,
+                  nullptr, "\xEF\xBB\xBF[B]\ny=2\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileTest, LineBreaksCannotInjectKeysOrSections) {

@@ -94,6 +94,31 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"notifications", "0x20000", PlugInStatus::kNotificationsFailed, true},
                       RefusalCase{"init", "0x20000", PlugInStatus::kInitFailed, true}));
 
+// The same file under another path (a link, a folder load) is the plug-in
+// already loaded: it is refused, and nothing it registers appears twice.
+TEST_F(LoaderTest, ALoadedFileIsRefusedUnderAnyPath) {
+  ASSERT_EQ(viewer::LoadPlugIn(Probe("probe_a.api")).status, PlugInStatus::kLoaded);
+  const std::filesystem::path link = std::filesystem::path(SettingsFolder()) / "other-name.api";
+  std::filesystem::create_symlink(Probe("probe_a.api"), link);
+  const std::string roundabout = std::string(PROBE_PLUGIN_DIR) + "/../probe_plugins/./probe_a.api";
+
+  for (const std::string& path : {Probe("probe_a.api"), link.string(), roundabout}) {
+    SCOPED_TRACE(path);
+    const viewer::PlugInInfo again = viewer::LoadPlugIn(path);
+    EXPECT_EQ(again.status, PlugInStatus::kAlreadyLoaded);
+    EXPECT_EQ(again.detail, "the same file as plug-in 1, " + Probe("probe_a.api"));
+    EXPECT_EQ(again.library, nullptr);
+  }
+  EXPECT_EQ(viewer::LoadPlugInFolder(PROBE_PLUGIN_DIR), 1) << "only probe_b is new";
+  EXPECT_EQ(viewer::PlugIns()[6].status, PlugInStatus::kAlreadyLoaded);
+  EXPECT_EQ(test::MenuItemTitles("Extensions"), (std::vector<std::string>{"A", "B"}));
+  viewer::RaiseAppQuit();
+  EXPECT_EQ(test::ShownTexts(), (std::vector<std::string>{"quit A", "quit B"}));
+
+  viewer::UnloadAllPlugIns();
+  EXPECT_EQ(viewer::LoadPlugIn(link.string()).status, PlugInStatus::kLoaded) << "unloaded, it loads again";
+}
+
 TEST_F(LoaderTest, AMissingTableRefusesTheHandshake) {
   viewer::ApplyHostSetting("table", "AcroView=0x20001");
   EXPECT_EQ(viewer::LoadPlugIn(Probe("probe_a.api")).status, PlugInStatus::kHandshakeRefused);

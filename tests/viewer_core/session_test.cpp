@@ -93,6 +93,29 @@ TEST_F(SessionTest, MenuCommandsOnThePlugInsItems) {
             "test.session:5: menu Help/About Plug-ins: the item holds a submenu\n");
 }
 
+TEST_F(SessionTest, LoadReportsEveryFileThatDidNotLoad) {
+  const std::string dir = PROBE_PLUGIN_DIR;
+  const test::SessionRun run = test::RunSession(
+      "load " + dir + "/garbage.api\n"
+      "load " + dir + "/probe_a.api\n"
+      "load " + dir + "/probe_a.api\n"
+      "load " + dir + "\n"
+      "load " + dir + "/no-such.api\n");
+  EXPECT_EQ(run.status, 1);
+  // The system's reason (dlerror) is given as it stands.
+  const std::string why = viewer::PlugIns()[0].detail;
+  EXPECT_EQ(why.rfind(dir + "/garbage.api: ", 0), 0u) << why;
+  const std::string garbage = "garbage.api: not loadable (" + why + ")";
+  const std::string again = "probe_a.api: already loaded (the same file as plug-in 2, " + dir + "/probe_a.api)";
+  EXPECT_EQ(run.err,
+            "test.session:1: load " + dir + "/garbage.api: " + garbage + "\n"
+            "test.session:3: load " + dir + "/probe_a.api: " + again + "\n"
+            "test.session:4: load " + dir + ": " + garbage +
+            "; no_main.api: not loadable (the library has no PlugInMain); " + again + "\n"
+            "test.session:5: no file or folder " + dir + "/no-such.api\n");
+  EXPECT_EQ(test::MenuItemTitles("Extensions"), (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(SessionTest, WhatThePlugInsShowIsPrintedUnderTheCommand) {
   viewer::LoadPlugInFolder(PROBE_PLUGIN_DIR);
   const test::SessionRun run = test::RunSession("echo bye\nquit\n");

@@ -55,5 +55,22 @@ TEST_F(DocSessionTest, ErrorsNameTheLineAndTheViewerGoesOn) {
   EXPECT_NE(run.out.find("* 1 good.pdf (1 pages)\n"), std::string::npos) << run.out;
 }
 
+// The dump stops at 64 levels, and says so where it stops.
+TEST_F(DocSessionTest, DumpOutlineMarksWhereItStopsGoingDeeper) {
+  fixtures::DocSpec spec = fixtures::ManyPages(1);
+  fixtures::OutlineSpec deepest{"level 70", 0, {}};
+  for (int level = 69; level >= 1; --level) {
+    deepest = fixtures::OutlineSpec{"level " + std::to_string(level), 0, {deepest}};
+  }
+  spec.outline = {deepest, fixtures::OutlineSpec{"after", 0, {}}};
+  const SessionRun run = RunSession("open " + Write(spec) + "\ndump outline\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string level64 = std::string(2 * 63 + 2, ' ') + "\"level 64\" -> page 1\n";
+  const std::string marker =
+      std::string(2 * 64 + 2, ' ') + "(the outline goes deeper than 64 levels; the deeper entries are not printed)\n";
+  EXPECT_NE(run.out.find(level64 + marker + "  \"after\" -> page 1\n"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("level 65"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ombra::test

@@ -3,6 +3,8 @@
 // paths, and the loaded plug-ins.
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstddef>
 #include <deque>
@@ -63,6 +65,10 @@ struct LoadedLibrary {
   HINSTANCE instance = nullptr;
   bool attached = false;  // platform::AttachModule ran
   Callback unload = 0;
+  // The file's identity while loaded: another path to the same file (a link,
+  // a different spelling) is the same plug-in.
+  dev_t device = 0;
+  ino_t inode = 0;
 };
 
 struct CoreState {

@@ -1,6 +1,7 @@
 #include "viewer/core/plugin_loader.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -134,11 +135,18 @@ const char* PlugInStatusText(PlugInStatus status) {
     case PlugInStatus::kSetupRefused: return "setup refused";
     case PlugInStatus::kNotificationsFailed: return "notification registration failed";
     case PlugInStatus::kInitFailed: return "init failed";
+    case PlugInStatus::kAlreadyLoaded: return "already loaded";
   }
   return "?";
 }
 
-const PlugInInfo& LoadPlugIn(const std::string& path) {
+std::string PlugInRefusal(const PlugInInfo& info) {
+  std::string text = info.file + ": " + PlugInStatusText(info.status);
+  if (!info.detail.empty()) text += " (" + info.detail + ")";
+  return text;
+}
+
+PlugInInfo LoadPlugIn(const std::string& path) {
   CoreState& core = Core();
   PlugInInfo fresh;
   fresh.path = path;
@@ -146,6 +154,21 @@ const PlugInInfo& LoadPlugIn(const std::string& path) {
   core.plugIns.push_back(fresh);
   core.libraries.emplace_back();
   const std::size_t index = core.plugIns.size() - 1;
+
+  // dlopen answers the handle it already has for a file it knows (by device
+  // and inode, whatever the path): loading it again would run the plug-in's
+  // main a second time on the same library and close it twice.
+  struct stat file{};
+  if (stat(path.c_str(), &file) == 0) {
+    for (std::size_t i = 0; i < index; ++i) {
+      const LoadedLibrary& loaded = core.libraries[i];
+      if (loaded.handle != nullptr && loaded.device == file.st_dev && loaded.inode == file.st_ino) {
+        Fail(index, PlugInStatus::kAlreadyLoaded,
+             "the same file as plug-in " + std::to_string(i + 1) + ", " + Info(i).path);
+        return Info(index);
+      }
+    }
+  }
 
   // A bare name would make dlopen search the library path.
   const std::string openPath = path.find('/') == std::string::npos ? "./" + path : path;
@@ -164,6 +187,8 @@ const PlugInInfo& LoadPlugIn(const std::string& path) {
   }
   LoadedLibrary& library = Core().libraries[index];
   library.handle = handle;
+  library.device = file.st_dev;
+  library.inode = file.st_ino;
   library.instance = reinterpret_cast<HINSTANCE>(where.dli_fbase);
   Info(index).instance = library.instance;
   Info(index).library = handle;

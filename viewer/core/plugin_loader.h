@@ -39,6 +39,7 @@ enum class PlugInStatus {
   kSetupRefused,       // the setup answered false or was missing
   kNotificationsFailed,// the notification registration answered false
   kInitFailed,         // the init answered false or was missing
+  kAlreadyLoaded,      // the same file (by any path) is loaded already
 };
 
 // "loaded", "not loadable", "handshake refused", ...
@@ -63,8 +64,14 @@ struct PlugInInfo {
 // read raises a HostError (kErrFileNotFound).
 int LoadPlugInFolder(const std::string& folder);
 
-// Loads one library; answers its record (also kept in PlugIns()).
-const PlugInInfo& LoadPlugIn(const std::string& path);
+// Loads one library; answers a copy of its record (the record itself is kept
+// in PlugIns()). A file that is loaded already, under this path or another
+// one (a symbolic link, a folder load), is not opened again: the attempt is
+// recorded as kAlreadyLoaded, its detail naming the loaded plug-in.
+PlugInInfo LoadPlugIn(const std::string& path);
+
+// "FILE: STATUS (DETAIL)" for a library that did not load, for messages.
+std::string PlugInRefusal(const PlugInInfo& info);
 
 // Every library the viewer tried to load, in load order.
 const std::vector<PlugInInfo>& PlugIns();

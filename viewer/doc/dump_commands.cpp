@@ -23,7 +23,8 @@ namespace ombra::viewer {
 
 namespace {
 
-// Outline entries printed at most (a damaged outline may be endless).
+// Outline entries and levels printed at most (a damaged outline may be
+// endless); where a limit stops the dump, a marker line says so.
 constexpr int kMaxOutlineEntries = 100000;
 constexpr int kMaxOutlineDepth = 64;
 
@@ -182,7 +183,13 @@ void DumpOutlineLevel(Document& doc, QPDFObjectHandle parent, int depth, bool de
       out << std::string(2 * depth + 2, ' ') << "(the outline loops here)\n";
       return;
     }
-    if (++printed > kMaxOutlineEntries) return;
+    if (++printed > kMaxOutlineEntries) {
+      if (printed == kMaxOutlineEntries + 1) {
+        out << std::string(2 * depth + 2, ' ') << "(the outline goes on past " << kMaxOutlineEntries
+            << " entries; the rest is not printed)\n";
+      }
+      return;
+    }
     QPDFObjectHandle action = item.getKey("/A");
     if (!action.isDictionary() && !item.getKey("/Dest").isNull()) action = LinkActionOf(item);
     const std::string target = DescribeAction(doc, action);
@@ -190,7 +197,12 @@ void DumpOutlineLevel(Document& doc, QPDFObjectHandle parent, int depth, bool de
     if (!target.empty()) out << " -> " << target;
     if (dests) out << DestinationText(doc, action);
     out << '\n';
-    if (depth + 1 < kMaxOutlineDepth) DumpOutlineLevel(doc, item, depth + 1, dests, seen, printed, out);
+    if (depth + 1 < kMaxOutlineDepth) {
+      DumpOutlineLevel(doc, item, depth + 1, dests, seen, printed, out);
+    } else if (item.getKey("/First").isDictionary()) {
+      out << std::string(2 * depth + 4, ' ') << "(the outline goes deeper than " << kMaxOutlineDepth
+          << " levels; the deeper entries are not printed)\n";
+    }
     item = item.getKey("/Next");
   }
 }

@@ -71,18 +71,27 @@ const CommandRegistrar kPlugIns{{"plugins", "plugins", "lists the plug-ins in lo
       PrintPlugIns(c.out);
     }}};
 
-const CommandRegistrar kLoad{{"load", "load PATH", "loads a plug-in file, or every *.api of a folder",
+// Every library the command tried that did not load is an error of the
+// command, with the words `plugins` lists.
+const CommandRegistrar kLoad{{"load", "load PATH",
+    "loads a plug-in file, or every *.api of a folder; a file that does not load is an error",
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 1, 1, "load PATH");
       std::error_code error;
+      const std::size_t before = PlugIns().size();
       if (std::filesystem::is_directory(args[0], error)) {
-        const std::size_t before = PlugIns().size();
         LoadPlugInFolder(args[0]);
         if (PlugIns().size() == before) c.out << "no plug-ins in " << args[0] << '\n';
       } else {
         if (!std::filesystem::exists(args[0], error)) throw ScriptError("no file or folder " + args[0]);
         LoadPlugIn(args[0]);
       }
+      std::string refused;
+      for (std::size_t i = before; i < PlugIns().size(); ++i) {
+        if (PlugIns()[i].status == PlugInStatus::kLoaded) continue;
+        refused += (refused.empty() ? "" : "; ") + PlugInRefusal(PlugIns()[i]);
+      }
+      if (!refused.empty()) throw ScriptError("load " + args[0] + ": " + refused);
     }}};
 
 const CommandRegistrar kMenu{{"menu", "menu PATH/OF/TITLES", "runs a menu item (it must be enabled)",

@@ -14,12 +14,15 @@
 // Writing: replaces the key's value in place (the line keeps its place and
 // its key spelling) or adds the key at the end of its section, or adds the
 // section at the end of the file; every other line, comment and blank line
-// stays as it was, and the file keeps its line ends (CR LF or LF). The file
-// is replaced as platform/file_replacement.h says: a link is followed, the
-// permission bits are kept, a file the user may not write is refused, and a
-// failed write leaves the old file whole (a file is never truncated). A section, key or value holding a carriage return or a line
-// feed is refused (FALSE, ERROR_INVALID_PARAMETER): it could split its line
-// and smuggle keys or sections into the file.
+// stays as it was: each line keeps its own end (CR LF or LF), new lines take
+// the file's majority end, and a UTF-8 byte-order mark at the start (skipped
+// when reading) stays at the start. The file is replaced as
+// platform/file_replacement.h says: a link is followed, the permission bits
+// are kept, a file the user may not write is refused, and a failed write
+// leaves the old file whole (a file is never truncated). A section, key or
+// value holding a carriage return or a line feed is refused (FALSE,
+// ERROR_INVALID_PARAMETER): it could split its line and smuggle keys or
+// sections into the file.
 #pragma once
 
 #include <functional>
