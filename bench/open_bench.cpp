@@ -1,5 +1,6 @@
 // Opening and closing a document in the viewer (no plug-ins), beside qpdf's
-// plain page walk of the same file. Items: pages.
+// plain page walk of the same file: generated files of 100, 1,000 and 5,000
+// pages (items: pages) and the valgrind manual.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/baselines.h"
@@ -31,6 +32,20 @@ void BM_QpdfPageWalk(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * pages);
 }
 
+// The same on Debian's valgrind manual (397 pages, 803 links).
+void BM_ViewerOpenCloseManual(benchmark::State& state) {
+  const std::string& path = bench::ValgrindManualPdf();
+  if (path.empty()) return state.SkipWithError("the valgrind manual is not installed (package valgrind)");
+  bench::FreshViewer fresh;
+  for (auto _ : state) viewer::CloseDocument(viewer::OpenDocument(path));
+}
+
+void BM_QpdfPageWalkManual(benchmark::State& state) {
+  const std::string& path = bench::ValgrindManualPdf();
+  if (path.empty()) return state.SkipWithError("the valgrind manual is not installed (package valgrind)");
+  for (auto _ : state) benchmark::DoNotOptimize(bench::QpdfPageWalk(path));
+}
+
 // Only the file's structure is read at open, never page contents: 400 pages
 // of 1 and of 50 lines of text open in about the same time.
 void BM_ViewerOpenText(benchmark::State& state) {
@@ -43,5 +58,8 @@ BENCHMARK(BM_ViewerOpenText)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewerOpenClose)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QpdfPageWalk)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 OMBRA_BENCH_RATIO(BM_ViewerOpenClose, BM_QpdfPageWalk);
+BENCHMARK(BM_ViewerOpenCloseManual)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QpdfPageWalkManual)->Unit(benchmark::kMillisecond);
+OMBRA_BENCH_RATIO(BM_ViewerOpenCloseManual, BM_QpdfPageWalkManual);
 
 }  // namespace

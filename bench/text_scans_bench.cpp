@@ -57,7 +57,7 @@ const std::string& IndexPdf(int entries) {
 std::size_t OpenSelected(int entries, ViewDoc* doc) {
   *doc = viewer::OpenDocument(IndexPdf(entries));
   const Doc model = viewer::ModelOf(*doc);
-  const std::size_t words = viewer::PageWords(model, 0).size();
+  const std::size_t words = viewer::PageWords(model, 0)->size();
   viewer::TextSelectionObject& all =
       viewer::MakeTextSelectionFromRect(model, 0, FixedRect{0, 32767 * kFixedOne, 612 * kFixedOne, 0});
   viewer::SelectData(*doc, viewer::AtomOf("Text"), viewer::HandleOf(all));

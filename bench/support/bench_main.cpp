@@ -38,14 +38,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const std::string family = run.run_name.function_name;
       const std::string args = run.run_name.args;
       // Google Benchmark's rates are per CPU second unless the benchmark
-      // asked for real time; the ratios compare CPU time (the machine may be
-      // shared, and both sides run in this one thread).
+      // asked for real or manual time; the ratios compare CPU time (the
+      // machine may be shared, and both sides run in this one thread). A
+      // benchmark timing another process gives that process's CPU time as
+      // its manual time.
       const double iterations = static_cast<double>(run.iterations);
+      const bool manualTime = run.run_name.time_type.find("manual_time") != std::string::npos;
       Measure measure;
-      measure.seconds = run.cpu_accumulated_time / iterations;
+      measure.seconds = (manualTime ? run.real_accumulated_time : run.cpu_accumulated_time) / iterations;
       const auto items = run.counters.find("items_per_second");
       if (items != run.counters.end() && items->second.value > 0) {
-        const bool realTime = run.run_name.time_type.find("real_time") != std::string::npos;
+        const bool realTime = manualTime || run.run_name.time_type.find("real_time") != std::string::npos;
         const double rated = realTime ? run.real_accumulated_time : run.cpu_accumulated_time;
         const double perIteration = items->second.value * rated / iterations;
         if (perIteration > 0) {

@@ -74,4 +74,15 @@ const std::string& PdfOfPages(int pages) { return GeneratedPdf({pages, 10, 20});
 
 const std::string& PdfOfAnnots(int annots) { return GeneratedPdf({1, annots, 20}); }
 
+const std::string& ValgrindManualPdf() {
+  static const std::string path = [] {
+    const std::string packed = "/usr/share/doc/valgrind/valgrind_manual.pdf.gz";
+    const std::string made = BenchFolder() + "/valgrind_manual.pdf";
+    if (!fs::exists(packed)) return std::string();
+    if (std::system(("gzip -dc '" + packed + "' > '" + made + "'").c_str()) != 0) return std::string();
+    return made;
+  }();
+  return path;
+}
+
 }  // namespace ombra::bench

@@ -35,4 +35,9 @@ const std::string& PdfOfAnnots(int annots);
 // The temporary folder of this run (for files a benchmark writes).
 const std::string& BenchFolder();
 
+// Debian's valgrind manual (397 pages of dense text, 803 links),
+// uncompressed into the bench folder on first use; "" when the package is
+// not installed (a benchmark then skips itself with that message).
+const std::string& ValgrindManualPdf();
+
 }  // namespace ombra::bench

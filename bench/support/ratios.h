@@ -10,7 +10,8 @@
 //   ratio BM_ViewerOpen/1000 / BM_QpdfPageWalk/1000 = 1.12  (1.52 us vs 1.36 us per item)
 //
 // The time compared is CPU time (the machine may be shared; every benchmark
-// here runs in one thread): per item when both benchmarks set items
+// here runs in one thread; a benchmark with UseManualTime gives the CPU time
+// of a process it ran, see words_bench.cpp): per item when both benchmarks set items
 // processed (state.SetItemsProcessed), else per iteration; with repetitions,
 // the median. Link the program with ombra_bench_main (it holds
 // main), or build it with ombra_add_benchmark (bench/CMakeLists.txt).

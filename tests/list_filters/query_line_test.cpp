@@ -27,6 +27,23 @@ TEST_F(ListFilterTest, TheDateLineUsesTheTwelveHourClockAndAShortYear) {
   }
 }
 
+TEST_F(ListFilterTest, TheDefaultFileNameIsTheTitleUpToItsFirstDot) {
+  const struct {
+    const char* title;
+    const char* name;
+  } cases[] = {
+      {"sample.pdf", "sample"},
+      {"bzip2-manual.pdf", "bzip2-manual"},
+      {"report.v2.pdf", "report"},
+      {"Untitled", "Untitled"},
+      {".pdf", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(glintlist::ExportFileName(c.title), c.name);
+  }
+}
+
 TEST_F(ListFilterTest, TheQueryLineStatesEveryFilter) {
   SetFileValue("string2", "To page 3");
   const AnnotListSettings base = glintlist::gAnnotListSettings;

@@ -78,7 +78,8 @@ TEST_F(WordsTest, QuadCornersOfAnUprightWord) {
 
 // A page turned by its /Rotate still gives its words in page space, upright.
 TEST_F(WordsTest, WordsOfARotatedPageAreInPageSpace) {
-  const auto& words = viewer::PageWords(model_, 3);
+  const viewer::PageWordList held = viewer::PageWords(model_, 3);
+  const auto& words = *held;
   ASSERT_EQ(words.size(), 1u);
   const Quad& q = words[0].quad;
   EXPECT_NEAR(D(q.value[0]), 100.0, 0.01);     // left
@@ -202,7 +203,8 @@ TEST_F(WordsTest, StylesFontsAndMetrics) {
 // What follows each word on the page: a space inside a line, a line end
 // after the last word of a line, nothing after the page's last word.
 TEST_F(WordsTest, WhatFollowsEachWord) {
-  const auto& words = viewer::PageWords(model_, 0);
+  const viewer::PageWordList held = viewer::PageWords(model_, 0);
+  const auto& words = *held;
   ASSERT_EQ(words.size(), 8u);
   using viewer::WordFollow;
   const WordFollow expected[] = {WordFollow::kSpace,   WordFollow::kSpace, WordFollow::kLineEnd,

@@ -180,9 +180,14 @@ std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
   std::vector<DeviceBox> deviceBoxes;
   std::vector<int> rotations;
   std::vector<bool> spaceAfter;
+  words.reserve(boxes.size());
+  deviceBoxes.reserve(boxes.size());
+  rotations.reserve(boxes.size());
+  spaceAfter.reserve(boxes.size());
   for (poppler::text_box& box : boxes) {
-    const poppler::byte_array utf8 = box.text().to_utf8();
-    std::string text1252 = Win1252FromUtf8(std::string(utf8.begin(), utf8.end()));
+    // Straight from poppler's UTF-16 (its to_utf8 opens a converter per call).
+    const poppler::ustring utf16 = box.text();
+    std::string text1252 = Win1252FromUtf16(utf16.data(), utf16.size());
     if (text1252.empty()) continue;
     const poppler::rectf r = box.bbox();
     const DeviceBox d{r.left(), r.top(), r.right(), r.bottom()};
@@ -212,6 +217,27 @@ std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
   return words;
 }
 
+void ForgetWordHandles(const std::vector<PageWord>& words) {
+  for (const PageWord& w : words) ForgetViewHandle(&w);
+}
+
+// Drops the least recently used lists that nobody but the document holds,
+// beyond the kRecentWordPages most recent ones (`current`, the page just
+// asked for, is one of those).
+void DropIdlePages(DocText& text, Int32 current) {
+  std::vector<std::map<Int32, DocText::KeptPage>::iterator> idle;
+  for (auto it = text.pages.begin(); it != text.pages.end(); ++it) {
+    if (it->first == current || it->second.words.use_count() == 1) idle.push_back(it);
+  }
+  if (idle.size() <= kRecentWordPages) return;
+  std::sort(idle.begin(), idle.end(),
+            [](const auto& a, const auto& b) { return a->second.lastUse < b->second.lastUse; });
+  for (std::size_t i = 0; i + kRecentWordPages < idle.size(); ++i) {
+    ForgetWordHandles(*idle[i]->second.words);
+    text.pages.erase(idle[i]);
+  }
+}
+
 }  // namespace
 
 const char* FollowText(WordFollow follow) {
@@ -223,7 +249,7 @@ const char* FollowText(WordFollow follow) {
   return "";
 }
 
-const std::vector<PageWord>& PageWords(Doc doc, Int32 pageNumber) {
+PageWordList PageWords(Doc doc, Int32 pageNumber) {
   if (!IsOpenDocument(doc)) RaiseHostError(kErrBadArgument, "not an open document");
   const Int32 count = PageCountOf(doc);
   if (pageNumber < 0 || pageNumber >= count) {
@@ -233,19 +259,30 @@ const std::vector<PageWord>& PageWords(Doc doc, Int32 pageNumber) {
   }
   DocText& text = TextOf(doc);
   auto it = text.pages.find(pageNumber);
-  if (it != text.pages.end()) return it->second;
-  auto& words = text.pages.emplace(pageNumber, ReadWords(text, pageNumber)).first->second;
-  for (const PageWord& w : words) RegisterViewHandle(&w, ViewHandleKind::kWord);
+  if (it == text.pages.end()) {
+    auto words = std::make_shared<const std::vector<PageWord>>(ReadWords(text, pageNumber));
+    for (const PageWord& w : *words) RegisterViewHandle(&w, ViewHandleKind::kWord);
+    it = text.pages.emplace(pageNumber, DocText::KeptPage{std::move(words), 0}).first;
+  }
+  it->second.lastUse = ++text.uses;
+  PageWordList words = it->second.words;  // the most recent: never dropped here
+  DropIdlePages(text, pageNumber);
   return words;
+}
+
+std::vector<Int32> KeptWordPages(Doc doc) {
+  std::vector<Int32> numbers;
+  auto it = Views().texts.find(doc);
+  if (it == Views().texts.end()) return numbers;
+  for (const auto& [number, page] : it->second->pages) numbers.push_back(number);
+  return numbers;
 }
 
 void ForgetDocText(Doc doc) {
   auto& texts = Views().texts;
   auto it = texts.find(doc);
   if (it == texts.end()) return;
-  for (const auto& [number, words] : it->second->pages) {
-    for (const PageWord& w : words) ForgetViewHandle(&w);
-  }
+  for (const auto& [number, page] : it->second->pages) ForgetWordHandles(*page.words);
   for (const TextStyle& s : it->second->styles) ForgetViewHandle(&s);
   for (const TextFont& f : it->second->fonts) ForgetViewHandle(&f);
   texts.erase(it);

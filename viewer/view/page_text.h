@@ -3,9 +3,17 @@
 //
 // Words come from poppler-cpp's text boxes of the page (roughly one word
 // each, in poppler's reading order), read from the document's file on disk
-// the first time a page's words are asked for and kept, unchanged, until the
-// document closes: every word finder of a document sees the same list, so
-// the word indices of a text selection index any later finder's list.
+// when a page's words are asked for. A page's list never changes while it
+// lives: every word finder of a document sees the same list, and a page read
+// again gives the same words in the same order, so the word indices of a
+// text selection index any later list of its page.
+//
+// Memory stays flat over a long walk through a document: a document keeps
+// the lists of its pages in use (held by a word finder's acquired list, or
+// by a pass over a selection's words) and of the kRecentWordPages pages it
+// read last; older lists are dropped and their word handles forgotten (a
+// plug-in may use a word only while it holds its page's list). Styles and
+// fonts stay until the document closes.
 //
 // Per word the viewer keeps its text in Windows-1252 (ligatures spelt out,
 // '?' for what the code page cannot hold), its quad and box in page space,
@@ -14,6 +22,7 @@
 // same line without a blank, or it is the page's last word).
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <memory>
@@ -61,20 +70,36 @@ struct PdfObjectSourceDeleter {
   void operator()(PdfObjectSource* source) const;
 };
 
+// A page's words. Whoever holds the pointer keeps the list, and the handles
+// of its words, alive; the document's cache is one holder among others.
+using PageWordList = std::shared_ptr<const std::vector<PageWord>>;
+
+// How many pages' lists a document keeps besides those in use.
+inline constexpr std::size_t kRecentWordPages = 8;
+
 // Everything the viewer read from one document's pages.
 struct DocText {
   Doc doc = nullptr;
   std::string path;
   std::unique_ptr<PdfTextSource, PdfTextSourceDeleter> text;
   std::unique_ptr<PdfObjectSource, PdfObjectSourceDeleter> objects;
-  std::map<Int32, std::vector<PageWord>> pages;  // fixed once read
-  std::deque<TextFont> fonts;                    // stable addresses
+  struct KeptPage {
+    PageWordList words;
+    long long lastUse = 0;  // a tick of `uses`
+  };
+  std::map<Int32, KeptPage> pages;  // in use, plus the recent ones
+  long long uses = 0;
+  std::deque<TextFont> fonts;       // stable addresses
   std::deque<TextStyle> styles;
 };
 
-// The words of a page (0-based), read on first use. Raises kErrBadPage for a
-// page outside the document, kErrBadFile when the file cannot be read.
-const std::vector<PageWord>& PageWords(Doc doc, Int32 pageNumber);
+// The words of a page (0-based), read when the document does not keep them.
+// Raises kErrBadPage for a page outside the document, kErrBadFile when the
+// file cannot be read.
+PageWordList PageWords(Doc doc, Int32 pageNumber);
+
+// The 0-based pages whose words the document keeps now, in page order.
+std::vector<Int32> KeptWordPages(Doc doc);
 
 // Forgets what was read from a closing document (its word, style and font
 // handles become invalid).

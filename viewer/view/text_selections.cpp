@@ -52,7 +52,8 @@ const TextSelectionObject& ExpectLiveSelection(TextSelection selection) {
 }  // namespace
 
 TextSelectionObject& MakeTextSelectionFromRect(Doc doc, Int32 pageNumber, const FixedRect& rect) {
-  const std::vector<PageWord>& words = PageWords(doc, pageNumber);
+  const PageWordList held = PageWords(doc, pageNumber);
+  const std::vector<PageWord>& words = *held;
   const std::int64_t left = std::min(rect.left, rect.right);
   const std::int64_t right = std::max(rect.left, rect.right);
   const std::int64_t bottom = std::min(rect.top, rect.bottom);
@@ -94,7 +95,10 @@ void DestroyOwnedTextSelection(TextSelection selection) {
 
 void ForEachSelectedRun(const TextSelectionObject& selection,
                         const std::function<bool(const PageWord& word, const std::string& run)>& run) {
-  const std::vector<PageWord>& words = PageWords(selection.doc, selection.pageNumber);
+  // Held for the whole pass: `run` may read other pages (a plug-in's
+  // procedure), and this page must stay as it is meanwhile.
+  const PageWordList held = PageWords(selection.doc, selection.pageNumber);
+  const std::vector<PageWord>& words = *held;
   const auto n = static_cast<std::int64_t>(words.size());
   // The selected indices in order, bounded by the page's list.
   std::vector<std::size_t> picked;

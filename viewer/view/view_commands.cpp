@@ -272,7 +272,8 @@ void DumpTextSelection(const TextSelectionObject& s, std::ostream& out) {
   for (const TextRange& r : s.ranges) out << " [" << r.first << ',' << r.end << ')';
   out << '\n';
   if (s.doc == nullptr) return;
-  const std::vector<PageWord>& words = PageWords(s.doc, s.pageNumber);
+  const PageWordList held = PageWords(s.doc, s.pageNumber);
+  const std::vector<PageWord>& words = *held;
   out << "  words:";
   bool firstRange = true;
   for (const TextRange& r : s.ranges) {
@@ -341,7 +342,8 @@ const CommandRegistrar kDumpWords{{"dump words", "dump words PAGE",
       ExpectArgs(args, 1, 1, "dump words PAGE");
       const ViewDoc doc = FrontOrFail("dump words");
       const auto page = static_cast<Int32>(ParseIntArg(args[0], "page", 1, INT32_MAX) - 1);
-      const std::vector<PageWord>& words = PageWords(ModelOf(doc), page);
+      const PageWordList held = PageWords(ModelOf(doc), page);
+      const std::vector<PageWord>& words = *held;
       c.out << "words of page " << page + 1 << ": " << words.size() << '\n';
       for (std::size_t i = 0; i < words.size(); ++i) {
         const PageWord& w = words[i];

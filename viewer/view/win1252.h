@@ -1,7 +1,9 @@
-// Text for plug-ins is Windows-1252: converting the UTF-8 text of the PDF
-// reader into it.
+// Text for plug-ins is Windows-1252: converting the UTF-8 and UTF-16 texts of
+// the PDF readers into it.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,5 +13,9 @@ namespace ombra::viewer {
 // hyphens dropped, what the code page cannot hold (and malformed UTF-8)
 // becomes '?'.
 std::string Win1252FromUtf8(std::string_view utf8);
+
+// The same from UTF-16 code units (poppler's own strings); a lone surrogate
+// becomes '?'.
+std::string Win1252FromUtf16(const std::uint16_t* units, std::size_t count);
 
 }  // namespace ombra::viewer

@@ -83,12 +83,13 @@ WordFinder NewWordFinder(Doc doc, Int32, void*, void*, Int32, Int16, void*) {
 void AcquireWordList(WordFinder finder, Int32 pageNumber, Word** words, void*, Word** sorted,
                      Int32* count) {
   WordFinderObject& f = ExpectLiveFinder(finder);
-  const std::vector<PageWord>& pageWords = PageWords(f.doc, pageNumber);
+  PageWordList pageWords = PageWords(f.doc, pageNumber);
   WordFinderObject::Acquired& list = f.lists[pageNumber];
   if (list.uses == 0) {
+    list.held = std::move(pageWords);
     list.words.clear();
-    list.words.reserve(pageWords.size());
-    for (const PageWord& w : pageWords) {
+    list.words.reserve(list.held->size());
+    for (const PageWord& w : *list.held) {
       list.words.push_back(reinterpret_cast<Word>(const_cast<PageWord*>(&w)));
     }
   }

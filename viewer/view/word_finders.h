@@ -1,13 +1,15 @@
 // Word finders: a plug-in's view of the words of a document's pages
 // (PDModel.NewWordFinder and the word operations). A finder hands out the
-// document's fixed word lists (page_text.h); acquiring a page's list gives
-// an array of word handles that the finder owns until the list is released.
+// document's word lists (page_text.h); acquiring a page's list gives an
+// array of word handles that the finder owns, and keeps valid, until the
+// list is released.
 #pragma once
 
 #include <map>
 #include <vector>
 
 #include "frame/host/host_api.h"
+#include "viewer/view/page_text.h"
 
 namespace ombra::viewer {
 
@@ -15,6 +17,7 @@ struct WordFinderObject {
   Doc doc = nullptr;                       // null once the document closed
   struct Acquired {
     Int32 uses = 0;
+    PageWordList held;                     // the page's words, kept while acquired
     std::vector<Word> words;               // the array AcquireWordList hands out
     long long order = 0;                      // when it was last acquired
   };

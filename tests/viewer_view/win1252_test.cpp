@@ -1,0 +1,43 @@
+// Words reach plug-ins in Windows-1252: from poppler's UTF-16 as from UTF-8.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "viewer/view/win1252.h"
+
+namespace ombra::test {
+namespace {
+
+TEST(Win1252Test, FromUtf16AsFromUtf8) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint16_t> utf16;
+    std::string utf8;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"ascii", {'w', 'o', 'r', 'd'}, "word", "word"},
+      {"latin-1", {0xE9, 0xA9}, "\xC3\xA9\xC2\xA9", "\xE9\xA9"},
+      {"quotes and bullet", {0x201C, 0x2022, 0x201D}, "\xE2\x80\x9C\xE2\x80\xA2\xE2\x80\x9D", "\x93\x95\x94"},
+      {"ligature spelt out", {0xFB01, 'n', 'e'}, "\xEF\xAC\x81ne", "fine"},
+      {"soft hyphen dropped", {'a', 0xAD, 'b'}, "a\xC2\xAD" "b", "ab"},
+      {"outside the code page", {0x3B1}, "\xCE\xB1", "?"},
+      {"surrogate pair: one character", {0xD835, 0xDC00, 'x'}, "\xF0\x9D\x90\x80x", "?x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(viewer::Win1252FromUtf16(c.utf16.data(), c.utf16.size()), c.expected);
+    EXPECT_EQ(viewer::Win1252FromUtf8(c.utf8), c.expected);
+  }
+}
+
+TEST(Win1252Test, LoneSurrogatesBecomeQuestionMarks) {
+  const std::vector<std::uint16_t> units{0xD800, 'a', 0xDC00, 0xDBFF};
+  EXPECT_EQ(viewer::Win1252FromUtf16(units.data(), units.size()), "?a??");
+  EXPECT_EQ(viewer::Win1252FromUtf16(nullptr, 0), "");
+}
+
+}  // namespace
+}  // namespace ombra::test
