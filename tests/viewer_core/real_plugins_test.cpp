@@ -75,6 +75,11 @@ TEST(Tour, RunsCleanlyAndShowsWhatItPromises) {
            "clipboard: \"\\\"Getting started 2\\\"\\r\\n\\r\\nOmbra Project, Ombra Sample, 01/05/24, 9:30 AM, p. 1.\"\n",
            "outline (70,100)-(260,114) width 1 rgb(0,0,0)\n> menu-state Extensions/Ombra/Wirelamp\n"
            "Extensions/Ombra/Wirelamp: enabled, marked\n",
+           "    40005 \"scribbet\"\n    40006 \"foldnook\"\n",
+           "    40000 \"VELK_scribbet\" grayed\n",
+           "    1029 static \"Only On Page:\"",
+           "  1009 listbox (7,28 460x100) items 1 top 0 sel [0] data [131072] font \"Helv\" -8\n",
+           "    41000 \"Only on Page 3\" grayed\n",
            "    -1 icon 106 (18,20 27x33)",
            "Extensions/Ombra/Hearthway: enabled, not marked\n",
            "> menu Extensions/Ombra/Hearthway\n> documents\n* 1 sample.pdf (3 pages)\n",
