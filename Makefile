@@ -8,7 +8,10 @@
 #   make fuzz  build the fuzz targets with clang and libFuzzer (in build-fuzz)
 #              and run each for FUZZ_TIME seconds (default 60); new corpus
 #              entries and crashes go to FUZZ_CORPUS (outside the
-#              repository), the seeds of fuzz/corpus are read only
+#              repository), the seeds of fuzz/corpus are read only; the
+#              sanitizer's allocator keeps its free memory (handing it back
+#              to the system stalled for seconds on a loaded machine, and
+#              libFuzzer took the stall for a timeout of the input)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -51,6 +54,7 @@ fuzz: setup
 	@for target in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_CORPUS)/$$target $(FUZZ_CORPUS)/crashes; \
 	  echo "== $$target for $(FUZZ_TIME) s"; \
+	  ASAN_OPTIONS=allocator_release_to_os_interval_ms=-1:$$ASAN_OPTIONS \
 	  $(FUZZ_BUILD)/fuzz-bin/$${target}_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 \
 	    -artifact_prefix=$(FUZZ_CORPUS)/crashes/$$target- \
 	    $(FUZZ_CORPUS)/$$target fuzz/corpus/$$target || exit 1; \
