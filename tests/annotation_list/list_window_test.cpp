@@ -151,6 +151,31 @@ TEST_F(ListWindowTest, APlacementOffTheScreenOpensAtTheDefaults) {
   }
 }
 
+// Dragged to a client area of 600 x 300 (the frame is 4 pixels, the tool
+// caption 16): the list fills the window above the buttons and the status
+// line, the Created header and the status field follow the right edge.
+TEST_F(ListWindowTest, TheControlsFollowTheWindowsSize) {
+  OpenSample();
+  const std::string out = Run(std::string("menu Extensions/Ombra/Glintlist\nwindow ") + kListTitle +
+                              " size 608 324\ndump window " + kListTitle + "\n");
+  for (const char* line : {
+           "  1009 listbox (7,28 586x220)",
+           "  1002 ownerdraw \"\" (9,256 18x20)",
+           "  1005 ownerdraw \"\" (63,256 18x20)",
+           "  1006 button \"Select &All\" (105,256 68x21)",
+           "  1017 button \"&Export\" (387,256 68x21)",
+           "  1016 static \"Item 1 of 3\" (9,284 164x16)",
+           "  1015 static \"Page item number: 1\" (176,284 407x16)",  // right edge 21 pixels from the window's
+           "  1028 ownerdraw \"&Created\" (446,5 60x15)",
+           "  1040 ownerdraw \"\" (586,284 18x20)",  // in the window's bottom-right corner
+           "  1043 ownerdraw \"\" (2,280 596x4)",
+           "  control 1040: bitblt 13x13 to (0,0) bitmap OBM#32761\n",
+           "  control 1043: edge (0,0)-(596,4) etched top\n",
+       }) {
+    EXPECT_TRUE(Contains(out, line)) << line << " in\n" << out;
+  }
+}
+
 // Enter and Escape become OK and Cancel, which do not end the list window.
 TEST_F(ListWindowTest, EnterAndEscapeLeaveTheWindowOpen) {
   OpenSample();
