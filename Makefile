@@ -9,6 +9,11 @@
 #              and run each for FUZZ_TIME seconds (default 60); new corpus
 #              entries and crashes go to FUZZ_CORPUS (outside the
 #              repository), the seeds of fuzz/corpus are read only
+#              (pdf_open also starts from the damaged files that
+#              `ombra-mkpdf damaged` writes); the sanitizer's allocator
+#              keeps its free memory (handing it back to the system stalled
+#              for seconds on a loaded machine, and libFuzzer took the stall
+#              for a timeout of the input)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -47,13 +52,17 @@ bench: setup
 fuzz: setup
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRA_FUZZ=ON \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_FLAGS)
-	env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets ombra-mkpdf
+	rm -rf $(FUZZ_BUILD)/damaged-pdfs && $(FUZZ_BUILD)/bin/ombra-mkpdf damaged $(FUZZ_BUILD)/damaged-pdfs
 	@for target in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_CORPUS)/$$target $(FUZZ_CORPUS)/crashes; \
 	  echo "== $$target for $(FUZZ_TIME) s"; \
+	  seeds=fuzz/corpus/$$target; \
+	  if [ $$target = pdf_open ]; then seeds="$$seeds $(FUZZ_BUILD)/damaged-pdfs"; fi; \
+	  ASAN_OPTIONS=allocator_release_to_os_interval_ms=-1:$$ASAN_OPTIONS \
 	  $(FUZZ_BUILD)/fuzz-bin/$${target}_fuzz -max_total_time=$(FUZZ_TIME) -timeout=10 \
 	    -artifact_prefix=$(FUZZ_CORPUS)/crashes/$$target- \
-	    $(FUZZ_CORPUS)/$$target fuzz/corpus/$$target || exit 1; \
+	    $(FUZZ_CORPUS)/$$target $$seeds || exit 1; \
 	done
 
 clean:

@@ -176,6 +176,48 @@ TEST_F(ProfileTest, BareNameLivesInTheSettingsFolderAndPathsAreUsedAsGiven) {
   EXPECT_EQ(platform::ProfilePath("ombra12.ini"), folder_ + "/ombra12.ini");
 }
 
+// A file is parsed once and kept while unchanged; every change is still seen
+// at once: the writer's own, and another program's, even one that rewrites
+// the file in place at once with a text of the same size.
+TEST_F(ProfileTest, WritesByTheWriterAndByOthersAreSeenAtOnce) {
+  WriteFile("test.ini", "[A]\nk=1\n[B]\nj=1\n");
+  EXPECT_EQ(Read("A", "k"), "1");
+  EXPECT_TRUE(WritePrivateProfileString("A", "k", "2", "test.ini"));
+  EXPECT_EQ(Read("A", "k"), "2");
+  EXPECT_EQ(Read("B", "j"), "1");
+  const struct {
+    const char* name;
+    const char* text;
+    const char* k;
+  } changes[] = {
+      {"same size, in place", "[A]\nk=3\n[B]\nj=1\n", "3"},
+      {"again the same size", "[A]\nk=4\n[B]\nj=1\n", "4"},
+      {"another size", "[A]\nk=55\n", "55"},
+      {"the key gone", "[A]\n", "(default)"},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
+    WriteFile("test.ini", change.text);
+    EXPECT_EQ(Read("A", "k"), change.k);
+  }
+  EXPECT_TRUE(WritePrivateProfileString("A", "k", "6", "test.ini"));
+  EXPECT_EQ(ReadFile("test.ini"), "[A]\nk=6\n") << "the write starts from the file as it is now";
+  std::filesystem::remove(PathOf("test.ini"));
+  EXPECT_EQ(Read("A", "k"), "(default)");
+}
+
+// Two names of one file (a link and the file) see each other's writes.
+TEST_F(ProfileTest, ALinkAndItsFileSeeEachOthersWrites) {
+  WriteFile("real.ini", "[A]\nk=1\n");
+  std::filesystem::create_symlink(PathOf("real.ini"), PathOf("link.ini"));
+  EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, "link.ini"), 1u);
+  EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, "real.ini"), 1u);
+  EXPECT_TRUE(WritePrivateProfileString("A", "k", "2", "link.ini"));
+  EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, "real.ini"), 2u);
+  EXPECT_TRUE(WritePrivateProfileString("A", "k", "3", "real.ini"));
+  EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, "link.ini"), 3u);
+}
+
 TEST_F(ProfileTest, WritersOfTwoSectionsKeepThemApartAndSeeEachOtherAtOnce) {
   EXPECT_TRUE(WritePrivateProfileString("Scribbet 1.2", "button", "1", "ombra12.ini"));
   EXPECT_TRUE(WritePrivateProfileString("Foldnook 1.2", "button", "0", "ombra12.ini"));

@@ -83,6 +83,11 @@ TEST(Tour, RunsCleanlyAndShowsWhatItPromises) {
            "    -1 icon 106 (18,20 27x33)",
            "Extensions/Ombra/Hearthway: enabled, not marked\n",
            "> menu Extensions/Ombra/Hearthway\n> documents\n* 1 sample.pdf (3 pages)\n",
+           "\"Glint Window 1.2\" at (100,100 482x204) visible, owner the main window\n"
+           "  host window 2 1 0 of glintlist32.api, Op200 calls 0\n",
+           "  1016 static \"Item 3 of 3\"",
+           "  control 1004: bitblt 18x20 to (0,0) bitmap #2004\n",
+           "  step close\n> windows\nno windows\n",
        }) {
     EXPECT_NE(out.find(expected), std::string::npos) << expected << " missing in\n" << out;
   }

@@ -3,6 +3,7 @@
 // /Annots through Cos is seen at once.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/viewer_doc/doc_test.h"
 #include "viewer/doc/document.h"
@@ -90,6 +91,35 @@ TEST_F(AnnotSlotsTest, InsertionsAndRemovalsKeepTheListWithoutReadingItAgain) {
   const Page again = PDModel::AcquirePage(reopened, 1);
   EXPECT_EQ(Titles(again), "BHCDE");
   PDModel::ReleasePage(again);
+}
+
+// Opening looks for undated annotations (notification 39) only when a
+// handler listens: otherwise no page's list is read at open.
+TEST_F(AnnotSlotsTest, OpeningReadsTheListsOnlyForAHandlerOfUndatedAnnotations) {
+  fixtures::DocSpec spec = fixtures::ManyPages(2);
+  AnnotSpec undated;
+  undated.title = "U";
+  spec.pages[1].annots = {undated};
+  struct Case {
+    const char* name;
+    bool listening;
+    int reads;
+    std::vector<std::string> notified;
+  };
+  const Case cases[] = {{"nobody listens", false, 0, {}}, {"a handler listens", true, 1, {"39 U"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    viewer::CloseAllDocuments();
+    Notified().clear();
+    if (c.listening) RecordNotifications();
+    const Doc doc = OpenSpec(spec);
+    EXPECT_EQ(Reads(PDModel::AcquirePage(doc, 1)), c.reads);
+    std::vector<std::string> undatedOnes;
+    for (const std::string& n : Notified()) {
+      if (n.rfind("39 ", 0) == 0) undatedOnes.push_back(n);
+    }
+    EXPECT_EQ(undatedOnes, c.notified);
+  }
 }
 
 TEST_F(AnnotSlotsTest, ChangesThroughCosAreSeenAtOnce) {

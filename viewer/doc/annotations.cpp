@@ -94,6 +94,9 @@ void NotifyKeyChanged(const AnnotRef& annot, const char* key) {
 
 void RaiseUndatedAnnotations(Doc handle) {
   Document& doc = DocumentOf(handle, "undated annotations");
+  // The scan reads every annotation of the document: only when someone
+  // listens.
+  if (NotificationHandlers(kNotifyAnnotWithoutDate).empty()) return;
   // Collected first: handlers may change the document while they run.
   std::vector<Annot> undated;
   for (std::size_t p = 0; p < doc.pageObjects.size(); ++p) {

@@ -70,7 +70,13 @@ bool RunScriptLine(const std::string& text, std::ostream& out, std::ostream& err
     const std::size_t rest = text.find_first_not_of(" \t", name);
     CommandContext context{out, session.line, rest == std::string::npos ? "" : text.substr(rest)};
     SessionOutput shown(out);
-    command->handler(args, context);
+    try {
+      command->handler(args, context);
+    } catch (...) {
+      // What the command invalidated before it failed is painted as well.
+      platform::PaintPendingWindows();
+      throw;
+    }
     // What the command invalidated is painted now that it has ended.
     platform::PaintPendingWindows();
     return true;

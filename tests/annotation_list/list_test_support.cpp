@@ -1,0 +1,112 @@
+#include "tests/annotation_list/list_test_support.h"
+
+#include <regex>
+#include <sstream>
+
+namespace ombra::test {
+
+namespace {
+
+// The quoted text of a dialog-transcript line, without its quotes.
+std::string QuotedAfter(const std::string& line, std::size_t from) {
+  const std::size_t open = line.find('"', from);
+  if (open == std::string::npos) return "";
+  std::size_t close = open + 1;
+  while (close < line.size() && line[close] != '"') close += line[close] == '\\' ? 2 : 1;
+  return line.substr(open + 1, close - open - 1);
+}
+
+}  // namespace
+
+ListWindowView ParseListWindow(const std::string& dump) {
+  ListWindowView view;
+  std::istringstream in(dump);
+  std::string line;
+  enum { kControls, kDrawn, kTexts } part = kControls;
+  static const std::regex listLine(R"(items (\d+) top (\d+) sel (\[[^\]]*\]) data (\[[^\]]*\]))");
+  while (std::getline(in, line)) {
+    if (line.rfind("dialog ", 0) == 0) {
+      const std::size_t at = line.find(" at ");
+      view.place = line.substr(at + 4, line.find(')', at) - at - 3);
+    } else if (line.rfind("drawn:", 0) == 0) {
+      part = kDrawn;
+    } else if (line.rfind("texts given:", 0) == 0) {
+      part = kTexts;
+    } else if (part == kControls) {
+      std::smatch m;
+      if (line.rfind("  1016 static", 0) == 0) view.status1 = QuotedAfter(line, 0);
+      if (line.rfind("  1015 static", 0) == 0) view.status2 = QuotedAfter(line, 0);
+      if (line.rfind("  1009 listbox", 0) == 0 && std::regex_search(line, m, listLine)) {
+        view.items = std::stoi(m[1]);
+        view.top = std::stoi(m[2]);
+        view.selected = m[3];
+        view.data = m[4];
+      }
+    } else if (part == kDrawn) {
+      view.drawn.push_back(line.substr(2));
+      if (line.rfind("  control 1009: text ", 0) == 0) view.rowTexts.push_back(QuotedAfter(line, 0));
+    } else {
+      view.textsGiven.push_back(line.substr(2));
+    }
+  }
+  return view;
+}
+
+void ListTest::Load(const std::vector<SettingLine>& settings) {
+  if (!settings.empty()) {
+    std::string text = "[Glintlist 1.2]\n";
+    for (const SettingLine& s : settings) text += s.key + "=" + s.value + "\n";
+    WriteSettingsFile(text);
+  }
+  ASSERT_EQ(LoadPlugIn("glintlist32").status, viewer::PlugInStatus::kLoaded);
+}
+
+std::string ListTest::Write(const fixtures::DocSpec& spec, const std::string& name) {
+  const std::string path = SettingsFolder() + "/" + name;
+  fixtures::WritePdf(spec, path);
+  return "\"" + path + "\"";
+}
+
+std::string ListTest::Run(const std::string& script) {
+  const SessionRun run = RunSession(script);
+  EXPECT_EQ(run.status, 0) << run.err << "\nin\n" << script;
+  EXPECT_EQ(run.err, "");
+  return run.out;
+}
+
+ListWindowView ListTest::Window() {
+  const std::string out = Run(std::string("dump window ") + kListTitle + "\n");
+  return ParseListWindow(out);
+}
+
+std::string ListTest::SavedKey(const std::string& key) {
+  const std::string file = ReadSettingsFile();
+  const std::size_t section = file.find("[Glintlist 1.2]");
+  if (section == std::string::npos) return "";
+  std::istringstream in(file.substr(section + 15));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] == '[') break;
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+  }
+  return "";
+}
+
+fixtures::DocSpec NotesPerPage(const std::vector<int>& counts) {
+  fixtures::DocSpec doc;
+  for (std::size_t p = 0; p < counts.size(); ++p) {
+    fixtures::PageSpec page;
+    for (int i = 0; i < counts[p]; ++i) {
+      fixtures::AnnotSpec note;
+      note.title = "Note " + std::to_string(p) + "." + std::to_string(i);
+      note.date = "D:19970305140709";
+      note.rect = {100.0 + (i % 20) * 20, 100.0 + (i / 20) * 20, 115.0 + (i % 20) * 20, 115.0 + (i / 20) * 20};
+      page.annots.push_back(note);
+    }
+    doc.pages.push_back(page);
+  }
+  return doc;
+}
+
+}  // namespace ombra::test

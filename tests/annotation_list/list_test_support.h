@@ -1,0 +1,62 @@
+// A fixture for glintlist32 in the viewer: the plug-in loaded over a
+// prepared settings section, scripts run in-process, and the list window
+// read back from `dump window` (status texts, list box state, row texts
+// drawn).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/pdf_fixtures.h"
+#include "tests/support/viewer_test.h"
+
+namespace ombra::test {
+
+inline constexpr char kListTitle[] = "\"Glint Window 1.2\"";
+
+// What one `dump window` showed of the list window.
+struct ListWindowView {
+  std::string place;      // "(100,100 482x204)"
+  std::string status1;    // field 1016
+  std::string status2;    // field 1015
+  int items = -1;
+  int top = -1;
+  std::string selected;   // "[0]", "[2,3,9]"
+  std::string data;       // "[0,1,131072]"
+  std::vector<std::string> rowTexts;  // texts drawn on list box 1009, as printed (TAB as \t)
+  std::vector<std::string> drawn;     // every drawing line
+  std::vector<std::string> textsGiven;
+};
+
+ListWindowView ParseListWindow(const std::string& dump);
+
+// A key of the section "Glintlist 1.2" as the settings file has it.
+struct SettingLine {
+  std::string key;
+  std::string value;
+};
+
+class ListTest : public ViewerTest {
+ protected:
+  // A fresh viewer for the next case of a table (as between two tests).
+  void ResetViewerForCase() {
+    TearDown();
+    SetUp();
+  }
+  // Writes the settings lines (if any) and loads glintlist32.
+  void Load(const std::vector<SettingLine>& settings = {});
+  // A fixture written into the test's folder; answers its quoted path.
+  std::string Write(const fixtures::DocSpec& spec, const std::string& name);
+  // Runs a script that must succeed and answers what it printed.
+  std::string Run(const std::string& script);
+  // The list window now (it must be open).
+  ListWindowView Window();
+  // One key of the section in the settings file ("" when absent).
+  std::string SavedKey(const std::string& key);
+};
+
+// A document with the given number of notes on each page (titled "Note
+// P.I", dated 1997-03-05 14:07:09).
+fixtures::DocSpec NotesPerPage(const std::vector<int>& counts);
+
+}  // namespace ombra::test
