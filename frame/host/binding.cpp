@@ -20,13 +20,11 @@ Callback MakeCallback(GenericProc proc) {
 Callback CallbackOf(GenericProc proc) {
   if (proc == nullptr) return 0;
   LibraryState& library = Library();
-  for (std::size_t i = 0; i < library.callbackCount; ++i) {
-    if (library.callbacks[i].proc == proc) return library.callbacks[i].handle;
+  for (const LibraryState::CallbackEntry& entry : library.callbacks) {
+    if (entry.proc == proc) return entry.handle;
   }
   const Callback handle = MakeCallback(proc);
-  if (handle != 0 && library.callbackCount < LibraryState::kMaxCallbacks) {
-    library.callbacks[library.callbackCount++] = {proc, handle};
-  }
+  if (handle != 0) library.callbacks.push_back({proc, handle});
   return handle;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "frame/host/host_api.h"
 #include "platform/handles.h"
@@ -20,14 +21,13 @@ struct LibraryState {
   UInt32 tableVersions[kTableCount] = {};
   bool bound = false;
 
-  // Callback handles made once per procedure (CallbackOf).
-  static constexpr std::size_t kMaxCallbacks = 48;
+  // Callback handles made once per procedure (CallbackOf); as many as the
+  // library has procedures.
   struct CallbackEntry {
     GenericProc proc;
     Callback handle;
   };
-  CallbackEntry callbacks[kMaxCallbacks] = {};
-  std::size_t callbackCount = 0;
+  std::vector<CallbackEntry> callbacks;
 
   // The toolbar button, once made (null until then).
   ToolButton toolbarButton = nullptr;

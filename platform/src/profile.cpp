@@ -1,5 +1,6 @@
 // Profile (INI) files: reading and the safe in-place writer.
 #include <fcntl.h>
+#include <time.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "platform/file_replacement.h"
 #include "platform/profile.h"
 #include "platform/setup.h"
+#include "profile_cache.h"
 #include "profile_text.h"
 
 namespace {
@@ -38,18 +40,90 @@ bool SameName(const std::string& a, const std::string& b) {
   return true;
 }
 
-// Reads the file; a missing file is an empty profile. Answers false only
-// when the file exists and cannot be read.
-bool ReadProfile(const std::string& path, Profile* profile) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
-  if (!S_ISREG(info.st_mode)) return false;
+using platform::internal::CachedProfile;
+using platform::internal::FileStamp;
+
+// A file's last change must lie this long before the moment its bytes were
+// read for its stamp alone to vouch for the parsed copy: file systems keep
+// times in steps (milliseconds here, up to two seconds elsewhere), and a
+// change within the step of the one before can keep size and times. Until
+// then the file's bytes are read and compared (not parsed again).
+constexpr time_t kSettleSeconds = 2;
+
+FileStamp StampOf(const struct stat& info) {
+  return FileStamp{true, info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool SameStamp(const FileStamp& a, const FileStamp& b) {
+  return a.exists == b.exists && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         SameTime(a.modified, b.modified) && SameTime(a.changed, b.changed);
+}
+
+bool Before(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+timespec Now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
+
+bool SettledBy(const FileStamp& stamp, timespec readAt) {
+  readAt.tv_sec -= kSettleSeconds;
+  return Before(stamp.modified, readAt) && Before(stamp.changed, readAt);
+}
+
+bool ReadBytes(const std::string& path, std::string* bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::stringstream buffer;
+  std::ostringstream buffer;
   buffer << in.rdbuf();
-  *profile = platform::internal::ParseProfileText(buffer.str());
+  *bytes = std::move(buffer).str();
   return true;
+}
+
+// The parsed file of a path (platform/src/profile_cache.h): parsed again
+// only when it changed, so every reader sees every write at once. A missing
+// file is an empty profile. Null when the file exists and cannot be read.
+Profile* ReadProfile(const std::string& path) {
+  auto& cache = platform::internal::Live().profiles;
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) {
+      cache.erase(path);
+      return nullptr;
+    }
+    CachedProfile& entry = cache[path];
+    if (entry.stamp.exists) entry = CachedProfile{};
+    return &entry.text;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    cache.erase(path);
+    return nullptr;
+  }
+  // The stamp is taken before the bytes are read: a change while reading
+  // gives the next call another stamp.
+  const FileStamp stamp = StampOf(info);
+  auto found = cache.find(path);
+  const bool known = found != cache.end() && SameStamp(found->second.stamp, stamp);
+  if (known && found->second.settled) return &found->second.text;
+  const timespec readAt = Now();
+  std::string bytes;
+  if (!ReadBytes(path, &bytes)) {
+    cache.erase(path);
+    return nullptr;
+  }
+  CachedProfile& entry = cache[path];
+  if (!known || entry.contents != bytes) {
+    entry.text = platform::internal::ParseProfileText(bytes);
+    entry.contents = std::move(bytes);
+  }
+  entry.stamp = stamp;
+  entry.settled = SettledBy(stamp, readAt);
+  return &entry.text;
 }
 
 // Why ReadProfile refused an existing file.
@@ -107,14 +181,27 @@ bool MakeFolders(const std::string& path) {
 }
 
 // Writes the profile through platform/file_replacement.h: links followed,
-// permission bits kept, the target whole whatever happens.
+// permission bits kept, the target whole whatever happens. The parsed copy
+// is what the file now holds; after a failure it is dropped (the next
+// reader reads the file as it is).
 bool SaveProfile(const std::string& path, Profile& profile, std::string* why) {
+  auto& cache = platform::internal::Live().profiles;
   if (!MakeFolders(path)) {
+    cache.erase(path);
     *why = "cannot make its folder";
     return false;
   }
-  const std::string contents = platform::internal::ProfileContents(profile);
-  return platform::ReplaceFileContent(path, contents, why);
+  std::string contents = platform::internal::ProfileContents(profile);
+  struct stat info {};
+  if (!platform::ReplaceFileContent(path, contents, why) || stat(path.c_str(), &info) != 0) {
+    cache.erase(path);
+    return false;
+  }
+  CachedProfile& entry = cache[path];
+  entry.contents = std::move(contents);
+  entry.stamp = StampOf(info);
+  entry.settled = false;
+  return true;
 }
 
 // A failed write answers FALSE with the error, and the host hears of it.
@@ -167,9 +254,9 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
   if (buffer == nullptr || size == 0) return 0;
   buffer[0] = '\0';
   std::string fallback = defaultValue != nullptr ? Trim(defaultValue) : std::string();
-  Profile profile;
-  if (fileName == nullptr || !ReadProfile(platform::ProfilePath(fileName), &profile))
-    return CopyOut(fallback, buffer, size);
+  const Profile* read = fileName != nullptr ? ReadProfile(platform::ProfilePath(fileName)) : nullptr;
+  if (read == nullptr) return CopyOut(fallback, buffer, size);
+  const Profile& profile = *read;
   if (section == nullptr) {
     std::vector<std::string> names;
     for (const Line& line : profile.lines) {
@@ -201,16 +288,17 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     SetError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (section == nullptr) return TRUE;  // a request to flush: nothing is cached
+  if (section == nullptr) return TRUE;  // a request to flush: every write is on disk at once
   if (HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value)) {
     SetError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
   std::string path = platform::ProfilePath(fileName);
-  Profile profile;
-  if (!ReadProfile(path, &profile)) {
+  Profile* read = ReadProfile(path);
+  if (read == nullptr) {
     return WriteFailed(path, ERROR_ACCESS_DENIED, "cannot read it: " + ReadFailure(path));
   }
+  Profile& profile = *read;
   SectionRange range = FindSection(profile, section);
   // New lines take the file's majority end, fixed now (a later write that
   // removes lines must not change theirs).

@@ -20,6 +20,7 @@
 #include "platform/gdi_objects.h"
 #include "platform/modeless.h"
 #include "platform/profile.h"
+#include "profile_cache.h"
 #include "platform/scripted_user.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -238,6 +239,7 @@ struct LiveState {
   HBITMAP stockBitmap = nullptr;  // 1 x 1, what a new memory context holds
   std::map<HWND, std::vector<RecordedDrawing>> drawing;
   std::uint64_t drawingSerial = 0;
+  std::map<std::string, CachedProfile> profiles;  // by path (profile.cpp)
 };
 
 // What belongs to loaded modules and the host's configuration.

@@ -118,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\r\nx=1\n[B]\ny=1\n\n[C]\nk=v\n"},
         WriteCase{"TieTakesLf", "[A]\r\nx=1\n", "A", "y", "2", "[A]\r\nx=1\ny=2\n"},
         WriteCase{"CrLfFileWithoutFinalLineEnd", "[A]\r\nx=1", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
+        WriteCase{"LastLineEndingInACarriageReturnKeepsIt", "[B]\nk=v\r", "A", "x", "1",
+                  "[B]\nk=v\r\r\n\n[A]\nx=1\n"},
+        WriteCase{"LastLineEndingInTwoCarriageReturnsKeepsThem", "[B]\nk=v\r\r", "A", "x", "1",
+                  "[B]\nk=v\r\r\r\n\n[A]\nx=1\n"},
         // A UTF-8 byte-order mark stays at the start and hides no section.
         WriteCase{"ByteOrderMarkKeptValueInPlace", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2",
                   "\xEF\xBB\xBF[A]\nx=2\n"},
@@ -174,6 +178,48 @@ TEST_F(ProfileTest, BareNameLivesInTheSettingsFolderAndPathsAreUsedAsGiven) {
   EXPECT_TRUE(WritePrivateProfileString("A", "k", "path", elsewhere.c_str()));
   EXPECT_EQ(ReadFile("sub/other.ini"), "[A]\nk=path\n");
   EXPECT_EQ(platform::ProfilePath("ombra12.ini"), folder_ + "/ombra12.ini");
+}
+
+// A file is parsed once and kept while unchanged; every change is still seen
+// at once: the writer's own, and another program's, even one that rewrites
+// the file in place at once with a text of the same size.
+TEST_F(ProfileTest, WritesByTheWriterAndByOthersAreSeenAtOnce) {
+  WriteFile("test.ini", "[A]\nk=1\n[B]\nj=1\n");
+  EXPECT_EQ(Read("A", "k"), "1");
+  EXPECT_TRUE(WritePrivateProfileString("A", "k", "2", "test.ini"));
+  EXPECT_EQ(Read("A", "k"), "2");
+  EXPECT_EQ(Read("B", "j"), "1");
+  const struct {
+    const char* name;
+    const char* text;
+    const char* k;
+  } changes[] = {
+      {"same size, in place", "[A]\nk=3\n[B]\nj=1\n", "3"},
+      {"again the same size", "[A]\nk=4\n[B]\nj=1\n", "4"},
+      {"another size", "[A]\nk=55\n", "55"},
+      {"the key gone", "[A]\n", "(default)"},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
+    WriteFile("test.ini", change.text);
+    EXPECT_EQ(Read("A", "k"), change.k);
+  }
+  EXPECT_TRUE(WritePrivateProfileString("A", "k", "6", "test.ini"));
+  EXPECT_EQ(ReadFile("test.ini"), "[A]\nk=6\n") << "the write starts from the file as it is now";
+  std::filesystem::remove(PathOf("test.ini"));
+  EXPECT_EQ(Read("A", "k"), "(default)");
+}
+
+// Two names of one file (a link and the file) see each other's writes.
+TEST_F(ProfileTest, ALinkAndItsFileSeeEachOthersWrites) {
+  WriteFile("real.ini", "[A]\nk=1\n");
+  std::filesystem::create_symlink(PathOf("real.ini"), PathOf("link.ini"));
+  EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, "link.ini"), 1u);
+  EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, "real.ini"), 1u);
+  EXPECT_TRUE(WritePrivateProfileString("A", "k", "2", "link.ini"));
+  EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, "real.ini"), 2u);
+  EXPECT_TRUE(WritePrivateProfileString("A", "k", "3", "real.ini"));
+  EXPECT_EQ(GetPrivateProfileInt("A", "k", 0, "link.ini"), 3u);
 }
 
 TEST_F(ProfileTest, WritersOfTwoSectionsKeepThemApartAndSeeEachOtherAtOnce) {

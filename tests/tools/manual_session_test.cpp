@@ -29,7 +29,7 @@ std::vector<std::string> LinesStartingWith(const std::string& out, const std::st
 
 TEST_F(ManualSessionTest, DragSelectsAParagraphThenModifiersAddAndRemove) {
   const std::string manual = OMBRA_BZIP2_MANUAL;
-  if (!std::filesystem::exists(manual)) GTEST_SKIP() << "no bzip2 manual at " << manual;
+  ASSERT_TRUE(std::filesystem::exists(manual)) << "no bzip2 manual at " << manual << " (bzip2-doc, installed by the setup)";
   ASSERT_EQ(LoadPlugIn("lassora32").status, viewer::PlugInStatus::kLoaded);
 
   // Page 2 of the manual: the PATENTS paragraph (two lines, words 281 to

@@ -7,11 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "tests/fixtures/raw_pdf.h"
+#include "platform/message_box.h"
 #include "tests/support/viewer_test.h"
+#include "viewer/core/op_impls.h"
 #include "viewer/session/commands.h"
 #include "viewer/session/script_runner.h"
+#include "viewer/session/session_output.h"
 
 #ifndef PROBE_PLUGIN_DIR
 #error "PROBE_PLUGIN_DIR must name the folder of the probe plug-ins"
@@ -123,6 +127,20 @@ TEST_F(SessionTest, WhatThePlugInsShowIsPrintedUnderTheCommand) {
             "> echo bye\nbye\n> quit\n"
             "  message \"quit A\"\n  message \"quit B\"\n"
             "  message \"unload A\"\n  message \"unload B\"\n");
+}
+
+// What a person reads is UTF-8: the plug-ins' Windows-1252 texts in alerts
+// and in the platform's message boxes are converted when printed.
+TEST_F(SessionTest, AlertsAndMessageBoxesArePrintedInUtf8) {
+  std::ostringstream out;
+  {
+    viewer::SessionOutput shown(out);
+    viewer::impl::AcroView::ShowAlert(1, "\x93Quoted\x94 costs \x80" "5", "\x84OK", nullptr, nullptr, 0);
+    MessageBox(nullptr, "caf\xE9 \x96 na\xEFve", "\x91Note\x92", MB_OK);
+  }
+  EXPECT_EQ(out.str(),
+            "  alert icon=1 \"\u201CQuoted\u201D costs \u20AC5\" [\u201EOK] -> 1\n"
+            "  message box \"\u2018Note\u2019\": \"caf\u00E9 \u2013 na\u00EFve\" [OK] -> OK (unanswered)\n");
 }
 
 TEST_F(SessionTest, AlertsAreAnsweredFromTheQueueAndPrinted) {

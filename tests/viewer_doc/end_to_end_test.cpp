@@ -40,9 +40,8 @@ class RealDocumentTest : public DocTest, public ::testing::WithParamInterface<Ma
 
 TEST_P(RealDocumentTest, LinksAndOutlineAreReadAndTheFileIsSavedUnharmed) {
   const Manual& m = GetParam();
-  if (!std::filesystem::exists(m.gzipped)) {
-    GTEST_SKIP() << m.gzipped << " is absent (Debian package " << m.package << ")";
-  }
+  ASSERT_TRUE(std::filesystem::exists(m.gzipped))
+      << m.gzipped << " is absent (Debian package " << m.package << ", installed by the setup)";
   const std::string file = PathOf("manual.pdf");
   ASSERT_EQ(RunTool(std::string("gunzip -c ") + m.gzipped + " > '" + file + "'"), 0);
   const Doc doc = viewer::ModelOf(viewer::OpenDocument(file));

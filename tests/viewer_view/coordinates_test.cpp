@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 
+#include "tests/fixtures/pdf_fixtures.h"
 #include "tests/viewer_view/view_test_fixture.h"
 #include "viewer/core/host_error.h"
+#include "viewer/doc/fixed_values.h"
 #include "viewer/view/coordinates.h"
 #include "viewer/view/page_views.h"
 
@@ -154,6 +156,54 @@ TEST(CoordinateRounding, HalvesGoUpAndFarPointsClamp) {
   viewer::PagePointToDevicePoint(zoomed, FixedPoint{F(-10000), F(10000)}, &x, &y);
   EXPECT_EQ(x, -32768);
   EXPECT_EQ(y, -32768);
+}
+
+// PDF numbers become Fixed by one rule everywhere: the nearest value, halves
+// away from zero, as the host's Fixed arithmetic rounds.
+TEST(FixedFromPdfNumbers, HalfStepsRoundAwayFromZero) {
+  const struct {
+    const char* name;
+    double value;
+    Fixed fixed;
+  } cases[] = {
+      {"half step", 0.5 / 65536, 1},
+      {"negative half step", -0.5 / 65536, -1},
+      {"one and a half", 1.5 / 65536, 2},
+      {"negative one and a half", -1.5 / 65536, -2},
+      {"below a negative half", -32768.5 / 65536, -32769},
+      {"less than half", -0.4 / 65536, 0},
+      {"too large", 1e12, INT32_MAX},
+      {"too small", -1e12, INT32_MIN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(viewer::ToFixed(c.value), c.fixed);
+  }
+}
+
+// The page box a plug-in reads and the view that maps it convert the crop
+// box alike, also at a negative half step: a point half a pixel right of the
+// box's left edge is exactly half a pixel from the view's origin, which the
+// device rule rounds up.
+TEST_F(ViewerTest, ThePageBoxAndTheViewAgreeOnANegativeHalfStep) {
+  fixtures::DocSpec spec = fixtures::ManyPages(1);
+  spec.pages[0].mediaBox = fixtures::Box{-1, 0, 612, 792};
+  spec.tamper = [](QPDF& pdf) {
+    // -32768.5 / 65536: half a Fixed step beyond -0.5.
+    QPDFObjectHandle page = pdf.getAllPages()[0];
+    page.replaceKey("/CropBox", QPDFObjectHandle::parse("[-0.50000762939453125 0 612 792]"));
+  };
+  const std::string path = SettingsFolder() + "/half.pdf";
+  fixtures::WritePdf(spec, path);
+  const ViewDoc doc = viewer::OpenDocument(path);
+  FixedRect box{};
+  viewer::impl::PDModel::GetPageBox(viewer::PageOf(viewer::ModelOf(doc), 0), &box);
+  EXPECT_EQ(box.left, -32769);
+  const FixedPoint p{box.left + 0x8000, box.top};
+  Int16 x = -1, y = -1;
+  AV::PagePointToDevice(AV::GetPageView(doc), &p, &x, &y);
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(y, 0);
 }
 
 TEST_F(ViewTest, ZoomOutsideItsRangeIsRefused) {

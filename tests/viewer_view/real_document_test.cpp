@@ -19,7 +19,7 @@ class RealDocumentTest : public ViewerTest {};
 
 TEST_F(RealDocumentTest, WordsAndDescriptorMetricsOfTheBzip2Manual) {
   const std::string path = OMBRA_VIEW_MANUAL;
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "the bzip2 manual (bzip2-doc) is not installed";
+  ASSERT_TRUE(std::filesystem::exists(path)) << "the bzip2 manual (bzip2-doc, installed by the setup) is missing";
   const ViewDoc doc = viewer::OpenDocument(path);
   const Doc model = viewer::ModelOf(doc);
   WordFinder finder = PD::NewWordFinder(model, 0, nullptr, nullptr, 0, 2, nullptr);

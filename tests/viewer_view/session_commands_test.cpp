@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "tests/fixtures/pdf_fixtures.h"
 #include "tests/viewer_view/view_test_fixture.h"
 
 namespace ombra::test {
@@ -12,6 +13,24 @@ class ViewCommandsTest : public ViewTest {};
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+class Utf8OutputTest : public ViewerTest {};
+
+// Words hold the plug-ins' Windows-1252; the dumps print them in UTF-8.
+TEST_F(Utf8OutputTest, WordsWithTypographicQuotesArePrintedInUtf8) {
+  fixtures::DocSpec spec;
+  spec.pages.emplace_back();
+  spec.pages[0].lines = {fixtures::TextLine{"\u201Cquoted\u201D costs \u20AC5 \u2013 caf\u00E9"}};
+  const std::string path = SettingsFolder() + "/quotes.pdf";
+  fixtures::WritePdf(spec, path);
+  const SessionRun run =
+      RunSession("open " + path + "\ndump words 1\nselect-text 1 0 792 612 0\ndump selection\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "  0 \"\u201Cquoted\u201D\" ")) << run.out;
+  EXPECT_TRUE(Has(run.out, " \"\u20AC5\" ")) << run.out;
+  EXPECT_TRUE(Has(run.out, "  words: \u201Cquoted\u201D costs \u20AC5 \u2013 caf\u00E9\n")) << run.out;
+  EXPECT_EQ(run.out.find("\x93quoted"), std::string::npos) << "Windows-1252 bytes printed as they are";
 }
 
 TEST_F(ViewCommandsTest, SelectTextAndDumpSelection) {

@@ -8,7 +8,10 @@
 
 namespace ombra::viewer {
 
-// The nearest Fixed value, saturated to the Fixed range; NaN gives 0.
+// The one conversion of a PDF number to Fixed, everywhere in the viewer
+// (documents, views, words, session arguments): the nearest Fixed value,
+// halves away from zero as the host's Fixed arithmetic rounds
+// (viewer/core/fixed_math.cpp), saturated to the Fixed range; NaN gives 0.
 inline Fixed ToFixed(double value) {
   if (std::isnan(value)) return 0;
   const double scaled = std::round(value * 65536.0);

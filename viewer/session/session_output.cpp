@@ -4,15 +4,17 @@
 #include "viewer/core/viewer_state.h"
 #include "viewer/session/session_state.h"
 #include "viewer/ui/alerts.h"
+#include "viewer/doc/text_encoding.h"
 
 namespace ombra::viewer {
 
 namespace {
 
 // The platform's transcript lines (dialogs, message boxes) since the last
-// time, indented under the command.
+// time, indented under the command. Their texts are the plug-ins' and their
+// resources' (Windows-1252); they are printed as UTF-8.
 void PrintTranscript(std::ostream& out) {
-  for (const std::string& line : platform::TakeTranscriptLines()) out << "  " << line << '\n';
+  for (const std::string& line : platform::TakeTranscriptLines()) out << "  " << Cp1252ToUtf8(line) << '\n';
 }
 
 void Install(std::ostream* out) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/setup.h"
+#include "viewer/doc/text_encoding.h"
 
 namespace ombra::viewer {
 
@@ -18,7 +19,7 @@ std::string SettingsFileText() {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    out << "  " << line << '\n';
+    out << "  " << Cp1252ToUtf8(line) << '\n';
   }
   return out.str();
 }

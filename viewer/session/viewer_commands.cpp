@@ -17,6 +17,7 @@
 #include "viewer/ui/toolbar.h"
 #include "viewer/ui/tools.h"
 #include "viewer/view/annot_handlers.h"
+#include "viewer/doc/text_encoding.h"
 
 namespace ombra::viewer {
 
@@ -34,7 +35,7 @@ void PrintPlugIns(std::ostream& out) {
   for (std::size_t i = 0; i < plugIns.size(); ++i) {
     const PlugInInfo& p = plugIns[i];
     out << i + 1 << ' ' << p.file << ' ' << PlugInStatusText(p.status);
-    if (!p.name.empty()) out << " name=" << p.name;
+    if (!p.name.empty()) out << " name=" << Cp1252ToUtf8(p.name);
     if (p.answeredVersion != 0) out << " version=" << Hex(p.answeredVersion);
     if (!p.detail.empty()) out << " (" << p.detail << ')';
     if (p.unloaded) out << " unloaded";
@@ -161,9 +162,9 @@ const CommandRegistrar kShow{{"show", "show menus|toolbar|alerts|tools|handlers|
       ExpectArgs(args, 1, 1, "show menus|toolbar|alerts|tools|handlers|host|settings");
       const std::string& what = args[0];
       if (what == "menus") {
-        c.out << DescribeMenubar();
+        c.out << Cp1252ToUtf8(DescribeMenubar());
       } else if (what == "toolbar") {
-        c.out << DescribeToolbar();
+        c.out << Cp1252ToUtf8(DescribeToolbar());
       } else if (what == "alerts") {
         const auto& shown = ShownAlerts();
         if (shown.empty()) c.out << "no alerts\n";

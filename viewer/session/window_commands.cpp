@@ -14,6 +14,7 @@
 #include "viewer/session/commands.h"
 #include "viewer/session/settings_file.h"
 #include "viewer/ui/host_windows.h"
+#include "viewer/doc/text_encoding.h"
 
 namespace ombra::viewer {
 
@@ -21,10 +22,11 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// A window's caption as printed (UTF-8).
 std::string Caption(HWND window) {
   char text[256];
   GetWindowText(window, text, sizeof text);
-  return text;
+  return Cp1252ToUtf8(text);
 }
 
 std::string RectText(const RECT& r) {
@@ -107,15 +109,16 @@ const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE [ID...]",
         PrintControls(window, ids, c.out);
         return;
       }
-      for (const std::string& line : platform::DescribeWindow(window)) c.out << line << '\n';
+      for (const std::string& line : platform::DescribeWindow(window)) c.out << Cp1252ToUtf8(line) << '\n';
       const std::vector<platform::DrawingRecord> drawn = platform::TakeDrawing(window, true);
       c.out << "drawn: " << (drawn.empty() ? "nothing" : std::to_string(drawn.size())) << '\n';
       for (const platform::DrawingRecord& record : drawn) {
-        c.out << "  " << DrawnOn(window, record.window) << ": " << platform::FormatDrawing(record) << '\n';
+        c.out << "  " << DrawnOn(window, record.window) << ": " << Cp1252ToUtf8(platform::FormatDrawing(record))
+              << '\n';
       }
       const std::vector<std::string> texts = platform::TakeControlTexts(window);
       c.out << "texts given: " << (texts.empty() ? "none" : std::to_string(texts.size())) << '\n';
-      for (const std::string& text : texts) c.out << "  " << text << '\n';
+      for (const std::string& text : texts) c.out << "  " << Cp1252ToUtf8(text) << '\n';
     }}};
 
 const CommandRegistrar kWindow{{"window", "window TITLE STEP[; STEP...]",

@@ -6,6 +6,7 @@
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/ui/ui_state.h"
+#include "viewer/doc/text_encoding.h"
 
 namespace ombra::viewer {
 
@@ -40,20 +41,26 @@ std::string Quoted(const std::string& text) {
 
 const std::vector<ShownRecord>& ShownAlerts() { return Ui().shown; }
 
+// The record's texts are the plug-ins' (Windows-1252); the line is UTF-8.
 std::string FormatShown(const ShownRecord& record) {
+  std::string line;
   switch (record.kind) {
     case ShownRecord::kMessage:
-      return "message " + Quoted(record.text);
+      line = "message " + Quoted(record.text);
+      break;
     case ShownRecord::kFailure:
-      return "failure " + Quoted(record.text);
+      line = "failure " + Quoted(record.text);
+      break;
     case ShownRecord::kProperties:
-      return record.text;
+      line = record.text;
+      break;
     case ShownRecord::kAlert:
+      line = "alert icon=" + std::to_string(record.icon) + " " + Quoted(record.text);
+      for (const std::string& button : record.buttons) line += " [" + button + "]";
+      line += " -> " + std::to_string(record.answer);
       break;
   }
-  std::string line = "alert icon=" + std::to_string(record.icon) + " " + Quoted(record.text);
-  for (const std::string& button : record.buttons) line += " [" + button + "]";
-  return line + " -> " + std::to_string(record.answer);
+  return Cp1252ToUtf8(line);
 }
 
 void ShowPropertiesOf(const std::string& what) {

@@ -23,8 +23,9 @@ struct ShownRecord {
 
 const std::vector<ShownRecord>& ShownAlerts();
 
-// One line: alert icon=1 "text" [OK] -> 1 / message "text" / failure "text" /
-// the properties' description as it stands.
+// One line of UTF-8 (the texts converted from Windows-1252): alert icon=1
+// "text" [OK] -> 1 / message "text" / failure "text" / the properties'
+// description as it stands.
 std::string FormatShown(const ShownRecord& record);
 
 // Shows the host's properties window of a selection, described by `what`

@@ -80,14 +80,4 @@ FixedRect DeviceRectToPageRect(const ViewGeometry& g, const DeviceRect& rect) {
   return FixedRect{std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
 }
 
-Fixed FixedFromDouble(double value) {
-  if (std::isnan(value)) return 0;
-  const double scaled = std::floor(value * 65536.0 + 0.5);
-  if (scaled >= 2147483647.0) return std::numeric_limits<Fixed>::max();
-  if (scaled <= -2147483648.0) return std::numeric_limits<Fixed>::min();
-  return static_cast<Fixed>(scaled);
-}
-
-double DoubleFromFixed(Fixed value) { return value / 65536.0; }
-
 }  // namespace ombra::viewer

@@ -37,8 +37,4 @@ FixedPoint DevicePointToPagePoint(const ViewGeometry& g, Int16 x, Int16 y);
 DeviceRect PageRectToDeviceRect(const ViewGeometry& g, const FixedRect& rect);
 FixedRect DeviceRectToPageRect(const ViewGeometry& g, const DeviceRect& rect);
 
-// A double in PDF units as Fixed, rounded to nearest and clamped to range.
-Fixed FixedFromDouble(double value);
-double DoubleFromFixed(Fixed value);
-
 }  // namespace ombra::viewer

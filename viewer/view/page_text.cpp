@@ -1,3 +1,4 @@
+#include "viewer/doc/fixed_values.h"
 #include "viewer/view/page_text.h"
 
 #include <poppler-document.h>
@@ -195,12 +196,12 @@ std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
 
     PageWord word;
     word.text = std::move(text1252);
-    word.box = FixedRect{FixedFromDouble(std::min(a.x, b.x)), FixedFromDouble(std::max(a.y, b.y)),
-                         FixedFromDouble(std::max(a.x, b.x)), FixedFromDouble(std::min(a.y, b.y))};
+    word.box = FixedRect{ToFixed(std::min(a.x, b.x)), ToFixed(std::max(a.y, b.y)),
+                         ToFixed(std::max(a.x, b.x)), ToFixed(std::min(a.y, b.y))};
     word.quad = MakeQuad(word.box, DirectionToPage(frame, ReadingDirection(box.rotation())));
     const std::string fontName = box.has_font_info() ? box.get_font_name(0) : std::string();
     const double size = box.has_font_info() ? box.get_font_size() : 0.0;
-    word.style = &StyleOf(text, FontNamed(text, fontName, pageNumber), FixedFromDouble(size));
+    word.style = &StyleOf(text, FontNamed(text, fontName, pageNumber), ToFixed(size));
     words.push_back(std::move(word));
     deviceBoxes.push_back(d);
     rotations.push_back(box.rotation());

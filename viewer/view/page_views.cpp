@@ -1,3 +1,4 @@
+#include "viewer/doc/fixed_values.h"
 #include "viewer/view/page_views.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ Page CurrentPage(const PageViewObject& view) {
 
 ViewGeometry GeometryOf(const PageViewObject& view) {
   const PageRect crop = PageCropBox(CurrentPage(view));
-  return ViewGeometry{FixedFromDouble(crop.left), FixedFromDouble(crop.top), view.zoom};
+  return ViewGeometry{ToFixed(crop.left), ToFixed(crop.top), view.zoom};
 }
 
 void TurnToPage(PageViewObject& view, Int32 pageNumber) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/doc/fixed_values.h"
 #include "viewer/core/atoms.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
@@ -22,6 +23,7 @@
 #include "viewer/view/selections.h"
 #include "viewer/view/text_selections.h"
 #include "viewer/view/view_state.h"
+#include "viewer/doc/text_encoding.h"
 
 namespace ombra::viewer {
 
@@ -57,7 +59,7 @@ std::string Number(double v) {
   return s;
 }
 
-std::string FixedText(Fixed v) { return Number(DoubleFromFixed(v)); }
+std::string FixedText(Fixed v) { return Number(FromFixed(v)); }
 
 std::string DeviceRectText(const DeviceRect& r) {
   std::ostringstream s;
@@ -105,7 +107,7 @@ const CommandRegistrar kZoom{{"zoom", "zoom Z", "sets the zoom of the front page
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 1, 1, "zoom Z");
       PageViewObject& view = FrontView("zoom");
-      SetZoom(view, FixedFromDouble(ParseNumberArg(args[0], "zoom")));
+      SetZoom(view, ToFixed(ParseNumberArg(args[0], "zoom")));
       DrawPending(view);
     }}};
 
@@ -173,10 +175,10 @@ const CommandRegistrar kSelectText{{"select-text", "select-text PAGE LEFT TOP RI
       ExpectArgs(args, 5, 5, "select-text PAGE LEFT TOP RIGHT BOTTOM");
       const ViewDoc doc = FrontOrFail("select-text");
       const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-text page", 1, INT32_MAX) - 1);
-      const FixedRect rect{FixedFromDouble(ParseNumberArg(args[1], "left")),
-                           FixedFromDouble(ParseNumberArg(args[2], "top")),
-                           FixedFromDouble(ParseNumberArg(args[3], "right")),
-                           FixedFromDouble(ParseNumberArg(args[4], "bottom"))};
+      const FixedRect rect{ToFixed(ParseNumberArg(args[1], "left")),
+                           ToFixed(ParseNumberArg(args[2], "top")),
+                           ToFixed(ParseNumberArg(args[3], "right")),
+                           ToFixed(ParseNumberArg(args[4], "bottom"))};
       TextSelectionObject& made = MakeTextSelectionFromRect(ModelOf(doc), page, rect);
       MakeCurrentTextSelection(doc, made, "select-text", c);
     }}};
@@ -278,7 +280,7 @@ void DumpTextSelection(const TextSelectionObject& s, std::ostream& out) {
     if (!firstRange) out << " |";
     firstRange = false;
     for (Int32 i = std::max(r.first, 0); i < r.end && static_cast<std::size_t>(i) < words.size(); ++i) {
-      out << ' ' << words[static_cast<std::size_t>(i)].text;
+      out << ' ' << Cp1252ToUtf8(words[static_cast<std::size_t>(i)].text);
     }
   }
   out << '\n';
@@ -345,7 +347,7 @@ const CommandRegistrar kDumpWords{{"dump words", "dump words PAGE",
       c.out << "words of page " << page + 1 << ": " << words.size() << '\n';
       for (std::size_t i = 0; i < words.size(); ++i) {
         const PageWord& w = words[i];
-        c.out << "  " << i << " \"" << w.text << "\" " << PageRectText(w.box) << ' '
+        c.out << "  " << i << " \"" << Cp1252ToUtf8(w.text) << "\" " << PageRectText(w.box) << ' '
               << w.style->font->name << ' ' << FixedText(w.style->size);
         if (w.follow == WordFollow::kLineEnd) c.out << " (line end)";
         c.out << '\n';

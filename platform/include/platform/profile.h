@@ -8,8 +8,11 @@
 //
 // Reading: section and key names match ignoring (ASCII) case, blanks around
 // names and values are ignored, the first matching section and key win. A
-// missing file, section or key gives the default. Every call reads the file
-// afresh, so every module sees every other module's writes at once.
+// missing file, section or key gives the default. A file is parsed once and
+// the result kept while the file is unchanged (its identity, size and
+// times; the bytes are compared while its last change is recent), and the
+// writer keeps it up to date: every module sees every write at once, its
+// own and other programs'.
 //
 // Writing: replaces the key's value in place (the line keeps its place and
 // its key spelling) or adds the key at the end of its section, or adds the

@@ -1,0 +1,117 @@
+// Profile files: values read from and written to a large settings file (1
+// and 10 MB, sections of 20 keys), beside the cost of the file itself. A
+// pass of 100 value reads runs beside one read of the file's bytes: while
+// the file is unchanged it is parsed once, so the pass costs far less than
+// one read of the file (re-reading it for every value made it hundreds of
+// times that). One value written runs beside one replacement of the file's
+// bytes (platform/file_replacement.h), which every write needs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "bench/support/ratios.h"
+#include "platform/file_replacement.h"
+#include "platform/profile.h"
+
+namespace {
+
+constexpr int kKeysPerSection = 20;
+
+std::string SettingsText(int megabytes) {
+  std::string text;
+  for (int section = 0; text.size() < static_cast<std::size_t>(megabytes) << 20; ++section) {
+    text += "[Program " + std::to_string(section) + "]\n";
+    for (int key = 0; key < kKeysPerSection; ++key) {
+      text += "key" + std::to_string(key) + "=value of key " + std::to_string(key) + " in section " +
+              std::to_string(section) + "\n";
+    }
+  }
+  return text;
+}
+
+int SectionCount(int megabytes) {
+  static std::map<int, int> counts;
+  if (!counts.count(megabytes)) {
+    const std::string text = SettingsText(megabytes);
+    int n = 0;
+    for (std::size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) ++n;
+    counts[megabytes] = n;
+  }
+  return counts[megabytes];
+}
+
+// The file of that size, made once. Its last change must lie in the past,
+// as a settings file's does at start-up (a file changed in the last moments
+// is also compared byte for byte).
+const std::string& SettingsFile(int megabytes) {
+  static std::map<int, std::string> paths;
+  auto found = paths.find(megabytes);
+  if (found != paths.end()) return found->second;
+  const std::string path = "/tmp/ombra-profile-bench-" + std::to_string(megabytes) + "mb.ini";
+  std::ofstream(path, std::ios::binary) << SettingsText(megabytes);
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  return paths[megabytes] = path;
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+void BM_ProfileReads(benchmark::State& state) {
+  const int megabytes = static_cast<int>(state.range(0));
+  const std::string& path = SettingsFile(megabytes);
+  const int sections = SectionCount(megabytes);
+  char value[64];
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i) {
+      const std::string section = "Program " + std::to_string(i * 7919 % sections);
+      GetPrivateProfileString(section.c_str(), "key7", "", value, sizeof value, path.c_str());
+      benchmark::DoNotOptimize(value);
+    }
+  }
+}
+
+void BM_FileRead(benchmark::State& state) {
+  const std::string& path = SettingsFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadBytes(path));
+}
+
+void BM_ProfileWrite(benchmark::State& state) {
+  const int megabytes = static_cast<int>(state.range(0));
+  const std::string& path = SettingsFile(megabytes);
+  const std::string section = "Program " + std::to_string(SectionCount(megabytes) / 2);
+  int n = 0;
+  for (auto _ : state) {
+    const std::string value = std::to_string(n++ % 10);
+    if (!WritePrivateProfileString(section.c_str(), "key3", value.c_str(), path.c_str())) {
+      state.SkipWithError("the write failed");
+    }
+  }
+}
+
+void BM_FileReplace(benchmark::State& state) {
+  const std::string& path = SettingsFile(static_cast<int>(state.range(0)));
+  const std::string bytes = ReadBytes(path);
+  std::string why;
+  for (auto _ : state) {
+    if (!platform::ReplaceFileContent(path, bytes, &why)) state.SkipWithError(why.c_str());
+  }
+}
+
+BENCHMARK(BM_ProfileReads)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileRead)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfileWrite)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileReplace)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+OMBRA_BENCH_RATIO(BM_ProfileReads, BM_FileRead);
+OMBRA_BENCH_RATIO(BM_ProfileWrite, BM_FileReplace);
+
+}  // namespace
