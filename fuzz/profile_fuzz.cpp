@@ -36,14 +36,15 @@ std::string ReadAll(const std::string& path) {
   return buffer.str();
 }
 
-// The file's lines without their ends.
+// The file's lines without their ends ("\n" or "\r\n"; a last line without
+// a "\n" has no end, a carriage return there is part of its text).
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (end != std::string::npos && !line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
     if (end == std::string::npos) break;
     start = end + 1;

@@ -73,7 +73,10 @@ std::string ProfileContents(ProfileText& text) {
   std::string contents;
   if (text.byteOrderMark) contents += kByteOrderMark;
   for (ProfileLine& line : text.lines) {
-    if (line.end.empty()) line.end = majority;
+    // A last line without its end gets one. When it ends in a carriage
+    // return, a "\n" after it would make that byte part of the end, and
+    // the line would read differently: it gets a whole "\r\n" instead.
+    if (line.end.empty()) line.end = !line.raw.empty() && line.raw.back() == '\r' ? "\r\n" : majority;
     contents += line.raw;
     contents += line.end;
   }

@@ -183,10 +183,16 @@ int CWnd::ReleaseDC(CDC* dc) {
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND handle = m_hWnd;
   CurrentMessage saved = current_;
   current_ = CurrentMessage{message, wParam, lParam};
   LRESULT result = 0;
   if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
+  // A handler may have destroyed the window, and a window object that
+  // deletes itself in PostNcDestroy (a modeless dialog closed by WM_CLOSE)
+  // is gone with it: its members are not touched again then.
+  const Window* window = FindWindow(handle);
+  if (window == nullptr || window->object != this) return result;
   current_ = saved;
   return result;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/modeless.h"
+#include "platform/window.h"
 #include "tests/annotation_list/list_session.h"
 
 namespace ombra::test {
@@ -136,6 +138,32 @@ TEST_F(ListActionsTest, GoToAStaleRowShowsTheHostErrorAndKeepsThePageTurn) {
   EXPECT_NE(OutputOf(out, "dump view").find("page 3 of 3"), std::string::npos);
   EXPECT_NE(ListState(out).find("items 3 sel [2] data [0,1,131072]"), std::string::npos) << ListState(out);
   EXPECT_EQ(CurrentHostBalance().paths, 0u);
+}
+
+// The list's double-click notification, as the list box sends it.
+void DoubleClickList() {
+  for (HWND window : platform::TopLevelWindows()) {
+    char title[64] = "";
+    GetWindowText(window, title, sizeof title);
+    if (std::string(title) != "Glint Window 1.2") continue;
+    SendMessage(window, WM_COMMAND, MAKEWPARAM(1009, LBN_DBLCLK), reinterpret_cast<LPARAM>(GetDlgItem(window, 1009)));
+    return;
+  }
+  ADD_FAILURE() << "no list window";
+}
+
+TEST_F(ListActionsTest, ADoubleClickWithNothingSelectedGoesToRow0) {
+  LoadList();
+  const std::string before = Run("open " + Sample() + "\nmenu Extensions/Ombra/Glintlist\npage 3\n"
+                                 "window \"Glint Window 1.2\" click 1009 0 ctrl\ndump window \"Glint Window 1.2\"\n");
+  ASSERT_EQ(ListState(before), "items 3 sel [] data [0,1,131072]");
+  DoubleClickList();
+  const std::string out = Run("dump view\ndump selection\nclose\n");
+  EXPECT_NE(OutputOf(out, "dump view").find("page 1 of 3"), std::string::npos) << out;
+  EXPECT_NE(OutputOf(out, "dump selection").find("page: 1, index: 0, subtype: Text"), std::string::npos) << out;
+  // With no rows left nothing happens.
+  DoubleClickList();
+  EXPECT_EQ(ShownLines().size(), 0u);
 }
 
 TEST_F(ListActionsTest, PropertiesGoesToTheRowAndRefreshesTheStatus) {

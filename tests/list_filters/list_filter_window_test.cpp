@@ -96,5 +96,37 @@ TEST_F(ListFilterWindowTest, PopupsAndTheDateDialogLeaveNothingBehind) {
   EXPECT_EQ(platform::LiveGdiObjectCount(), gdi);
 }
 
+// Values that only an edited settings file can hold.
+TEST_F(ListFilterWindowTest, ValuesFromAnEditedFileNameNothingOutsideTheirRange) {
+  const struct {
+    const char* name;
+    const char* key;
+    const char* value;
+    const char* header;   // the header pressed
+    const char* chosen;   // the popup's first item
+    const char* status;   // field 1016 after opening
+  } cases[] = {
+      {"a type position past the table", "typeChoice", "1000", "1025", "40000 \"\" grayed", "No annotations found."},
+      {"type position 0", "typeChoice", "0", "1025", "40000 \"\" grayed", "No annotations found."},
+      {"an unknown information choice", "informationChoice", "7", "1027",
+       "42000 \"Error Unknown Information\" grayed", "Item 1 of 3"},
+      {"an unknown date choice", "createdChoice", "9", "1028", "43000 \"All Dates\" grayed", "No annotations found."},
+      {"an unknown page choice", "onPageChoice", "2", "1026", "41000 \"All Pages\" grayed", "Item 1 of 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    WriteSettingsFile(std::string("[Glintlist 1.2]\n") + c.key + "=" + c.value + "\n");
+    LoadPlugIn("glintlist32");
+    const std::string out = Run("open " + kSample + "\nmenu Extensions/Ombra/Glintlist\ndump window \"Glint Window 1.2\" "
+                                "1016\npopup-answer none\n" + kList + "press " + c.header + "\n");
+    EXPECT_TRUE(Contains(out, std::string("1016 static \"") + c.status + "\"")) << out;
+    EXPECT_TRUE(Contains(out, c.chosen)) << out;
+    // Showing a popup writes nothing.
+    EXPECT_EQ(SavedKey(c.key), c.value);
+  }
+}
+
 }  // namespace
 }  // namespace ombra::test

@@ -99,6 +99,33 @@ TEST_F(FocusTest, DestroyingAWindowTakesItsChildrenAndTheFocus) {
   EXPECT_TRUE(deleted);
 }
 
+// A modeless window's object that ends its own window when asked to close,
+// and with it itself.
+class ClosesItself : public SelfDeleting {
+ public:
+  using SelfDeleting::SelfDeleting;
+
+ protected:
+  void OnClose() { DestroyWindow(); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ClosesItself, SelfDeleting)
+  ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+// The message that deleted the object is finished without touching it
+// (the sanitizer build catches a use after free).
+TEST_F(FocusTest, AnObjectMayDeleteItselfWhileHandlingAMessage) {
+  bool deleted = false;
+  auto* window = new ClosesItself(&deleted);
+  window->Attach(Make("closes itself"));
+  const HWND handle = window->m_hWnd;
+  EXPECT_EQ(::SendMessage(handle, WM_CLOSE, 0, 0), 0);
+  EXPECT_TRUE(deleted);
+  EXPECT_FALSE(IsWindow(handle));
+}
+
 TEST_F(FocusTest, ObjectDestroyedFirstTakesItsWindowAlong) {
   HWND handle = nullptr;
   {

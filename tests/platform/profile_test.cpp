@@ -118,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\r\nx=1\n[B]\ny=1\n\n[C]\nk=v\n"},
         WriteCase{"TieTakesLf", "[A]\r\nx=1\n", "A", "y", "2", "[A]\r\nx=1\ny=2\n"},
         WriteCase{"CrLfFileWithoutFinalLineEnd", "[A]\r\nx=1", "A", "y", "2", "[A]\r\nx=1\r\ny=2\r\n"},
+        WriteCase{"LastLineEndingInACarriageReturnKeepsIt", "[B]\nk=v\r", "A", "x", "1",
+                  "[B]\nk=v\r\r\n\n[A]\nx=1\n"},
+        WriteCase{"LastLineEndingInTwoCarriageReturnsKeepsThem", "[B]\nk=v\r\r", "A", "x", "1",
+                  "[B]\nk=v\r\r\r\n\n[A]\nx=1\n"},
         // A UTF-8 byte-order mark stays at the start and hides no section.
         WriteCase{"ByteOrderMarkKeptValueInPlace", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2",
                   "\xEF\xBB\xBF[A]\nx=2\n"},
