@@ -69,6 +69,33 @@ TEST_F(AnnotDumpTest, AnObjectThatHoldsItselfIsAReference) {
   EXPECT_NE(run.out.find(" 0 R >>\n"), std::string::npos) << run.out;
 }
 
+// Objects that share each other level after level (each holds the next
+// twice, 40 levels deep) are written once each: the dump is as long as the
+// file, not 2^40 objects.
+TEST_F(AnnotDumpTest, ASharedObjectIsWrittenOnceThenReferenced) {
+  fixtures::DocSpec spec = fixtures::ManyPages(1);
+  spec.pages[0].annots.push_back(fixtures::AnnotSpec{});
+  spec.tamper = [](QPDF& pdf) {
+    QPDFObjectHandle next = pdf.makeIndirectObject(QPDFObjectHandle::newArray());
+    for (int level = 0; level < 40; ++level) {
+      QPDFObjectHandle pair = QPDFObjectHandle::newArray();
+      pair.appendItem(next);
+      pair.appendItem(next);
+      next = pdf.makeIndirectObject(pair);
+    }
+    QPDFObjectHandle page = pdf.getAllPages()[0];
+    page.getKey("/Annots").getArrayItem(0).replaceKey("/Shared", next);
+  };
+  const std::string path = Write(spec, "shared.pdf");
+  const SessionRun run = RunSession("open " + path + "\ndump annot 1 0 Shared\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::size_t line = run.out.find("/Shared [[[");
+  ASSERT_NE(line, std::string::npos) << run.out;
+  const std::string shared = run.out.substr(line, run.out.find('\n', line) - line);
+  EXPECT_LT(shared.size(), 2000u) << shared;
+  EXPECT_NE(shared.find(" 0 R]"), std::string::npos) << "the second of each pair is a reference: " << shared;
+}
+
 TEST_F(AnnotDumpTest, BadArgumentsAreScriptErrors) {
   const std::string path = Write(Marks(), "marks.pdf");
   const SessionRun none = RunSession("dump annot 1 0\n");

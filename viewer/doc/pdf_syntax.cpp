@@ -24,14 +24,19 @@ std::string Reference(QPDFObjectHandle value) {
   return std::to_string(value.getObjectID()) + " " + std::to_string(value.getGeneration()) + " R";
 }
 
-void Write(Document& doc, QPDFObjectHandle value, std::set<QPDFObjGen>& open, int depth, std::string& out) {
+// `written`: the indirect objects begun so far. Each is written in full once;
+// where it comes again (inside itself, or shared by several places of the
+// value) it is a reference, so that a damaged file whose objects share
+// each other level after level costs its size, not 2 to the power of its
+// depth.
+void Write(Document& doc, QPDFObjectHandle value, std::set<QPDFObjGen>& written, int depth, std::string& out) {
   if (value.isIndirect()) {
     const Int32 page = PageNumberOfObject(doc, value);
     if (page >= 0) {
       out += "page " + std::to_string(page + 1);
       return;
     }
-    if (open.count(value.getObjGen()) != 0 || depth >= kMaxDepth) {
+    if (written.count(value.getObjGen()) != 0 || depth >= kMaxDepth) {
       out += Reference(value);
       return;
     }
@@ -40,8 +45,7 @@ void Write(Document& doc, QPDFObjectHandle value, std::set<QPDFObjGen>& open, in
     out += "...";
     return;
   }
-  const bool tracked = value.isIndirect();
-  if (tracked) open.insert(value.getObjGen());
+  if (value.isIndirect()) written.insert(value.getObjGen());
   if (value.isNull()) {
     out += "null";
   } else if (value.isBool()) {
@@ -56,7 +60,7 @@ void Write(Document& doc, QPDFObjectHandle value, std::set<QPDFObjGen>& open, in
     out += '[';
     for (int i = 0; i < value.getArrayNItems(); ++i) {
       if (i > 0) out += ' ';
-      Write(doc, value.getArrayItem(i), open, depth + 1, out);
+      Write(doc, value.getArrayItem(i), written, depth + 1, out);
     }
     out += ']';
   } else if (value.isDictionary() || value.isStream()) {
@@ -64,22 +68,21 @@ void Write(Document& doc, QPDFObjectHandle value, std::set<QPDFObjGen>& open, in
     out += "<<";
     for (const std::string& key : dict.getKeys()) {
       out += ' ' + QPDFObjectHandle::newName(key).unparse() + ' ';
-      Write(doc, dict.getKey(key), open, depth + 1, out);
+      Write(doc, dict.getKey(key), written, depth + 1, out);
     }
     out += " >>";
     if (value.isStream()) out += " stream";
   } else {
     out += value.unparse();
   }
-  if (tracked) open.erase(value.getObjGen());
 }
 
 }  // namespace
 
 std::string PdfSyntax(Document& doc, QPDFObjectHandle value) {
-  std::set<QPDFObjGen> open;
+  std::set<QPDFObjGen> written;
   std::string out;
-  Write(doc, value, open, 0, out);
+  Write(doc, value, written, 0, out);
   return out;
 }
 

@@ -4,9 +4,9 @@
 // Numbers without a needless fraction (at most five decimals), names and
 // strings as PDF writes them, dictionaries with their keys in order. An
 // indirect reference to a page of the document reads "page N" (1-based);
-// any other indirect object is written in place, except one that contains
-// itself, which reads "N G R" where it comes again. A stream is written as
-// its dictionary followed by "stream".
+// any other indirect object is written in place where it first comes, and
+// reads "N G R" where it comes again (inside itself, or shared). A stream is
+// written as its dictionary followed by "stream".
 #pragma once
 
 #include <qpdf/QPDFObjectHandle.hh>
