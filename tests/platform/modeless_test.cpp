@@ -162,3 +162,33 @@ TEST_F(ModelessTest, TheHostsGuardRunsPaintingAndSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window-creation hook: the top-level window after n more successful
+// ones is not made, once; controls do not count.
+TEST_F(ModelessTest, TheCreationHookFailsOneTopLevelWindow) {
+  auto topLevel = [] {
+    return CreateWindowEx(0, "Window", "top", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  };
+  platform::FailTopLevelWindowAfter(1);
+  const HWND first = topLevel();
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(CreateWindowEx(0, "Button", "child", WS_CHILD, 0, 0, 5, 5, first, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(platform::TopLevelWindowsBeforeFailure(), 0);
+  CRowsDlg dialog;
+  EXPECT_FALSE(dialog.Create(IDD_MODELESS));
+  EXPECT_EQ(::GetLastError(), ERROR_NOT_ENOUGH_MEMORY);
+  EXPECT_EQ(dialog.m_hWnd, nullptr);
+  EXPECT_EQ(platform::TopLevelWindowsBeforeFailure(), -1);
+  EXPECT_NE(topLevel(), nullptr) << "once";
+
+  platform::FailTopLevelWindowAfter(0);
+  platform::FailTopLevelWindowAfter(-1);
+  EXPECT_NE(topLevel(), nullptr) << "lifted";
+  platform::FailTopLevelWindowAfter(0);
+  platform::ResetForTest();
+  EXPECT_EQ(platform::TopLevelWindowsBeforeFailure(), -1) << "lifted by a reset";
+}
+
+}  // namespace
