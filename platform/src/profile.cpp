@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,19 +74,50 @@ bool SettledBy(const FileStamp& stamp, timespec readAt) {
   return Before(stamp.modified, readAt) && Before(stamp.changed, readAt);
 }
 
+// The file's bytes, read whole (to its end, whatever its size was).
 bool ReadBytes(const std::string& path, std::string* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  *bytes = std::move(buffer).str();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string data;
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && info.st_size > 0) data.reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    data.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  *bytes = std::move(data);
   return true;
+}
+
+std::string Folded(const std::string& name) {
+  std::string folded = name;
+  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return folded;
+}
+
+// Section names are matched through an index: a large file is not walked
+// line by line for every value.
+void IndexSections(CachedProfile& entry) {
+  entry.sections.clear();
+  const auto& lines = entry.text.lines;
+  entry.indexedLines = lines.size();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].kind == Line::Kind::Section) entry.sections.emplace(Folded(lines[i].name), i);  // the first wins
+  }
 }
 
 // The parsed file of a path (platform/src/profile_cache.h): parsed again
 // only when it changed, so every reader sees every write at once. A missing
 // file is an empty profile. Null when the file exists and cannot be read.
-Profile* ReadProfile(const std::string& path) {
+CachedProfile* ReadProfile(const std::string& path) {
   auto& cache = platform::internal::Live().profiles;
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) {
@@ -98,7 +127,7 @@ Profile* ReadProfile(const std::string& path) {
     }
     CachedProfile& entry = cache[path];
     if (entry.stamp.exists) entry = CachedProfile{};
-    return &entry.text;
+    return &entry;
   }
   if (!S_ISREG(info.st_mode)) {
     cache.erase(path);
@@ -109,7 +138,7 @@ Profile* ReadProfile(const std::string& path) {
   const FileStamp stamp = StampOf(info);
   auto found = cache.find(path);
   const bool known = found != cache.end() && SameStamp(found->second.stamp, stamp);
-  if (known && found->second.settled) return &found->second.text;
+  if (known && found->second.settled) return &found->second;
   const timespec readAt = Now();
   std::string bytes;
   if (!ReadBytes(path, &bytes)) {
@@ -120,10 +149,11 @@ Profile* ReadProfile(const std::string& path) {
   if (!known || entry.contents != bytes) {
     entry.text = platform::internal::ParseProfileText(bytes);
     entry.contents = std::move(bytes);
+    IndexSections(entry);
   }
   entry.stamp = stamp;
   entry.settled = SettledBy(stamp, readAt);
-  return &entry.text;
+  return &entry;
 }
 
 // Why ReadProfile refused an existing file.
@@ -142,18 +172,19 @@ struct SectionRange {
   std::size_t end = 0;
 };
 
-SectionRange FindSection(const Profile& profile, const std::string& section) {
+SectionRange FindSection(const CachedProfile& entry, const std::string& section) {
+  const auto& lines = entry.text.lines;
   SectionRange range;
-  for (std::size_t i = 0; i < profile.lines.size(); ++i) {
-    const Line& line = profile.lines[i];
-    if (line.kind != Line::Kind::Section) continue;
-    if (range.header != std::string::npos) {
+  range.end = lines.size();
+  const auto found = entry.sections.find(Folded(section));
+  if (found == entry.sections.end()) return range;
+  range.header = found->second;
+  for (std::size_t i = range.header + 1; i < lines.size(); ++i) {
+    if (lines[i].kind == Line::Kind::Section) {
       range.end = i;
-      return range;
+      break;
     }
-    if (SameName(line.name, section)) range.header = i;
   }
-  range.end = profile.lines.size();
   return range;
 }
 
@@ -184,23 +215,23 @@ bool MakeFolders(const std::string& path) {
 // permission bits kept, the target whole whatever happens. The parsed copy
 // is what the file now holds; after a failure it is dropped (the next
 // reader reads the file as it is).
-bool SaveProfile(const std::string& path, Profile& profile, std::string* why) {
+bool SaveProfile(const std::string& path, CachedProfile& entry, std::string* why) {
   auto& cache = platform::internal::Live().profiles;
   if (!MakeFolders(path)) {
     cache.erase(path);
     *why = "cannot make its folder";
     return false;
   }
-  std::string contents = platform::internal::ProfileContents(profile);
+  std::string contents = platform::internal::ProfileContents(entry.text);
   struct stat info {};
   if (!platform::ReplaceFileContent(path, contents, why) || stat(path.c_str(), &info) != 0) {
     cache.erase(path);
     return false;
   }
-  CachedProfile& entry = cache[path];
   entry.contents = std::move(contents);
   entry.stamp = StampOf(info);
   entry.settled = false;
+  if (entry.text.lines.size() != entry.indexedLines) IndexSections(entry);
   return true;
 }
 
@@ -254,9 +285,9 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
   if (buffer == nullptr || size == 0) return 0;
   buffer[0] = '\0';
   std::string fallback = defaultValue != nullptr ? Trim(defaultValue) : std::string();
-  const Profile* read = fileName != nullptr ? ReadProfile(platform::ProfilePath(fileName)) : nullptr;
-  if (read == nullptr) return CopyOut(fallback, buffer, size);
-  const Profile& profile = *read;
+  const CachedProfile* entry = fileName != nullptr ? ReadProfile(platform::ProfilePath(fileName)) : nullptr;
+  if (entry == nullptr) return CopyOut(fallback, buffer, size);
+  const Profile& profile = entry->text;
   if (section == nullptr) {
     std::vector<std::string> names;
     for (const Line& line : profile.lines) {
@@ -264,7 +295,7 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
     }
     return CopyList(names, buffer, size);
   }
-  SectionRange range = FindSection(profile, section);
+  SectionRange range = FindSection(*entry, section);
   if (key == nullptr) {
     std::vector<std::string> keys;
     if (range.header != std::string::npos) {
@@ -294,12 +325,12 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     return FALSE;
   }
   std::string path = platform::ProfilePath(fileName);
-  Profile* read = ReadProfile(path);
-  if (read == nullptr) {
+  CachedProfile* entry = ReadProfile(path);
+  if (entry == nullptr) {
     return WriteFailed(path, ERROR_ACCESS_DENIED, "cannot read it: " + ReadFailure(path));
   }
-  Profile& profile = *read;
-  SectionRange range = FindSection(profile, section);
+  Profile& profile = entry->text;
+  SectionRange range = FindSection(*entry, section);
   // New lines take the file's majority end, fixed now (a later write that
   // removes lines must not change theirs).
   const std::string newEnd = platform::internal::MajorityLineEnd(profile);
@@ -336,7 +367,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     }
   }
   std::string why;
-  if (!SaveProfile(path, profile, &why)) return WriteFailed(path, ERROR_WRITE_FAULT, why);
+  if (!SaveProfile(path, *entry, &why)) return WriteFailed(path, ERROR_WRITE_FAULT, why);
   return TRUE;
 }
 

@@ -5,7 +5,9 @@
 #include <sys/types.h>
 
 #include <ctime>
+#include <cstddef>
 #include <string>
+#include <unordered_map>
 
 #include "profile_text.h"
 
@@ -28,6 +30,12 @@ struct CachedProfile {
   // The file's last change was well before the bytes were read, so any later
   // change gives it another stamp; until then the bytes are compared.
   bool settled = false;
+  // The first header line of each section, by its name in lower case, made
+  // when the file had `indexedLines` lines. A write either changes one
+  // entry line in place or adds or removes lines, so the count tells
+  // whether the index still holds.
+  std::unordered_map<std::string, std::size_t> sections;
+  std::size_t indexedLines = 0;
 };
 
 }  // namespace platform::internal
