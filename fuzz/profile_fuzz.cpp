@@ -90,9 +90,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GetPrivateProfileString("Fuzzer Section", "key", "", back, sizeof back, "fuzz.ini");
   if (std::string(back) != "the value") __builtin_trap();
   if (!ownSectionThere) {
-    // A new section goes at the end: the old lines come first, unchanged.
-    const std::vector<std::string> before = Lines(text);
-    const std::vector<std::string> after = Lines(ReadAll(path));
+    // A new section goes at the end: the old lines come first, unchanged,
+    // after the UTF-8 byte-order mark when the file began with one (it is
+    // kept in front and is no part of the first line).
+    const std::string mark = "\xEF\xBB\xBF";
+    std::string old = text;
+    std::string now = ReadAll(path);
+    const bool marked = old.compare(0, mark.size(), mark) == 0;
+    if (marked != (now.compare(0, mark.size(), mark) == 0)) __builtin_trap();
+    if (marked) {
+      old.erase(0, mark.size());
+      now.erase(0, mark.size());
+    }
+    const std::vector<std::string> before = Lines(old);
+    const std::vector<std::string> after = Lines(now);
     if (after.size() < before.size() || !std::equal(before.begin(), before.end(), after.begin())) {
       __builtin_trap();
     }
