@@ -8,6 +8,7 @@
 #include "viewer/core/host_error.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/doc/annotations.h"
+#include "viewer/doc/doc_commands.h"
 #include "viewer/doc/document.h"
 #include "viewer/doc/documents.h"
 #include "viewer/doc/fixed_values.h"
@@ -82,15 +83,6 @@ std::vector<double> Numbers(const std::string& text, const char* what) {
     i = end + 1;
   }
   return values;
-}
-
-template <class F>
-void Reporting(F&& f) {
-  try {
-    f();
-  } catch (const HostError& e) {
-    throw ScriptError(e.what());
-  }
 }
 
 // A key of the annotation's dictionary changed as a program writes it.

@@ -32,16 +32,6 @@ ViewDoc FrontOrFail(const char* what) {
   return front;
 }
 
-// Host errors of the document layer become script errors with their text.
-template <class F>
-void Reporting(F&& f) {
-  try {
-    f();
-  } catch (const HostError& e) {
-    throw ScriptError(e.what());
-  }
-}
-
 const CommandRegistrar kOpen{{"open", "open [--read-only] PATH",
     "opens a PDF file in a window of its own and makes it the front document",
     [](const CommandArgs& args, CommandContext& c) {

@@ -4,11 +4,24 @@
 #include <string>
 
 #include "frame/host/host_api.h"
+#include "viewer/core/host_error.h"
+#include "viewer/session/commands.h"
 
 namespace ombra::viewer {
 
 // The open document with a 1-based number of the opening order (as
 // `documents` lists them); a script error names `what` otherwise.
 ViewDoc NumberedDocument(const std::string& text, const char* what);
+
+// Runs f; a host error of the document layer becomes a script error with
+// its text.
+template <class F>
+void Reporting(F&& f) {
+  try {
+    f();
+  } catch (const HostError& e) {
+    throw ScriptError(e.what());
+  }
+}
 
 }  // namespace ombra::viewer
