@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -19,6 +18,7 @@
 #include "platform/setup.h"
 #include "profile_cache.h"
 #include "profile_text.h"
+#include "text_case.h"
 
 namespace {
 
@@ -28,15 +28,8 @@ using platform::internal::ParseProfileLine;
 using Line = platform::internal::ProfileLine;
 using Profile = platform::internal::ProfileText;
 using platform::internal::Trim;
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
+using platform::internal::LowerCase;
+using platform::internal::SameIgnoringCase;
 
 using platform::internal::CachedProfile;
 using platform::internal::FileStamp;
@@ -97,11 +90,6 @@ bool ReadBytes(const std::string& path, std::string* bytes) {
   return true;
 }
 
-std::string Folded(const std::string& name) {
-  std::string folded = name;
-  for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return folded;
-}
 
 // Section names are matched through an index: a large file is not walked
 // line by line for every value.
@@ -110,7 +98,7 @@ void IndexSections(CachedProfile& entry) {
   const auto& lines = entry.text.lines;
   entry.indexedLines = lines.size();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].kind == Line::Kind::Section) entry.sections.emplace(Folded(lines[i].name), i);  // the first wins
+    if (lines[i].kind == Line::Kind::Section) entry.sections.emplace(LowerCase(lines[i].name), i);  // the first wins
   }
 }
 
@@ -176,7 +164,7 @@ SectionRange FindSection(const CachedProfile& entry, const std::string& section)
   const auto& lines = entry.text.lines;
   SectionRange range;
   range.end = lines.size();
-  const auto found = entry.sections.find(Folded(section));
+  const auto found = entry.sections.find(LowerCase(section));
   if (found == entry.sections.end()) return range;
   range.header = found->second;
   for (std::size_t i = range.header + 1; i < lines.size(); ++i) {
@@ -192,7 +180,7 @@ std::size_t FindKey(const Profile& profile, const SectionRange& range, const std
   if (range.header == std::string::npos) return std::string::npos;
   for (std::size_t i = range.header + 1; i < range.end; ++i) {
     const Line& line = profile.lines[i];
-    if (line.kind == Line::Kind::Entry && SameName(line.name, key)) return i;
+    if (line.kind == Line::Kind::Entry && SameIgnoringCase(line.name, key)) return i;
   }
   return std::string::npos;
 }

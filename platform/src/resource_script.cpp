@@ -7,26 +7,14 @@
 #include <sstream>
 
 #include "platform/styles.h"
+#include "text_case.h"
 
 namespace platform::rc {
 
 namespace {
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool EqualsIgnoringCase(const std::string& a, const char* b) {
-  std::string bs(b);
-  if (a.size() != bs.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(bs[i])))
-      return false;
-  }
-  return true;
-}
+using platform::internal::SameIgnoringCase;
+using platform::internal::UpperCase;
 
 // ---------------------------------------------------------------------------
 // Tokens
@@ -362,7 +350,7 @@ class Parser {
     return token.kind == TokenKind::Punct && token.text.size() == 1 && token.text[0] == c;
   }
   bool IsWord(const Token& token, const char* word) const {
-    return token.kind == TokenKind::Ident && EqualsIgnoringCase(token.text, word);
+    return token.kind == TokenKind::Ident && SameIgnoringCase(token.text, word);
   }
   bool IsBegin(const Token& token) const { return IsWord(token, "BEGIN") || IsPunct(token, '{'); }
   bool IsEnd(const Token& token) const { return IsWord(token, "END") || IsPunct(token, '}'); }
@@ -691,7 +679,7 @@ class Parser {
     };
     if (token.kind != TokenKind::Ident) return nullptr;
     for (const ControlKeyword& keyword : keywords) {
-      if (EqualsIgnoringCase(token.text, keyword.word)) return &keyword;
+      if (SameIgnoringCase(token.text, keyword.word)) return &keyword;
     }
     return nullptr;
   }
@@ -699,7 +687,7 @@ class Parser {
   static bool KnownClass(const std::string& name, std::string* canonical) {
     static const char* const classes[] = {"Button", "Static", "Edit", "ComboBox", "ListBox"};
     for (const char* known : classes) {
-      if (EqualsIgnoringCase(name, known)) {
+      if (SameIgnoringCase(name, known)) {
         *canonical = known;
         return true;
       }
@@ -873,7 +861,7 @@ Key Key::Number(unsigned id) {
 Key Key::Name(const std::string& name) {
   Key key;
   key.named = true;
-  key.name = Upper(name);
+  key.name = UpperCase(name);
   return key;
 }
 
