@@ -21,7 +21,6 @@ namespace ombra::glintlist {
 
 namespace {
 
-inline constexpr Int32 kWaitCursor = 1112;
 inline constexpr Int32 kTitleSize = 256;
 // The export shows the host's progress monitor above this many rows.
 inline constexpr Int32 kExportProgressThreshold = 100;
@@ -81,7 +80,7 @@ void CAnnotListDlg::OnExport() {
     return;
   }
   const HCURSOR cursor = AcroView::GetCursor();
-  AcroView::SetCursor(AcroView::GetStockCursor(kWaitCursor));
+  AcroView::SetCursor(AcroView::GetStockCursor(kStockWaitCursor));
   ProgressRun progress;
   if (ListRowCount > kExportProgressThreshold) progress.Start(ListRowCount);
   try {

@@ -13,7 +13,6 @@ namespace ombra::glintlist {
 
 namespace {
 
-inline constexpr Int32 kWaitCursor = 1112;
 // The status texts show progress above this many annotations, the host's
 // monitor runs above the second.
 inline constexpr Int32 kProgressTextThreshold = 125;
@@ -23,7 +22,7 @@ inline constexpr char kPlaceholder[] = "xxx";
 // The wait cursor while a pass runs; the previous cursor afterwards.
 class WaitCursor {
  public:
-  WaitCursor() : saved_(AcroView::GetCursor()) { AcroView::SetCursor(AcroView::GetStockCursor(kWaitCursor)); }
+  WaitCursor() : saved_(AcroView::GetCursor()) { AcroView::SetCursor(AcroView::GetStockCursor(kStockWaitCursor)); }
   ~WaitCursor() { AcroView::SetCursor(saved_); }
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;

@@ -8,12 +8,6 @@
 
 namespace ombra::citelet {
 
-namespace {
-
-constexpr Int32 kWaitCursor = 1112;
-
-}  // namespace
-
 HGLOBAL MakeClipboardText(const char* text) {
   if (text == nullptr || *text == '\0') return nullptr;
   const std::size_t length = std::strlen(text);
@@ -36,7 +30,7 @@ void PutTextOnClipboard(const char* text) {
   if (block != nullptr) {
     HCURSOR kept = AcroView::GetCursor();
     EmptyClipboard();
-    AcroView::SetCursor(AcroView::GetStockCursor(kWaitCursor));
+    AcroView::SetCursor(AcroView::GetStockCursor(kStockWaitCursor));
     SetClipboardData(CF_TEXT, block);
     CloseClipboard();
     AcroView::SetCursor(kept);

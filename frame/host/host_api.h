@@ -386,6 +386,15 @@ using AnnotWithoutDateHandler = void (*)(Annot annot, void* clientData);
 using AnnotKeyChangedHandler = void (*)(Annot annot, Atom key, Int32 error, void* clientData);
 
 // ---------------------------------------------------------------------------
+// Stock cursors (AcroView::GetStockCursor)
+// ---------------------------------------------------------------------------
+
+enum StockCursorId : Int32 {
+  kStockArrowCursor = 0,
+  kStockWaitCursor = 1112,
+};
+
+// ---------------------------------------------------------------------------
 // The tables. Each list entry: X(selector, Name, result, (parameters)).
 // ---------------------------------------------------------------------------
 

@@ -8,9 +8,6 @@ namespace ombra::scan {
 
 namespace {
 
-// The host's wait cursor.
-constexpr Int32 kWaitCursor = 1112;
-
 bool IsTextSelection(ViewDoc viewDocument) {
   const Atom type = AcroView::GetSelectionType(viewDocument);
   if (type == kNullAtom) return false;
@@ -39,7 +36,7 @@ void RunTextCommand(const TextCommandWork& work) {
     const auto selection = static_cast<TextSelection>(AcroView::GetSelection(viewDocument));
     Doc document = AcroView::GetDocModel(viewDocument);
     WordFinder finder = PDModel::NewWordFinder(document, 0, nullptr, nullptr, 0, 2, nullptr);
-    AcroView::SetCursor(AcroView::GetStockCursor(kWaitCursor));
+    AcroView::SetCursor(AcroView::GetStockCursor(kStockWaitCursor));
     if (work(TextCommandContext{viewDocument, document, selection, finder})) {
       AcroView::ClearSelection(viewDocument, 1);
       Redraw(pageView);

@@ -17,8 +17,8 @@
 
 namespace ombra::viewer {
 
-inline constexpr Int32 kArrowCursorId = 0;
-inline constexpr Int32 kWaitCursorId = 1112;
+inline constexpr Int32 kArrowCursorId = kStockArrowCursor;
+inline constexpr Int32 kWaitCursorId = kStockWaitCursor;
 
 struct StockCursor {
   Int32 id = 0;
