@@ -22,7 +22,6 @@ class ListManualTest : public ListTest {
     Run(std::string("open \"") + path + "\"\nmenu Extensions/Ombra/Glintlist\n");
     return Window();
   }
-  std::string Act(const std::string& steps) { return Run(std::string("window ") + kListTitle + " " + steps + "\n"); }
 };
 
 // The links of the bzip2 manual by 1-based page.
@@ -83,13 +82,7 @@ TEST_F(ListManualTest, Bzip2RowsProgressAndStatus) {
 }
 
 TEST_F(ListManualTest, Bzip2Navigation) {
-  const struct {
-    const char* name;
-    const char* steps;
-    const char* selected;
-    const char* status1;
-    const char* status2;
-  } cases[] = {
+  const std::vector<NavigationCase> cases = {
       {"a click", "click 1009 4", "[4]", "Item 5 of 201", "Page item number: 5"},
       {"Next", "click 1009 4; press 1004", "[5]", "Item 6 of 201", "Page item number: 6"},
       {"Previous", "click 1009 4; press 1003", "[3]", "Item 4 of 201", "Page item number: 4"},
@@ -108,16 +101,7 @@ TEST_F(ListManualTest, Bzip2Navigation) {
        "Page item number: 1"},
       {"a key with the focus on Last", "focus 1005; key 40", "[200]", "Item 201 of 201", "Page item number: 3"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetViewerForCase();
-    OpenManual(OMBRA_BZIP2_MANUAL);
-    Act(c.steps);
-    const ListWindowView view = Window();
-    EXPECT_EQ(view.selected, c.selected);
-    EXPECT_EQ(view.status1, c.status1);
-    EXPECT_EQ(view.status2, c.status2);
-  }
+  ExpectNavigation(cases, [&] { OpenManual(OMBRA_BZIP2_MANUAL); });
 }
 
 TEST_F(ListManualTest, Bzip2Filters) {

@@ -20,7 +20,6 @@ class ListRowsTest : public ListTest {
     Run("open " + Write(spec, "doc.pdf") + "\nmenu Extensions/Ombra/Glintlist\n");
     return Window();
   }
-  std::string Act(const std::string& steps) { return Run(std::string("window ") + kListTitle + " " + steps + "\n"); }
 };
 
 int Count(const std::vector<std::string>& lines, const std::string& line) {
@@ -172,13 +171,7 @@ TEST_F(ListRowsTest, SelectAllShowsTheMonitorAboveTwoHundredFiftyRows) {
 }
 
 TEST_F(ListRowsTest, NavigationAndStatusTexts) {
-  const struct {
-    const char* name;
-    const char* steps;
-    const char* selected;
-    const char* status1;
-    const char* status2;
-  } cases[] = {
+  const std::vector<NavigationCase> cases = {
       {"a click", "click 1009 4", "[4]", "Item 5 of 10", "Page item number: 5"},
       {"Next", "click 1009 4; press 1004", "[5]", "Item 6 of 10", "Page item number: 6"},
       {"Previous", "click 1009 4; press 1003", "[3]", "Item 4 of 10", "Page item number: 4"},
@@ -202,16 +195,7 @@ TEST_F(ListRowsTest, NavigationAndStatusTexts) {
       {"a key on Last", "focus 1005; key 40", "[9]", "Item 10 of 10", "Page item number: 10"},
       {"a key on First", "click 1009 6; focus 1002; key 32", "[0]", "Item 1 of 10", "Page item number: 1"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ResetViewerForCase();
-    OpenList(NotesPerPage({10}));
-    Act(c.steps);
-    const ListWindowView view = Window();
-    EXPECT_EQ(view.selected, c.selected);
-    EXPECT_EQ(view.status1, c.status1);
-    EXPECT_EQ(view.status2, c.status2);
-  }
+  ExpectNavigation(cases, [&] { OpenList(NotesPerPage({10})); });
 }
 
 TEST_F(ListRowsTest, NavigationOnAnEmptyListChangesNothing) {

@@ -74,6 +74,23 @@ std::string ListTest::Run(const std::string& script) {
   return run.out;
 }
 
+std::string ListTest::Act(const std::string& steps) {
+  return Run(std::string("window ") + kListTitle + " " + steps + "\n");
+}
+
+void ListTest::ExpectNavigation(const std::vector<NavigationCase>& cases, const std::function<void()>& open) {
+  for (const NavigationCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetViewerForCase();
+    open();
+    Act(c.steps);
+    const ListWindowView view = Window();
+    EXPECT_EQ(view.selected, c.selected);
+    EXPECT_EQ(view.status1, c.status1);
+    EXPECT_EQ(view.status2, c.status2);
+  }
+}
+
 ListWindowView ListTest::Window() {
   const std::string out = Run(std::string("dump window ") + kListTitle + "\n");
   return ParseListWindow(out);

@@ -4,6 +4,7 @@
 // drawn).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,16 @@ struct SettingLine {
   std::string value;
 };
 
+// A case of a navigation table: the steps on a freshly opened list, then
+// the selection and the two status texts.
+struct NavigationCase {
+  const char* name;
+  const char* steps;
+  const char* selected;
+  const char* status1;
+  const char* status2;
+};
+
 class ListTest : public ViewerTest {
  protected:
   // A fresh viewer for the next case of a table (as between two tests).
@@ -49,8 +60,13 @@ class ListTest : public ViewerTest {
   std::string Write(const fixtures::DocSpec& spec, const std::string& name);
   // Runs a script that must succeed and answers what it printed.
   std::string Run(const std::string& script);
+  // The scripted user's steps on the list window; answers what it printed.
+  std::string Act(const std::string& steps);
   // The list window now (it must be open).
   ListWindowView Window();
+  // Runs each case on a fresh viewer: `open` opens the list, then the
+  // steps run and the window is checked.
+  void ExpectNavigation(const std::vector<NavigationCase>& cases, const std::function<void()>& open);
   // One key of the section in the settings file ("" when absent).
   std::string SavedKey(const std::string& key);
 };
