@@ -168,6 +168,32 @@ TEST_F(SessionTest, HostSettingsChangeMidScript) {
   }
 }
 
+// A bad value names the setting, or the command of the setting's own name.
+TEST_F(SessionTest, BadHostSettingValuesNameTheSetting) {
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"host dpi 9", "host setting dpi: \"9\" is out of range (48 to 480)"},
+      {"host table Foo=1", "host setting table: \"Foo\" is not a table name"},
+      {"host table Core=", "host setting table: \"Core=\" names no version"},
+      {"host screen 800", "host setting screen: \"800\" is not WIDTHxHEIGHT"},
+      {"host clock noon", "host setting clock: \"noon\" is not a local time \"YYYY-MM-DD hh:mm:ss\" or system"},
+      {"host fail X=1", "host setting fail: \"X=1\" names no host operation (Table.Name)"},
+      {"host prefs-item maybe", "host setting prefs-item: \"maybe\" is not 0 or 1"},
+      {"host property =x", "host setting property: \"=x\" is not KEY=TEXT"},
+      {"host modifiers x", "host setting modifiers: \"x\" is not a whole number"},
+      {"modifiers x", "modifiers: \"x\" is not a whole number"},
+      {"alert-answer 0", "alert-answer: \"0\" is out of range (1 to 3)"},
+      {"host frobs 1", "unknown host setting \"frobs\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const test::SessionRun run = test::RunSession(std::string(c.line) + "\n");
+    EXPECT_EQ(run.err, std::string("test.session:1: ") + c.error + "\n");
+  }
+}
+
 TEST_F(SessionTest, ShowMenusAndToolbarPrintTheTrees) {
   const test::SessionRun run = test::RunSession("show menus\nshow toolbar\n");
   EXPECT_EQ(run.status, 0) << run.err;
