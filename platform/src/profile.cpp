@@ -211,6 +211,10 @@ bool SaveProfile(const std::string& path, CachedProfile& entry, std::string* why
     return false;
   }
   std::string contents = platform::internal::ProfileContents(entry.text);
+  // The file holds these bytes already (ReadProfile has just checked it):
+  // nothing to write. Plug-ins write their whole settings record at quit,
+  // mostly unchanged, and a replacement costs a file, a sync and a rename.
+  if (entry.stamp.exists && contents == entry.contents) return true;
   struct stat info {};
   if (!platform::ReplaceFileContent(path, contents, why) || stat(path.c_str(), &info) != 0) {
     cache.erase(path);

@@ -1,5 +1,6 @@
 // Profile files: reading, writing in place, and the safety of the writer.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <climits>
@@ -208,6 +209,39 @@ TEST_F(ProfileTest, WritesByTheWriterAndByOthersAreSeenAtOnce) {
   EXPECT_EQ(ReadFile("test.ini"), "[A]\nk=6\n") << "the write starts from the file as it is now";
   std::filesystem::remove(PathOf("test.ini"));
   EXPECT_EQ(Read("A", "k"), "(default)");
+}
+
+// A write that leaves the text as it was does not replace the file (the
+// replacement is a new file renamed over the old one: a new inode); one
+// that changes a byte does, even when only the spelling of the line
+// changes.
+TEST_F(ProfileTest, AWriteThatChangesNoByteLeavesTheFileAlone) {
+  auto inode = [&] {
+    struct stat info {};
+    return stat(PathOf("test.ini").c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  const struct {
+    const char* name;
+    const char* before;
+    const char* key;
+    const char* value;
+    bool replaced;
+    const char* after;
+  } cases[] = {
+      {"the same value", "[A]\r\nk=1\r\n[B]\nj=2\n", "k", "1", false, "[A]\r\nk=1\r\n[B]\nj=2\n"},
+      {"the same value, key in other case", "[A]\nK=1\n", "k", "1", false, "[A]\nK=1\n"},
+      {"a deleted key that is not there", "[A]\nk=1\n", "gone", nullptr, false, "[A]\nk=1\n"},
+      {"another value", "[A]\nk=1\n", "k", "2", true, "[A]\nk=2\n"},
+      {"the same value, blanks around the equals sign", "[A]\nk = 1\n", "k", "1", true, "[A]\nk=1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("test.ini", c.before);
+    const ino_t before = inode();
+    EXPECT_TRUE(WritePrivateProfileString("A", c.key, c.value, "test.ini"));
+    EXPECT_EQ(ReadFile("test.ini"), c.after);
+    EXPECT_EQ(inode() != before, c.replaced);
+  }
 }
 
 // Two names of one file (a link and the file) see each other's writes.

@@ -14,6 +14,7 @@
 #include "viewer/core/viewer_state.h"
 #include "platform/profile.h"
 #include "viewer/doc/print_jobs.h"
+#include "viewer/doc/text_encoding.h"
 #include "viewer/ui/alerts.h"
 #include "viewer/ui/clipboard.h"
 #include "viewer/ui/menus.h"
@@ -76,9 +77,18 @@ bool ParseFlag(const std::string& name, const std::string& text) {
   Bad(name, text, "is not 0 or 1");
 }
 
-std::optional<std::string> ParseOptionalText(const std::string& text) {
+// A text the plug-ins read (a host property, the printer): the setting is
+// UTF-8, the plug-ins' texts Windows-1252 (viewer/doc/text_encoding.h).
+std::string PlugInText(const std::string& name, const std::string& text) {
+  std::string why;
+  std::optional<std::string> converted = Utf8To1252Exact(text, &why);
+  if (!converted) throw std::invalid_argument("host setting " + name + ": " + why);
+  return std::move(*converted);
+}
+
+std::optional<std::string> ParseOptionalText(const std::string& name, const std::string& text) {
   if (text == "none") return std::nullopt;
-  return text;
+  return PlugInText(name, text);
 }
 
 TableId ParseTableName(const std::string& name, const std::string& text) {
@@ -140,14 +150,14 @@ const std::vector<HostSettingInfo>& HostSettingList() {
 
 void ApplyHostSetting(const std::string& name, const std::string& value) {
   if (name == "product") {
-    SetHostProperty("Product", ParseOptionalText(value));
+    SetHostProperty("Product", ParseOptionalText(name, value));
   } else if (name == "can-edit") {
-    SetHostProperty("CanEdit", ParseOptionalText(value));
+    SetHostProperty("CanEdit", ParseOptionalText(name, value));
   } else if (name == "property") {
     const auto eq = value.find('=');
     if (eq == std::string::npos || eq == 0) Bad(name, value, "is not KEY=TEXT");
-    const std::string text = value.substr(eq + 1);
-    SetHostProperty(value.substr(0, eq), text.empty() ? std::nullopt : std::optional(text));
+    const std::string text = PlugInText(name, value.substr(eq + 1));
+    SetHostProperty(PlugInText(name, value.substr(0, eq)), text.empty() ? std::nullopt : std::optional(text));
   } else if (name == "viewer-version") {
     const auto dot = value.find('.');
     const std::string major = value.substr(0, dot);
@@ -203,12 +213,13 @@ void ApplyHostSetting(const std::string& name, const std::string& value) {
   } else if (name == "dpi") {
     platform::SetScreenDpi(static_cast<int>(ParseNumber(name, value, 48, 480)));
   } else if (name == "printer") {
-    const std::optional<std::string> device = ParseOptionalText(value);
+    const std::optional<std::string> device = ParseOptionalText(name, value);
     if (!WriteProfileString("windows", "device", device ? device->c_str() : nullptr)) {
       Bad(name, value, "cannot be written to the system profile win.ini");
     }
   } else if (name == "print-dir") {
-    SetPrintFolder(ParseOptionalText(value));
+    // A folder's name is the system's, kept as written.
+    SetPrintFolder(value == "none" ? std::nullopt : std::optional(value));
   } else if (name == "clipboard-held") {
     SetClipboardHeldByOtherProgram(ParseFlag(name, value));
   } else if (name == "progress-monitor") {
@@ -234,12 +245,14 @@ std::string DescribeHostSettings() {
   std::ostringstream out;
   auto property = [&](const char* label, const char* key) {
     auto found = s.properties.find(key);
-    out << label << ' ' << (found == s.properties.end() ? "none" : found->second) << '\n';
+    out << label << ' ' << (found == s.properties.end() ? "none" : Cp1252ToUtf8(found->second)) << '\n';
   };
   property("product", "Product");
   property("can-edit", "CanEdit");
   for (const auto& [key, text] : s.properties) {
-    if (key != "Product" && key != "CanEdit") out << "property " << key << '=' << text << '\n';
+    if (key != "Product" && key != "CanEdit") {
+      out << "property " << Cp1252ToUtf8(key) << '=' << Cp1252ToUtf8(text) << '\n';
+    }
   }
   out << "viewer-version " << s.viewerMajor << '.' << s.viewerMinor << '\n';
   for (int t = 0; t < kTableCount; ++t) {
@@ -262,7 +275,7 @@ std::string DescribeHostSettings() {
   out << "dpi " << platform::ScreenDpi() << '\n';
   char device[256];
   GetProfileString("windows", "device", "\x01", device, sizeof device);
-  out << "printer " << (std::string(device) == "\x01" ? "none" : device) << '\n';
+  out << "printer " << (std::string(device) == "\x01" ? "none" : Cp1252ToUtf8(device)) << '\n';
   out << "print-dir " << PrintFolder().value_or("none") << '\n';
   out << "clipboard-held " << ClipboardHeldByOtherProgram() << '\n';
   out << "progress-monitor " << (ProgressMonitorAvailable() ? "on" : "off") << '\n';

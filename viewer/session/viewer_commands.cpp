@@ -53,15 +53,16 @@ std::string PathArgument(const CommandArgs& args, const CommandContext& c, const
   return path;
 }
 
-MenuItem ItemAt(const std::string& path) {
+// The item a script's menu path (UTF-8) leads to; `what` names the command.
+MenuItem ItemAt(const std::string& path, const std::string& what) {
   std::string why;
-  MenuItem item = FindMenuItemByPath(path, &why);
-  if (item == nullptr) throw ScriptError("menu " + path + ": " + why);
+  MenuItem item = FindMenuItemByPath(PlugInTextArg(path, what), &why);
+  if (item == nullptr) throw ScriptError("menu " + path + ": " + Cp1252ToUtf8(why));
   return item;
 }
 
-ToolButton ButtonNamed(const std::string& name) {
-  ToolButton button = FindToolbarButton(name);
+ToolButton ButtonNamed(const std::string& name, const std::string& what) {
+  ToolButton button = FindToolbarButton(PlugInTextArg(name, what));
   if (button == nullptr) throw ScriptError("no button \"" + name + "\" on the toolbar");
   return button;
 }
@@ -98,7 +99,7 @@ const CommandRegistrar kLoad{{"load", "load PATH",
 const CommandRegistrar kMenu{{"menu", "menu PATH/OF/TITLES", "runs a menu item (it must be enabled)",
     [](const CommandArgs& args, CommandContext& c) {
       const std::string path = PathArgument(args, c, "menu PATH/OF/TITLES");
-      MenuItem item = ItemAt(path);
+      MenuItem item = ItemAt(path, "menu");
       if (item->submenu != nullptr) throw ScriptError("menu " + path + ": the item holds a submenu");
       if (!IsMenuItemEnabled(item)) throw ScriptError("menu " + path + ": the item is disabled");
       ExecuteMenuItem(item);
@@ -108,7 +109,7 @@ const CommandRegistrar kMenuState{{"menu-state", "menu-state PATH/OF/TITLES",
     "prints whether a menu item is enabled and marked",
     [](const CommandArgs& args, CommandContext& c) {
       const std::string path = PathArgument(args, c, "menu-state PATH/OF/TITLES");
-      MenuItem item = ItemAt(path);
+      MenuItem item = ItemAt(path, "menu-state");
       c.out << path << ": " << (IsMenuItemEnabled(item) ? "enabled" : "disabled") << ", "
             << (IsMenuItemMarked(item) ? "marked" : "not marked") << '\n';
     }}};
@@ -116,7 +117,7 @@ const CommandRegistrar kMenuState{{"menu-state", "menu-state PATH/OF/TITLES",
 const CommandRegistrar kButton{{"button", "button NAME", "presses a toolbar button (it must be enabled)",
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 1, 1, "button NAME");
-      ToolButton button = ButtonNamed(args[0]);
+      ToolButton button = ButtonNamed(args[0], "button");
       if (button->separator) throw ScriptError("\"" + args[0] + "\" is a separator");
       if (!IsToolButtonEnabled(button)) throw ScriptError("button " + args[0] + " is disabled");
       ExecuteToolButton(button);
@@ -126,7 +127,7 @@ const CommandRegistrar kButtonState{{"button-state", "button-state NAME",
     "prints whether a toolbar button is enabled and marked",
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 1, 1, "button-state NAME");
-      ToolButton button = ButtonNamed(args[0]);
+      ToolButton button = ButtonNamed(args[0], "button-state");
       c.out << args[0] << ": " << (IsToolButtonEnabled(button) ? "enabled" : "disabled") << ", "
             << (IsToolButtonMarked(button) ? "marked" : "not marked") << '\n';
     }}};
