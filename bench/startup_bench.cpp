@@ -14,6 +14,7 @@
 //               sections of other programs (about 200 KB)
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
