@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/annotation_list/list_session.h"
+#include "tests/annotation_list/list_test_support.h"
 
 namespace ombra::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ListExportTest : public ListSessionTest {};
+class ListExportTest : public ListTest {};
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -26,7 +26,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 TEST_F(ListExportTest, WritesTheHeadingAndOneLinePerRow) {
-  LoadList();
+  Load();
   const std::string out = Run("host clock \"1997-09-17 17:30:05\"\nopen " + Sample() +
                               "\nmenu Extensions/Ombra/Glintlist\nfile-answer " + PathOf("list") +
                               "\nwindow \"Glint Window 1.2\" press 1017\n");
@@ -61,7 +61,7 @@ TEST_F(ListExportTest, AnExportEndedEarlyPutsBackCursorMonitorAndFocus) {
       {"a missing folder", "$DIR/missing/list.txt", "progress: none\n", true},
       {"every write fails", "$DIR/full.txt", "begin; duration 201; values 0 (1 update); end\n", true},
   };
-  LoadList();
+  Load();
   fs::create_symlink("/dev/full", PathOf("full.txt"));
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +82,7 @@ TEST_F(ListExportTest, AnExportEndedEarlyPutsBackCursorMonitorAndFocus) {
 }
 
 TEST_F(ListExportTest, AnEmptyListWritesAnEmptyFileUnderTheDefaultNameUntitled) {
-  LoadList();
+  Load();
   {
     std::ofstream(PathOf("old.txt"), std::ios::binary) << "old text";
   }
@@ -95,7 +95,7 @@ TEST_F(ListExportTest, AnEmptyListWritesAnEmptyFileUnderTheDefaultNameUntitled) 
 }
 
 TEST_F(ListExportTest, TheMonitorRunsAbove100Rows) {
-  LoadList();
+  Load();
   for (int rows : {100, 101}) {
     SCOPED_TRACE(rows);
     const std::string out = Run("open " + Squares(rows) + "\nmenu Extensions/Ombra/Glintlist\ndump progress\nfile-answer " +

@@ -111,12 +111,6 @@ const char* TableName(TableId id) {
   }
 }
 
-std::string Hex(UInt32 value) {
-  std::ostringstream out;
-  out << "0x" << std::hex << value;
-  return out.str();
-}
-
 }  // namespace
 
 const std::vector<HostSettingInfo>& HostSettingList() {
@@ -259,10 +253,10 @@ std::string DescribeHostSettings() {
     out << "table " << TableName(static_cast<TableId>(t)) << '=';
     const auto& versions = s.tableVersions[t];
     if (versions.empty()) out << "none";
-    for (std::size_t i = 0; i < versions.size(); ++i) out << (i ? "," : "") << Hex(versions[i]);
+    for (std::size_t i = 0; i < versions.size(); ++i) out << (i ? "," : "") << platform::HexText(versions[i]);
     out << '\n';
   }
-  out << "host-version " << Hex(s.hostVersion) << '\n';
+  out << "host-version " << platform::HexText(s.hostVersion) << '\n';
   out << "toolbar-room " << ToolbarFreeSlots() << '\n';
   out << "modifiers " << CurrentModifierKeys() << '\n';
   out << "extensions-menu " << HostMenuPresent(HostMenuPart::kExtensionsMenu) << '\n';

@@ -1,9 +1,9 @@
 // Session commands for the host itself: plug-ins, menus, toolbar, tools,
 // alerts, modifier keys, host settings, echo, help and quit.
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/whole_numbers.h"
 #include "viewer/core/host_settings.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/plugin_loader.h"
@@ -23,12 +23,6 @@ namespace ombra::viewer {
 
 namespace {
 
-std::string Hex(UInt32 value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%x", value);
-  return text;
-}
-
 void PrintPlugIns(std::ostream& out) {
   const auto& plugIns = PlugIns();
   if (plugIns.empty()) out << "no plug-ins\n";
@@ -36,7 +30,7 @@ void PrintPlugIns(std::ostream& out) {
     const PlugInInfo& p = plugIns[i];
     out << i + 1 << ' ' << p.file << ' ' << PlugInStatusText(p.status);
     if (!p.name.empty()) out << " name=" << Cp1252ToUtf8(p.name);
-    if (p.answeredVersion != 0) out << " version=" << Hex(p.answeredVersion);
+    if (p.answeredVersion != 0) out << " version=" << platform::HexText(p.answeredVersion);
     if (!p.detail.empty()) out << " (" << p.detail << ')';
     if (p.unloaded) out << " unloaded";
     out << '\n';

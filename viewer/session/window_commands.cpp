@@ -142,7 +142,7 @@ const CommandRegistrar kSetting{{"setting", "setting SECTION KEY VALUE",
       const std::string section = PlugInTextArg(args[0], "setting");
       const std::string key = PlugInTextArg(args[1], "setting");
       const std::string value = PlugInTextArg(args[2], "setting");
-      if (!WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), kSettingsFileName))
+      if (!WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), frame::kOmbraSettingsFile))
         throw ScriptError("setting: the settings file could not be written");
     }}};
 
