@@ -3,7 +3,6 @@
 // and ombra-viewer run end to end.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +10,7 @@
 
 #include "tests/fixtures/raw_pdf.h"
 #include "platform/message_box.h"
+#include "tests/support/files_and_programs.h"
 #include "tests/support/viewer_test.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/session/commands.h"
@@ -203,10 +203,7 @@ TEST_F(SessionTest, ShowMenusAndToolbarPrintTheTrees) {
 }
 
 // ombra-viewer as a program: options, the script from a file, the exit status.
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-};
+using ProgramRun = test::CommandRun;
 
 // `prepare` may put things into the settings folder before the run.
 ProgramRun RunViewer(const std::string& arguments, const std::string& script,
@@ -223,14 +220,7 @@ ProgramRun RunViewer(const std::string& arguments, const std::string& script,
   const std::string command = std::string(OMBRA_BUILD_DIR) + "/bin/ombra-viewer --settings-dir " +
                               (dir / "settings").string() + " " + arguments + " " +
                               scriptPath.string() + " 2>&1";
-  ProgramRun run;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  const ProgramRun run = test::RunCommand(command);
   fs::remove_all(dir);
   return run;
 }
