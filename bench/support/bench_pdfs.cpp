@@ -29,26 +29,6 @@ struct Folder {
   }
 };
 
-fixtures::PageSpec PageOf(int number, const PdfShape& shape) {
-  fixtures::PageSpec page;
-  for (int line = 0; line < shape.linesPerPage; ++line) {
-    page.lines.push_back({"Page " + std::to_string(number + 1) + " line " + std::to_string(line + 1) +
-                              " holds a few plain words of text",
-                          72, 740.0 - 30 * line, "Helvetica", 10});
-  }
-  for (int a = 0; a < shape.annotsPerPage; ++a) {
-    fixtures::AnnotSpec note;
-    const double x = 20 + (a % 50) * 11;
-    const double y = 20 + (a / 50 % 70) * 11;
-    note.rect = {x, y, x + 10, y + 10};
-    note.title = "Bench";
-    note.contents = "Note " + std::to_string(a + 1);
-    note.date = "D:20240105093000";
-    page.annots.push_back(note);
-  }
-  return page;
-}
-
 }  // namespace
 
 const std::string& BenchFolder() {
@@ -60,9 +40,7 @@ const std::string& GeneratedPdf(const PdfShape& shape) {
   static std::map<PdfShape, std::string> made;
   auto found = made.find(shape);
   if (found != made.end()) return found->second;
-  fixtures::DocSpec spec;
-  spec.pages.reserve(static_cast<std::size_t>(shape.pages));
-  for (int p = 0; p < shape.pages; ++p) spec.pages.push_back(PageOf(p, shape));
+  const fixtures::DocSpec spec = fixtures::NotedPages(shape.pages, shape.annotsPerPage, shape.linesPerPage);
   const std::string path = BenchFolder() + "/pages" + std::to_string(shape.pages) + "-annots" +
                            std::to_string(shape.annotsPerPage) + "-lines" +
                            std::to_string(shape.linesPerPage) + ".pdf";

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <deque>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 #include "platform/styles.h"
 #include "text_case.h"
@@ -22,11 +23,15 @@ using platform::internal::UpperCase;
 
 enum class TokenKind { Ident, Number, String, Punct, End };
 
+// The names of the files read (the script and its headers), each kept once
+// for the whole parse; tokens point at them.
+using FileNames = std::deque<std::string>;
+
 struct Token {
   TokenKind kind = TokenKind::End;
   std::string text;     // identifier, string contents or punctuation
   long long value = 0;  // numbers
-  std::string file;
+  const std::string* file = nullptr;
   int line = 0;
 };
 
@@ -40,7 +45,7 @@ struct ScriptError {
 }
 
 [[noreturn]] void Fail(const Token& at, const std::string& message) {
-  Fail(at.file, at.line, message);
+  Fail(at.file != nullptr ? *at.file : std::string(), at.line, message);
 }
 
 std::string DirectoryOf(const std::string& name) {
@@ -50,7 +55,8 @@ std::string DirectoryOf(const std::string& name) {
 
 class Lexer {
  public:
-  Lexer(const FileLoader& load, Script* script) : load_(load), script_(script) {}
+  Lexer(const FileLoader& load, Script* script, FileNames* names)
+      : load_(load), script_(script), names_(names) {}
 
   // Reads a file (the script, or a header it includes) into the token list.
   void ReadFile(const std::string& name, const std::string& includedFrom, int includeLine,
@@ -62,16 +68,23 @@ class Lexer {
       Fail(includedFrom, includeLine, "cannot read included file \"" + name + "\"");
     }
     const bool header = depth > 0;
-    std::istringstream in(contents);
-    std::string line;
+    names_->push_back(name);
+    const std::string* file = &names_->back();
+    // About one token for every five bytes of a script.
+    if (!header) tokens_.reserve(tokens_.size() + contents.size() / 5 + 16);
+    const std::string_view text(contents);
     int number = 0;
     bool inComment = false;
-    while (std::getline(in, line)) {
+    for (std::size_t start = 0; start < text.size();) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string_view::npos) end = text.size();
+      std::string_view line = text.substr(start, end - start);
+      start = end + 1;
       ++number;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       std::size_t first = line.find_first_not_of(" \t");
-      if (!inComment && first != std::string::npos && line[first] == '#') {
-        Directive(name, number, line.substr(first + 1), depth);
+      if (!inComment && first != std::string_view::npos && line[first] == '#') {
+        Directive(file, number, line.substr(first + 1), depth);
         continue;
       }
       if (header) {
@@ -80,7 +93,7 @@ class Lexer {
         inComment = SkipHeaderComments(line, inComment);
         continue;
       }
-      inComment = Tokenize(name, number, line, inComment);
+      inComment = Tokenize(file, number, line, inComment);
     }
     if (inComment && !header) Fail(name, number, "unterminated comment");
   }
@@ -89,7 +102,7 @@ class Lexer {
   std::map<std::string, std::vector<Token>>& defines() { return defines_; }
 
  private:
-  static bool SkipHeaderComments(const std::string& line, bool inComment) {
+  static bool SkipHeaderComments(std::string_view line, bool inComment) {
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (inComment) {
         if (line.compare(i, 2, "*/") == 0) {
@@ -110,20 +123,20 @@ class Lexer {
     return inComment;
   }
 
-  void Directive(const std::string& file, int line, const std::string& rest, int depth) {
-    std::string body = rest;
-    std::size_t start = body.find_first_not_of(" \t");
-    if (start == std::string::npos) return;
-    body = body.substr(start);
+  void Directive(const std::string* fileName, int line, std::string_view rest, int depth) {
+    const std::string& file = *fileName;
+    std::size_t start = rest.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return;
+    const std::string_view body = rest.substr(start);
     std::size_t end = 0;
     while (end < body.size() && (std::isalnum(static_cast<unsigned char>(body[end])) || body[end] == '_'))
       ++end;
-    std::string word = body.substr(0, end);
-    std::string args = body.substr(end);
+    const std::string word(body.substr(0, end));
+    const std::string_view args = body.substr(end);
     if (word == "define") {
       std::vector<Token> saved;
       saved.swap(tokens_);
-      Tokenize(file, line, args, false);
+      Tokenize(fileName, line, args, false);
       std::vector<Token> defined;
       defined.swap(tokens_);
       tokens_.swap(saved);
@@ -133,17 +146,17 @@ class Lexer {
       defined.erase(defined.begin());
       defines_[symbol] = defined;
     } else if (word == "undef") {
-      std::string symbol = args;
+      std::string symbol(args);
       symbol.erase(0, symbol.find_first_not_of(" \t"));
       symbol.erase(symbol.find_last_not_of(" \t") + 1);
       defines_.erase(symbol);
     } else if (word == "include") {
       std::size_t open = args.find_first_of("\"<");
-      if (open == std::string::npos) Fail(file, line, "#include needs a file name");
+      if (open == std::string_view::npos) Fail(file, line, "#include needs a file name");
       if (args[open] == '<') return;  // system headers: the names are built in
       std::size_t close = args.find('"', open + 1);
-      if (close == std::string::npos) Fail(file, line, "unterminated #include file name");
-      std::string included = args.substr(open + 1, close - open - 1);
+      if (close == std::string_view::npos) Fail(file, line, "unterminated #include file name");
+      std::string included(args.substr(open + 1, close - open - 1));
       std::string resolved = DirectoryOf(file) + included;
       if (std::find(script_->includes.begin(), script_->includes.end(), resolved) ==
           script_->includes.end())
@@ -159,16 +172,17 @@ class Lexer {
 
   // Adds the tokens of one line; answers whether a block comment is still
   // open at its end.
-  bool Tokenize(const std::string& file, int line, const std::string& text, bool inComment) {
+  bool Tokenize(const std::string* fileName, int line, std::string_view text, bool inComment) {
+    const std::string& file = *fileName;
     std::size_t i = 0;
-    auto add = [&](TokenKind kind, std::string value, long long number = 0) {
-      Token token;
+    auto add = [&](TokenKind kind, std::string_view value, long long number = 0) -> Token& {
+      Token& token = tokens_.emplace_back();
       token.kind = kind;
-      token.text = std::move(value);
+      token.text.assign(value);
       token.value = number;
-      token.file = file;
+      token.file = fileName;
       token.line = line;
-      tokens_.push_back(std::move(token));
+      return token;
     };
     while (i < text.size()) {
       if (inComment) {
@@ -187,7 +201,7 @@ class Lexer {
         inComment = true;
         i += 2;
       } else if (c == '"') {
-        add(TokenKind::String, ReadString(file, line, text, &i));
+        ReadString(file, line, text, &i, &add(TokenKind::String, {}).text);
       } else if (std::isdigit(static_cast<unsigned char>(c))) {
         std::size_t begin = i;
         unsigned long long value = 0;
@@ -214,7 +228,7 @@ class Lexer {
         while (i < text.size() && (text[i] == 'L' || text[i] == 'l' || text[i] == 'U' || text[i] == 'u'))
           ++i;
         if (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
-          Fail(file, line, "bad number \"" + text.substr(begin, i - begin + 1) + "\"");
+          Fail(file, line, "bad number \"" + std::string(text.substr(begin, i - begin + 1)) + "\"");
         if (overflow) Fail(file, line, "number out of range");
         add(TokenKind::Number, text.substr(begin, i - begin), static_cast<long long>(value));
       } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
@@ -223,8 +237,8 @@ class Lexer {
                                    text[i] == '.'))
           ++i;
         add(TokenKind::Ident, text.substr(begin, i - begin));
-      } else if (std::string(",|{}()+-~").find(c) != std::string::npos) {
-        add(TokenKind::Punct, std::string(1, c));
+      } else if (std::string_view(",|{}()+-~").find(c) != std::string_view::npos) {
+        add(TokenKind::Punct, text.substr(i, 1));
         ++i;
       } else {
         Fail(file, line, std::string("unexpected character '") + c + "'");
@@ -233,16 +247,17 @@ class Lexer {
     return inComment;
   }
 
-  static std::string ReadString(const std::string& file, int line, const std::string& text,
-                                std::size_t* at) {
-    std::string value;
+  // Reads the text whose opening quote is at *at into *value (empty);
+  // *at moves past the closing quote.
+  static void ReadString(const std::string& file, int line, std::string_view text, std::size_t* at,
+                         std::string* value) {
     std::size_t i = *at + 1;
     for (;;) {
       if (i >= text.size()) Fail(file, line, "unterminated string");
       char c = text[i];
       if (c == '"') {
         if (i + 1 < text.size() && text[i + 1] == '"') {  // "" is one quote
-          value += '"';
+          *value += '"';
           i += 2;
           continue;
         }
@@ -254,13 +269,13 @@ class Lexer {
         char e = text[i + 1];
         i += 2;
         switch (e) {
-          case 'n': value += '\n'; break;
-          case 'r': value += '\r'; break;
-          case 't': value += '\t'; break;
-          case 'a': value += '\a'; break;
-          case '\\': value += '\\'; break;
-          case '"': value += '"'; break;
-          case '\'': value += '\''; break;
+          case 'n': *value += '\n'; break;
+          case 'r': *value += '\r'; break;
+          case 't': *value += '\t'; break;
+          case 'a': *value += '\a'; break;
+          case '\\': *value += '\\'; break;
+          case '"': *value += '"'; break;
+          case '\'': *value += '\''; break;
           case 'x': {
             int digits = 0;
             unsigned code = 0;
@@ -273,7 +288,7 @@ class Lexer {
               ++digits;
             }
             if (digits == 0 || code == 0) Fail(file, line, "bad \\x escape");
-            value += static_cast<char>(code);
+            *value += static_cast<char>(code);
             break;
           }
           default:
@@ -281,15 +296,15 @@ class Lexer {
         }
         continue;
       }
-      value += c;
+      *value += c;
       ++i;
     }
     *at = i;
-    return value;
   }
 
   const FileLoader& load_;
   Script* script_;
+  FileNames* names_;
   std::vector<Token> tokens_;
   std::map<std::string, std::vector<Token>> defines_;
 };
@@ -326,7 +341,7 @@ class Parser {
       : tokens_(std::move(tokens)), defines_(std::move(defines)), script_(script),
         endFile_(std::move(endFile)) {
     endToken_.kind = TokenKind::End;
-    endToken_.file = endFile_;
+    endToken_.file = &endFile_;
     endToken_.line = tokens_.empty() ? 1 : tokens_.back().line;
     if (!tokens_.empty()) endToken_.file = tokens_.back().file;
   }
@@ -920,7 +935,8 @@ bool ParseScript(const std::string& scriptName, const FileLoader& load, Script* 
                  std::string* error) {
   *script = Script();
   try {
-    Lexer lexer(load, script);
+    FileNames names;
+    Lexer lexer(load, script, &names);
     lexer.ReadFile(scriptName, std::string(), 0, 0);
     Parser parser(std::move(lexer.tokens()), std::move(lexer.defines()), script, scriptName);
     parser.Run();

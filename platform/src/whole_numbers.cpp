@@ -46,4 +46,10 @@ WholeNumber ParseWholeNumber(std::string_view text, std::int64_t low, std::int64
   return result;
 }
 
+std::string HexText(std::uint64_t value) {
+  char text[24];
+  const auto end = std::to_chars(text, text + sizeof text, value, 16).ptr;
+  return "0x" + std::string(text, end);
+}
+
 }  // namespace platform

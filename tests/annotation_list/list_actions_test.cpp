@@ -7,12 +7,12 @@
 
 #include "platform/modeless.h"
 #include "platform/window.h"
-#include "tests/annotation_list/list_session.h"
+#include "tests/annotation_list/list_test_support.h"
 
 namespace ombra::test {
 namespace {
 
-class ListActionsTest : public ListSessionTest {};
+class ListActionsTest : public ListTest {};
 
 // The sample with, on page 1, a note with /Open true (index 2), one with
 // /Open false (3) and an ink mark (4); on page 2 a note without /Open (0),
@@ -64,7 +64,7 @@ TEST_F(ListActionsTest, DeleteRemovesExactlyTheDeletableSelectedAnnotations) {
        "click 1009 7; click 1009 8 ctrl",
        "1:0 Text\n1:1 Link\n1:2 Text\n1:3 Text\n1:4 VELK_scribbet\n2:0 Text\n2:1 VELK_scribbet\n", "sel [6]", 0},
   };
-  LoadList();
+  Load();
   const std::string sample = Sample();
   for (const DeleteCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,7 +97,7 @@ TEST_F(ListActionsTest, DeleteAndTimeStampRunTheMonitorAbove250Rows) {
        "begin; duration 251; values 0 0 1 2"},
       {"time stamp 250", 250, "press 1006; press 1014", "progress: none\n"},
   };
-  LoadList();
+  Load();
   for (const ProgressCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string out = Run("host clock \"2001-03-09 08:05:00\"\nopen " + Squares(c.squares) +
@@ -113,7 +113,7 @@ TEST_F(ListActionsTest, DeleteAndTimeStampRunTheMonitorAbove250Rows) {
 }
 
 TEST_F(ListActionsTest, TimeStampDatesTheSelectedRowsAndKeepsThemSelected) {
-  LoadList();
+  Load();
   const std::string out = Run("host clock \"1997-09-17 17:30:05\"\nopen " + Sample() +
                               "\nmenu Extensions/Ombra/Glintlist\nhost clock \"2001-03-09 08:05:00\"\n"
                               "window \"Glint Window 1.2\" click 1009 0; click 1009 2 ctrl; press 1014\n"
@@ -127,7 +127,7 @@ TEST_F(ListActionsTest, TimeStampDatesTheSelectedRowsAndKeepsThemSelected) {
 }
 
 TEST_F(ListActionsTest, GoToAStaleRowShowsTheHostErrorAndKeepsThePageTurn) {
-  LoadList();
+  Load();
   const std::string out = Run("open " + Sample() +
                               "\nmenu Extensions/Ombra/Glintlist\nhost notification-error 5\nannot remove 3 0\n"
                               "host notification-error 0\nwindow \"Glint Window 1.2\" dblclick 1009 2\n"
@@ -153,7 +153,7 @@ void DoubleClickList() {
 }
 
 TEST_F(ListActionsTest, ADoubleClickWithNothingSelectedGoesToRow0) {
-  LoadList();
+  Load();
   const std::string before = Run("open " + Sample() + "\nmenu Extensions/Ombra/Glintlist\npage 3\n"
                                  "window \"Glint Window 1.2\" click 1009 0 ctrl\ndump window \"Glint Window 1.2\"\n");
   ASSERT_EQ(ListState(before), "items 3 sel [] data [0,1,131072]");
@@ -167,7 +167,7 @@ TEST_F(ListActionsTest, ADoubleClickWithNothingSelectedGoesToRow0) {
 }
 
 TEST_F(ListActionsTest, PropertiesGoesToTheRowAndRefreshesTheStatus) {
-  LoadList();
+  Load();
   const std::string out = Run("open " + Sample() +
                               "\nmenu Extensions/Ombra/Glintlist\nwindow \"Glint Window 1.2\" click 1009 1; press 1007\n"
                               "dump selection\ndump window \"Glint Window 1.2\"\n");

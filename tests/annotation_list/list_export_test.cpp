@@ -5,35 +5,28 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/annotation_list/list_session.h"
+#include "tests/annotation_list/list_test_support.h"
+#include "tests/support/files_and_programs.h"
 
 namespace ombra::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ListExportTest : public ListSessionTest {};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+class ListExportTest : public ListTest {};
 
 TEST_F(ListExportTest, WritesTheHeadingAndOneLinePerRow) {
-  LoadList();
+  Load();
   const std::string out = Run("host clock \"1997-09-17 17:30:05\"\nopen " + Sample() +
                               "\nmenu Extensions/Ombra/Glintlist\nfile-answer " + PathOf("list") +
                               "\nwindow \"Glint Window 1.2\" press 1017\n");
   EXPECT_NE(out.find("file dialog \"Save As\" name \"sample\" extension \"txt\" filter \"Text Files (*.txt)|*.txt||\""),
             std::string::npos)
       << out;
-  EXPECT_EQ(ReadFile(PathOf("list.txt")),
+  EXPECT_EQ(ReadFileBytes(PathOf("list.txt")),
             "PDF Document:  sample.pdf\r\n"
             "Date exported:  09/17/97, 05:30:05 PM\r\n"
             "Query:  All Types, All Pages, All Info, All Dates\r\n"
@@ -61,7 +54,7 @@ TEST_F(ListExportTest, AnExportEndedEarlyPutsBackCursorMonitorAndFocus) {
       {"a missing folder", "$DIR/missing/list.txt", "progress: none\n", true},
       {"every write fails", "$DIR/full.txt", "begin; duration 201; values 0 (1 update); end\n", true},
   };
-  LoadList();
+  Load();
   fs::create_symlink("/dev/full", PathOf("full.txt"));
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +75,7 @@ TEST_F(ListExportTest, AnExportEndedEarlyPutsBackCursorMonitorAndFocus) {
 }
 
 TEST_F(ListExportTest, AnEmptyListWritesAnEmptyFileUnderTheDefaultNameUntitled) {
-  LoadList();
+  Load();
   {
     std::ofstream(PathOf("old.txt"), std::ios::binary) << "old text";
   }
@@ -90,12 +83,12 @@ TEST_F(ListExportTest, AnEmptyListWritesAnEmptyFileUnderTheDefaultNameUntitled) 
                               PathOf("old.txt") + "\nmessagebox-answer Yes\n"
                               "window \"Glint Window 1.2\" press 1017\n");
   EXPECT_NE(out.find("name \"Untitled\""), std::string::npos) << out;
-  EXPECT_EQ(ReadFile(PathOf("old.txt")), "");
+  EXPECT_EQ(ReadFileBytes(PathOf("old.txt")), "");
   EXPECT_EQ(Count(out, "failure"), 0) << out;
 }
 
 TEST_F(ListExportTest, TheMonitorRunsAbove100Rows) {
-  LoadList();
+  Load();
   for (int rows : {100, 101}) {
     SCOPED_TRACE(rows);
     const std::string out = Run("open " + Squares(rows) + "\nmenu Extensions/Ombra/Glintlist\ndump progress\nfile-answer " +

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/annotation_list/list_session.h"
+#include "tests/annotation_list/list_test_support.h"
 
 namespace ombra::test {
 namespace {
 
-class ListFollowingTest : public ListSessionTest {};
+class ListFollowingTest : public ListTest {};
 
 struct FollowCase {
   const char* name;
-  const char* settings;  // glintlist's section before it loads
+  std::vector<SettingLine> settings;  // glintlist's section before it loads
   bool listOpen;         // the list opened before the change
   const char* change;    // script lines; clock at "2001-03-09 08:05:00"
   const char* list;      // the list box afterwards ("items N sel [..] data [..]")
@@ -25,37 +25,37 @@ struct FollowCase {
 // with the clock at 1997-09-17 17:30:05); the second document is a copy.
 TEST_F(ListFollowingTest, AddedAndRemovedAnnotationsChangeTheRowsOfTheFrontDocumentOnly) {
   const std::vector<FollowCase> cases = {
-      {"open, added: a row in place, selected, dated", "", true, "annot add 1 Square 300 700 320 680 0\n",
+      {"open, added: a row in place, selected, dated", {}, true, "annot add 1 Square 300 700 320 680 0\n",
        "items 4 sel [1] data [0,1,2,131072]",
        "1:0 Text date=1997-03-05 14:07:09\n1:1 Square date=2001-03-09 08:05:00\n"
        "1:2 Link date=1997-09-17 17:30:05\n3:0 Link date=1997-09-17 17:30:05\n"},
-      {"open, added at index 0: first row", "", true, "annot add 1 Square 300 700 320 680 -1\n",
+      {"open, added at index 0: first row", {}, true, "annot add 1 Square 300 700 320 680 -1\n",
        "items 4 sel [0] data [0,1,2,131072]",
        "1:0 Square date=2001-03-09 08:05:00\n1:1 Text date=1997-03-05 14:07:09\n"
        "1:2 Link date=1997-09-17 17:30:05\n3:0 Link date=1997-09-17 17:30:05\n"},
-      {"closed, added: own date, listed at the next opening", "", false,
+      {"closed, added: own date, listed at the next opening", {}, false,
        "annot add 1 Square 300 700 320 680 0\nmenu Extensions/Ombra/Glintlist\n",
        "items 4 sel [0] data [0,1,2,131072]",
        "1:0 Text date=1997-03-05 14:07:09\n1:1 Square date=-\n"
        "1:2 Link date=1997-09-17 17:30:05\n3:0 Link date=1997-09-17 17:30:05\n"},
-      {"open, error 5, added: no row, no date", "", true,
+      {"open, error 5, added: no row, no date", {}, true,
        "host notification-error 5\nannot add 1 Square 300 700 320 680 0\n", "items 3 sel [0] data [0,1,131072]",
        "1:0 Text date=1997-03-05 14:07:09\n1:1 Square date=-\n"
        "1:2 Link date=1997-09-17 17:30:05\n3:0 Link date=1997-09-17 17:30:05\n"},
-      {"open, removed: its row goes", "", true, "annot remove 1 0\n", "items 2 sel [] data [0,131072]",
+      {"open, removed: its row goes", {}, true, "annot remove 1 0\n", "items 2 sel [] data [0,131072]",
        "1:0 Link date=1997-09-17 17:30:05\n3:0 Link date=1997-09-17 17:30:05\n"},
-      {"open, error 5, removed: rows stay", "", true, "host notification-error 5\nannot remove 1 0\n",
+      {"open, error 5, removed: rows stay", {}, true, "host notification-error 5\nannot remove 1 0\n",
        "items 3 sel [0] data [0,1,131072]",
        "1:0 Link date=1997-09-17 17:30:05\n3:0 Link date=1997-09-17 17:30:05\n"},
-      {"own deletion under error 5, then a removal by another: its row goes", "", true,
+      {"own deletion under error 5, then a removal by another: its row goes", {}, true,
        "host notification-error 5\nwindow \"Glint Window 1.2\" click 1009 2; press 1008\n"
        "host notification-error 0\nannot remove 1 0\n",
        "items 1 sel [0] data [0]", "1:0 Link date=1997-09-17 17:30:05\n"},
-      {"links only, a note added: no row, the selection stays", "typeChoice=4\n", true,
+      {"links only, a note added: no row, the selection stays", {{"typeChoice", "4"}}, true,
        "annot add 1 Text 300 700 320 680 0\n", "items 2 sel [0] data [2,131072]",
        "1:0 Text date=1997-03-05 14:07:09\n1:1 Text date=2001-03-09 08:05:00\n"
        "1:2 Link date=1997-09-17 17:30:05\n3:0 Link date=1997-09-17 17:30:05\n"},
-      {"links only, the hidden note removed: the link keeps its row", "typeChoice=4\n", true,
+      {"links only, the hidden note removed: the link keeps its row", {{"typeChoice", "4"}}, true,
        "annot remove 1 0\n", "items 2 sel [0] data [0,131072]",
        "1:0 Link date=1997-09-17 17:30:05\n3:0 Link date=1997-09-17 17:30:05\n"},
   };
@@ -63,7 +63,7 @@ TEST_F(ListFollowingTest, AddedAndRemovedAnnotationsChangeTheRowsOfTheFrontDocum
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    LoadList(c.settings);
+    Load(c.settings);
     const std::string out =
         Run(std::string("host clock \"1997-09-17 17:30:05\"\nopen ") + Sample() + "\n" +
             (c.listOpen ? "menu Extensions/Ombra/Glintlist\n" : "") + "host clock \"2001-03-09 08:05:00\"\n" +
@@ -75,7 +75,7 @@ TEST_F(ListFollowingTest, AddedAndRemovedAnnotationsChangeTheRowsOfTheFrontDocum
 }
 
 TEST_F(ListFollowingTest, ChangesInADocumentNotInFrontChangeNoRow) {
-  LoadList();
+  Load();
   const std::string first = Sample();
   const std::string out = Run("host clock \"1997-09-17 17:30:05\"\nopen " + first + "\nopen " + Squares(2) +
                               "\nmenu Extensions/Ombra/Glintlist\nhost clock \"2001-03-09 08:05:00\"\n"
@@ -91,7 +91,7 @@ TEST_F(ListFollowingTest, ChangesInADocumentNotInFrontChangeNoRow) {
 }
 
 TEST_F(ListFollowingTest, ANewTitleRedrawsTheRowLookedUpOnThePageShown) {
-  LoadList();
+  Load();
   const std::string out = Run("open " + Sample() + "\nmenu Extensions/Ombra/Glintlist\npage 1\n"
                               "window \"Glint Window 1.2\" click 1009 1\ndump window \"Glint Window 1.2\"\n"
                               "annot set 1 0 T \"Berta\"\ndump window \"Glint Window 1.2\"\n");
@@ -119,11 +119,11 @@ struct DateKeepingCase {
   std::vector<KeyChange> changes;
 };
 
-class DateKeepingTest : public ListSessionTest, public ::testing::WithParamInterface<DateKeepingCase> {};
+class DateKeepingTest : public ListTest, public ::testing::WithParamInterface<DateKeepingCase> {};
 
 TEST_P(DateKeepingTest, WatchedKeysRedateTheAnnotation) {
   const DateKeepingCase& c = GetParam();
-  LoadList("state=" + std::to_string(c.state) + "\nchoice=" + std::to_string(c.choice) + "\n");
+  Load({{"state", std::to_string(c.state)}, {"choice", std::to_string(c.choice)}});
   Run("host clock \"1997-09-17 17:30:05\"\nopen " + Sample() + "\nannot add 1 VELK_scribbet 10 100 30 80\n");
   int second = 0;
   for (const KeyChange& change : c.changes) {

@@ -1,7 +1,8 @@
 // A fixture for glintlist32 in the viewer: the plug-in loaded over a
-// prepared settings section, scripts run in-process, and the list window
-// read back from `dump window` (status texts, list box state, row texts
-// drawn).
+// prepared settings section, documents written into the test's folder,
+// scripts run in-process, the list window read back from `dump window`
+// (status texts, list box state, row texts drawn), and the output of a
+// script cut into the parts a test looks at.
 #pragma once
 
 #include <functional>
@@ -56,8 +57,14 @@ class ListTest : public ViewerTest {
   }
   // Writes the settings lines (if any) and loads glintlist32.
   void Load(const std::vector<SettingLine>& settings = {});
+  // A path in the test's folder.
+  std::string PathOf(const std::string& name) const;
   // A fixture written into the test's folder; answers its quoted path.
   std::string Write(const fixtures::DocSpec& spec, const std::string& name);
+  // A copy of the sample document, and a one-page document of `count`
+  // squares, in the test's folder; answer their paths.
+  std::string Sample();
+  std::string Squares(int count);
   // Runs a script that must succeed and answers what it printed.
   std::string Run(const std::string& script);
   // The scripted user's steps on the list window; answers what it printed.
@@ -74,5 +81,20 @@ class ListTest : public ViewerTest {
 // A document with the given number of notes on each page (titled "Note
 // P.I", dated 1997-03-05 14:07:09).
 fixtures::DocSpec NotesPerPage(const std::vector<int>& counts);
+
+// The output of the last command of `out` whose line starts with `command`
+// (up to the next command).
+std::string OutputOf(const std::string& out, const std::string& command);
+
+// The item data and selection of the list box as `dump window` prints them:
+// "items 3 top 0 sel [1] data [0,1,131072]" without the top.
+std::string ListState(const std::string& out);
+
+// The annotation lines of the last `dump annotations`, each as
+// "PAGE:INDEX SUBTYPE date=..." ("1:0 Text date=1997-03-05 14:07:09").
+std::string Annotations(const std::string& out);
+
+// How often `text` occurs in `out`.
+int Count(const std::string& out, const std::string& text);
 
 }  // namespace ombra::test

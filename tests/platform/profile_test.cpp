@@ -1,5 +1,6 @@
 // Profile files: reading, writing in place, and the safety of the writer.
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <climits>
@@ -207,6 +208,68 @@ TEST_F(ProfileTest, WritesByTheWriterAndByOthersAreSeenAtOnce) {
   EXPECT_TRUE(WritePrivateProfileString("A", "k", "6", "test.ini"));
   EXPECT_EQ(ReadFile("test.ini"), "[A]\nk=6\n") << "the write starts from the file as it is now";
   std::filesystem::remove(PathOf("test.ini"));
+  EXPECT_EQ(Read("A", "k"), "(default)");
+}
+
+// A write that leaves the text as it was does not replace the file (the
+// replacement is a new file renamed over the old one: a new inode); one
+// that changes a byte does, even when only the spelling of the line
+// changes.
+TEST_F(ProfileTest, AWriteThatChangesNoByteLeavesTheFileAlone) {
+  auto inode = [&] {
+    struct stat info {};
+    return stat(PathOf("test.ini").c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  const struct {
+    const char* name;
+    const char* before;
+    const char* key;
+    const char* value;
+    bool replaced;
+    const char* after;
+  } cases[] = {
+      {"the same value", "[A]\r\nk=1\r\n[B]\nj=2\n", "k", "1", false, "[A]\r\nk=1\r\n[B]\nj=2\n"},
+      {"the same value, key in other case", "[A]\nK=1\n", "k", "1", false, "[A]\nK=1\n"},
+      {"a deleted key that is not there", "[A]\nk=1\n", "gone", nullptr, false, "[A]\nk=1\n"},
+      {"another value", "[A]\nk=1\n", "k", "2", true, "[A]\nk=2\n"},
+      {"the same value, blanks around the equals sign", "[A]\nk = 1\n", "k", "1", true, "[A]\nk=1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("test.ini", c.before);
+    const ino_t before = inode();
+    EXPECT_TRUE(WritePrivateProfileString("A", c.key, c.value, "test.ini"));
+    EXPECT_EQ(ReadFile("test.ini"), c.after);
+    EXPECT_EQ(inode() != before, c.replaced);
+  }
+}
+
+// Within a scope of reads a file is looked at once: another program's
+// change is seen after the scope; this process's own writes at once.
+TEST_F(ProfileTest, AScopeOfReadsLooksAtTheFileOnce) {
+  WriteFile("test.ini", "[A]\nk=1\nj=1\n");
+  {
+    const platform::ProfileReadScope outer;
+    EXPECT_EQ(Read("A", "k"), "1");
+    WriteFile("test.ini", "[A]\nk=22\nj=22\n");
+    {
+      const platform::ProfileReadScope inner;
+      EXPECT_EQ(Read("A", "j"), "1") << "seen at the scope's first read";
+    }
+    EXPECT_EQ(Read("A", "k"), "1") << "the outer scope still holds";
+    EXPECT_TRUE(WritePrivateProfileString("A", "k", "3", "test.ini"));
+    EXPECT_EQ(ReadFile("test.ini"), "[A]\nk=3\nj=22\n") << "a write starts from the file as it is";
+    EXPECT_EQ(Read("A", "k"), "3");
+    EXPECT_EQ(Read("A", "j"), "22");
+  }
+  WriteFile("test.ini", "[A]\nk=4\n");
+  EXPECT_EQ(Read("A", "k"), "4");
+  {
+    const platform::ProfileReadScope again;
+    EXPECT_EQ(Read("A", "k"), "4");
+    std::filesystem::remove(PathOf("test.ini"));
+    EXPECT_EQ(Read("A", "k"), "4");
+  }
   EXPECT_EQ(Read("A", "k"), "(default)");
 }
 

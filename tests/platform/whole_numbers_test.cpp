@@ -71,4 +71,20 @@ TEST(WholeNumbers, ReadsOrRefusesWithTheReason) {
   }
 }
 
+// Versions, flags and permission bits print in the hexadecimal form the
+// reader takes back.
+TEST(HexText, PrintsWhatTheReaderReadsBack) {
+  const struct {
+    std::uint64_t value;
+    const char* text;
+  } cases[] = {{0, "0x0"}, {0x20002, "0x20002"}, {0xFFFFF0C0u, "0xfffff0c0"}, {UINT64_MAX, "0xffffffffffffffff"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(platform::HexText(c.value), c.text);
+    if (c.value <= 0xFFFFFFFFu) {
+      EXPECT_EQ(platform::ParseWholeNumber(c.text, 0, 0xFFFFFFFFll).value, static_cast<std::int64_t>(c.value));
+    }
+  }
+}
+
 }  // namespace

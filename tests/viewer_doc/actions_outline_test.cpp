@@ -93,6 +93,36 @@ TEST_F(ActionsTest, LinksAnswerTheirActionsDestinationsAndFiles) {
   EXPECT_TRUE(Cos::ObjectsEqual(PDModel::GetActionCosObject(none), Cos::NewNull()));
 }
 
+// A GoTo leads within its own document: a page number in its destination
+// (where a page object belongs) is a page index there, valid up to the last
+// page; a GoToR's page number is a page of another file, never checked here.
+TEST_F(ActionsTest, AGoToToAPageNumberPastTheLastPageHasNoValidDestination) {
+  fixtures::DocSpec spec = fixtures::ManyPages(5);
+  const struct {
+    const char* name;
+    const char* extra;
+    bool destValid;
+    Int32 destPage;
+  } cases[] = {
+      {"GoTo the last page by number", "/A << /S /GoTo /D [4 /Fit] >>", true, 4},
+      {"GoTo one past the last page", "/A << /S /GoTo /D [5 /Fit] >>", false, -1},
+      {"GoTo page number 99", "/A << /S /GoTo /D [99 /XYZ 0 792 1] >>", false, -1},
+      {"a link's /Dest past the last page", "/Dest [5 /Fit]", false, -1},
+      {"GoToR page number 99 of another file", "/A << /S /GoToR /F (other.pdf) /D [99 /Fit] >>", true, 99},
+  };
+  for (const auto& c : cases) spec.pages[0].annots.push_back(Link(c.extra));
+  const Doc doc = OpenSpec(spec);
+  const Page page = viewer::PageOf(doc, 0);
+  for (Int32 i = 0; i < static_cast<Int32>(std::size(cases)); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const Dest dest = PDModel::GetActionDest(PDModel::GetLinkAction(PDModel::GetAnnot(page, i)));
+    EXPECT_EQ(PDModel::IsDestValid(dest) != 0, cases[i].destValid);
+    Int32 number = 12345;
+    PDModel::GetDestAttributes(dest, &number, nullptr, nullptr, nullptr);
+    EXPECT_EQ(number, cases[i].destPage);
+  }
+}
+
 TEST_F(ActionsTest, NewDestinationsKeepTheirFitRectangleAndZoom) {
   const Doc doc = OpenSpec(fixtures::ManyPages(3));
   const Page page = PDModel::AcquirePage(doc, 2);

@@ -44,6 +44,14 @@ CosObj ImpliedRemoteDest(const CosValue& action) {
   return CosObj{action.entry->impliedDest, kTagEntry};
 }
 
+// A GoTo leads within its own document. Its destination may give a page
+// number where a page object belongs (readers take it as a page index); one
+// past the document's last page leads nowhere.
+bool LeadsPastLastPage(Document& doc, QPDFObjectHandle array) {
+  const std::optional<DestInfo> info = ReadDestination(doc, array);
+  return info && info->remote && info->page >= static_cast<Int32>(doc.pageObjects.size());
+}
+
 }  // namespace
 
 namespace impl::PDModel {
@@ -158,6 +166,7 @@ Dest GetActionDest(Action action) {
   QPDFObjectHandle d = v.obj.getKey("/D");
   if (kind == "GoTo") {
     QPDFObjectHandle array = ResolveDestination(*v.doc, d);
+    if (LeadsPastLastPage(*v.doc, array)) return Dest{0, 0};
     return FromCosObj<Dest>(WordsOf(*v.doc, array.isNull() ? d : array));
   }
   if (kind == "GoToR" || kind == "Launch") {

@@ -95,10 +95,10 @@ void PutKey(Annot annot, const char* key, QPDFObjectHandle value) {
 
 void SetKey(Doc model, Annot annot, const std::string& key, const std::string& value) {
   if (key == "T") {
-    const std::string text = Utf8To1252(value);
+    const std::string text = PlugInTextArg(value, "annot set T");
     impl::PDModel::SetAnnotTitle(annot, text.c_str(), static_cast<Int32>(text.size()));
   } else if (key == "Contents") {
-    PutKey(annot, "Contents", TextStringFrom1252(Utf8To1252(value)));
+    PutKey(annot, "Contents", TextStringFrom1252(PlugInTextArg(value, "annot set Contents")));
   } else if (key == "Rect") {
     const std::vector<double> v = Numbers(value, "Rect");
     if (v.size() != 4) throw ScriptError("annot set: Rect takes \"LEFT TOP RIGHT BOTTOM\"");

@@ -8,6 +8,7 @@
 #include "viewer/core/host_error.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/doc/documents.h"
+#include "viewer/doc/file_keys.h"
 #include "viewer/doc/fixed_values.h"
 #include "viewer/doc/pdf_dates.h"
 #include "viewer/doc/text_encoding.h"
@@ -27,9 +28,10 @@ void IndexSlots(AnnotSlotList& list) {
   list.indexed = true;
 }
 
-}  // namespace
-
-const std::vector<AnnotSlot>& AnnotSlots(PageObj& page) {
+// Reads the page's /Annots into its list when it is not current; `isDictionary`
+// is asked of every entry in order.
+template <class IsDictionary>
+const std::vector<AnnotSlot>& ReadSlots(PageObj& page, IsDictionary isDictionary) {
   AnnotSlotList& list = page.annots;
   if (list.valid) return list.slots;
   list.slots.clear();
@@ -39,13 +41,36 @@ const std::vector<AnnotSlot>& AnnotSlots(PageObj& page) {
     const int n = list.array.getArrayNItems();
     for (int i = 0; i < n; ++i) {
       QPDFObjectHandle item = list.array.getArrayItem(i);
-      if (item.isDictionary()) list.slots.push_back(AnnotSlot{i, item});
+      if (isDictionary(item)) list.slots.push_back(AnnotSlot{i, item});
     }
   }
   list.valid = true;
   list.indexed = false;
   ++list.reads;
   return list.slots;
+}
+
+struct DictDate {
+  bool dictionary;
+  bool dated;
+};
+
+// Whether an entry of /Annots is a dictionary and has a date: from the
+// file's bytes where they tell it (no object made), else from qpdf.
+DictDate DateOfEntry(FileKeys& file, QPDFObjectHandle item) {
+  if (item.isIndirect()) {
+    const FileKeys::Answer m = file.TextKey(item.getObjGen(), "/M");
+    if (m.kind == FileKeys::Kind::kAbsent) return {true, false};
+    if (m.kind == FileKeys::Kind::kText) return {true, ParsePdfDate(m.text).has_value()};
+  }
+  if (!item.isDictionary()) return {false, false};
+  return {true, HasDate(item)};
+}
+
+}  // namespace
+
+const std::vector<AnnotSlot>& AnnotSlots(PageObj& page) {
+  return ReadSlots(page, [](QPDFObjectHandle& item) { return item.isDictionary(); });
 }
 
 void AnnotsMayHaveChanged(Document& doc, QPDFObjectHandle container) {
@@ -97,11 +122,26 @@ void RaiseUndatedAnnotations(Doc handle) {
   // The scan reads every annotation of the document: only when someone
   // listens.
   if (NotificationHandlers(kNotifyAnnotWithoutDate).empty()) return;
-  // Collected first: handlers may change the document while they run.
+  // Collected first: handlers may change the document while they run. The
+  // dates are read from the file where it can tell them, so that opening
+  // does not make qpdf parse and keep every annotation.
+  FileKeys file(doc);
   std::vector<Annot> undated;
+  std::vector<bool> dated;  // of the page's slots, in order
   for (std::size_t p = 0; p < doc.pageObjects.size(); ++p) {
-    for (const AnnotSlot& slot : AnnotSlots(PageRecord(doc, static_cast<Int32>(p)))) {
-      if (!HasDate(slot.dict)) undated.push_back(PlacedAnnotWords(doc, slot.dict));
+    dated.clear();
+    const std::vector<AnnotSlot>& slots =
+        ReadSlots(PageRecord(doc, static_cast<Int32>(p)), [&](QPDFObjectHandle& item) {
+          const DictDate entry = DateOfEntry(file, item);
+          if (entry.dictionary) dated.push_back(entry.dated);
+          return entry.dictionary;
+        });
+    if (dated.size() != slots.size()) {  // the list was read before
+      dated.clear();
+      for (const AnnotSlot& slot : slots) dated.push_back(DateOfEntry(file, slot.dict).dated);
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (!dated[i]) undated.push_back(PlacedAnnotWords(doc, slots[i].dict));
     }
   }
   for (const Annot& annot : undated) {

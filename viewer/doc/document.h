@@ -10,6 +10,7 @@
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,6 +73,7 @@ struct Document {
   bool openedReadOnly = false;
   bool encryptionForbidsChanges = false;
   Int32 flags = 0;
+  std::uint64_t edits = 0;  // changes since the document was opened (never reset)
 
   std::string bytes;          // the file as it was opened; qpdf reads from here
   std::unique_ptr<QPDF> pdf;  // (declared after bytes: destroyed before them)
@@ -94,7 +96,10 @@ struct Document {
   FileHandle AsFile() { return reinterpret_cast<FileHandle>(&file); }
   HostWindow AsWindow() { return reinterpret_cast<HostWindow>(&window); }
 
-  void MarkModified() { flags |= kDocModified; }
+  void MarkModified() {
+    flags |= kDocModified;
+    ++edits;
+  }
 };
 
 // The open document behind a handle; null for anything else (never raises).

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "platform/whole_numbers.h"
 #include "viewer/core/atoms.h"
 #include "viewer/core/host_error.h"
 #include "viewer/core/op_impls.h"
@@ -233,8 +234,8 @@ const CommandRegistrar kDumpInfo{{"dump info", "dump info",
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 0, 0, "dump info");
       Document& doc = FrontDocumentOrFail("dump info");
-      char bits[16];
-      std::snprintf(bits, sizeof bits, "0x%x", static_cast<unsigned>(impl::PDModel::GetDocPermissions(doc.AsDoc())));
+      const std::string bits =
+          platform::HexText(static_cast<UInt32>(impl::PDModel::GetDocPermissions(doc.AsDoc())));
       c.out << "file: " << doc.path << '\n'
             << "title: " << Cp1252ToUtf8(doc.title) << '\n'
             << "pages: " << doc.pageObjects.size() << '\n'

@@ -9,6 +9,7 @@
 
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ QPDFObjectHandle TextStringFrom1252(std::string_view text);
 
 std::string Utf8To1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view text);
+
+// A UTF-8 text in Windows-1252 with every character kept, for texts that
+// must reach the plug-ins as they were written (a script's window titles,
+// menu paths, typed text). Answers nullopt when the text is not UTF-8 or
+// holds a character the code page has no place for, and then says which in
+// *why, for example: "✓" (U+2713) is not in Windows-1252; byte 0xE9 is not UTF-8.
+std::optional<std::string> Utf8To1252Exact(std::string_view utf8, std::string* why);
 
 // Copies text into a caller's buffer of `size` bytes: at most size - 1
 // bytes, then a zero byte. Nothing is written when buffer is null or size is

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "platform/whole_numbers.h"
+#include "viewer/doc/text_encoding.h"
 
 namespace ombra::viewer {
 
@@ -46,6 +48,22 @@ long ParseIntArg(const std::string& text, const std::string& what, long low, lon
   const platform::WholeNumber number = platform::ParseWholeNumber(text, low, high);
   if (!number.ok) throw ScriptError(what + ": " + number.error);
   return static_cast<long>(number.value);
+}
+
+std::string PlugInTextArg(const std::string& utf8, const std::string& what) {
+  std::string why;
+  std::optional<std::string> text = Utf8To1252Exact(utf8, &why);
+  if (!text) throw ScriptError(what + ": " + why);
+  return std::move(*text);
+}
+
+std::vector<platform::DialogStep> DialogStepsArg(const std::string& utf8, const std::string& what) {
+  std::vector<platform::DialogStep> steps;
+  std::string error;
+  if (!platform::ParseDialogSteps(PlugInTextArg(utf8, what), &steps, &error)) {
+    throw ScriptError(what + ": " + Cp1252ToUtf8(error));
+  }
+  return steps;
 }
 
 double ParseNumberArg(const std::string& text, const std::string& what, double low, double high) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scripted_user.h"
+
 namespace ombra::viewer {
 
 struct CommandContext {
@@ -60,6 +62,20 @@ void ExpectArgs(const CommandArgs& args, std::size_t min, std::size_t max, const
 //   const Int32 page = ParseIntArg(args[0], "page", 1, INT32_MAX) - 1;
 long ParseIntArg(const std::string& text, const std::string& what, long low = INT32_MIN,
                  long high = INT32_MAX);
+
+// Every text of a script that meets the plug-ins' own texts is read here: a
+// window's caption, a menu path, a toolbar button's name, text typed into a
+// control, a settings file's section, key and value, an annotation's title.
+// Scripts are UTF-8 and the plug-ins speak Windows-1252, so the text is
+// converted (viewer/doc/text_encoding.h); a character the code page cannot
+// hold, or a text that is not UTF-8, is a script error naming `what`:
+//   menu: "✓" (U+2713) is not in Windows-1252
+// File names are not such texts: they are the system's bytes, kept as written.
+std::string PlugInTextArg(const std::string& utf8, const std::string& what);
+
+// The scripted user's steps of `answer` and `window` (ParseDialogSteps of
+// platform/scripted_user.h), their texts read as PlugInTextArg reads them.
+std::vector<platform::DialogStep> DialogStepsArg(const std::string& utf8, const std::string& what);
 
 // A real number (zoom, page-space coordinate): decimal with an optional
 // fraction and exponent, finite, within [low, high] (by default what a Fixed

@@ -8,7 +8,7 @@
 
 namespace ombra::viewer {
 
-std::string SettingsFilePath() { return platform::ProfilePath(kSettingsFileName); }
+std::string SettingsFilePath() { return platform::ProfilePath(frame::kOmbraSettingsFile); }
 
 std::string SettingsFileText() {
   const std::string path = SettingsFilePath();

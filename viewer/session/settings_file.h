@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "frame/settings/settings_file.h"
+
 namespace ombra::viewer {
 
-inline constexpr const char kSettingsFileName[] = "ombra12.ini";
-
-// The full path of ombra12.ini in the platform's settings folder.
+// The full path of the settings file (its name is the plug-ins' own,
+// frame::kOmbraSettingsFile) in the platform's settings folder.
 std::string SettingsFilePath();
 
 // "[settings file PATH]" and the file's lines, or a line saying it does

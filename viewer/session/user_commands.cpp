@@ -16,10 +16,7 @@ const CommandRegistrar kAnswer{{"answer", "answer STEP[; STEP...]",
     "queues the scripted user's steps for the next modal dialog",
     [](const CommandArgs& args, CommandContext& c) {
       if (args.empty()) throw ScriptError("usage: answer STEP[; STEP...]");
-      std::vector<platform::DialogStep> steps;
-      std::string error;
-      if (!platform::ParseDialogSteps(c.rest, &steps, &error)) throw ScriptError("answer: " + error);
-      platform::QueueDialogAnswer(std::move(steps));
+      platform::QueueDialogAnswer(DialogStepsArg(c.rest, "answer"));
     }}};
 
 const CommandRegistrar kMessageBoxAnswer{{"messagebox-answer", "messagebox-answer BUTTON",

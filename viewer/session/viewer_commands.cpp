@@ -1,9 +1,9 @@
 // Session commands for the host itself: plug-ins, menus, toolbar, tools,
 // alerts, modifier keys, host settings, echo, help and quit.
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/whole_numbers.h"
 #include "viewer/core/host_settings.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/plugin_loader.h"
@@ -23,12 +23,6 @@ namespace ombra::viewer {
 
 namespace {
 
-std::string Hex(UInt32 value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%x", value);
-  return text;
-}
-
 void PrintPlugIns(std::ostream& out) {
   const auto& plugIns = PlugIns();
   if (plugIns.empty()) out << "no plug-ins\n";
@@ -36,7 +30,7 @@ void PrintPlugIns(std::ostream& out) {
     const PlugInInfo& p = plugIns[i];
     out << i + 1 << ' ' << p.file << ' ' << PlugInStatusText(p.status);
     if (!p.name.empty()) out << " name=" << Cp1252ToUtf8(p.name);
-    if (p.answeredVersion != 0) out << " version=" << Hex(p.answeredVersion);
+    if (p.answeredVersion != 0) out << " version=" << platform::HexText(p.answeredVersion);
     if (!p.detail.empty()) out << " (" << p.detail << ')';
     if (p.unloaded) out << " unloaded";
     out << '\n';
@@ -53,15 +47,16 @@ std::string PathArgument(const CommandArgs& args, const CommandContext& c, const
   return path;
 }
 
-MenuItem ItemAt(const std::string& path) {
+// The item a script's menu path (UTF-8) leads to; `what` names the command.
+MenuItem ItemAt(const std::string& path, const std::string& what) {
   std::string why;
-  MenuItem item = FindMenuItemByPath(path, &why);
-  if (item == nullptr) throw ScriptError("menu " + path + ": " + why);
+  MenuItem item = FindMenuItemByPath(PlugInTextArg(path, what), &why);
+  if (item == nullptr) throw ScriptError("menu " + path + ": " + Cp1252ToUtf8(why));
   return item;
 }
 
-ToolButton ButtonNamed(const std::string& name) {
-  ToolButton button = FindToolbarButton(name);
+ToolButton ButtonNamed(const std::string& name, const std::string& what) {
+  ToolButton button = FindToolbarButton(PlugInTextArg(name, what));
   if (button == nullptr) throw ScriptError("no button \"" + name + "\" on the toolbar");
   return button;
 }
@@ -98,7 +93,7 @@ const CommandRegistrar kLoad{{"load", "load PATH",
 const CommandRegistrar kMenu{{"menu", "menu PATH/OF/TITLES", "runs a menu item (it must be enabled)",
     [](const CommandArgs& args, CommandContext& c) {
       const std::string path = PathArgument(args, c, "menu PATH/OF/TITLES");
-      MenuItem item = ItemAt(path);
+      MenuItem item = ItemAt(path, "menu");
       if (item->submenu != nullptr) throw ScriptError("menu " + path + ": the item holds a submenu");
       if (!IsMenuItemEnabled(item)) throw ScriptError("menu " + path + ": the item is disabled");
       ExecuteMenuItem(item);
@@ -108,7 +103,7 @@ const CommandRegistrar kMenuState{{"menu-state", "menu-state PATH/OF/TITLES",
     "prints whether a menu item is enabled and marked",
     [](const CommandArgs& args, CommandContext& c) {
       const std::string path = PathArgument(args, c, "menu-state PATH/OF/TITLES");
-      MenuItem item = ItemAt(path);
+      MenuItem item = ItemAt(path, "menu-state");
       c.out << path << ": " << (IsMenuItemEnabled(item) ? "enabled" : "disabled") << ", "
             << (IsMenuItemMarked(item) ? "marked" : "not marked") << '\n';
     }}};
@@ -116,7 +111,7 @@ const CommandRegistrar kMenuState{{"menu-state", "menu-state PATH/OF/TITLES",
 const CommandRegistrar kButton{{"button", "button NAME", "presses a toolbar button (it must be enabled)",
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 1, 1, "button NAME");
-      ToolButton button = ButtonNamed(args[0]);
+      ToolButton button = ButtonNamed(args[0], "button");
       if (button->separator) throw ScriptError("\"" + args[0] + "\" is a separator");
       if (!IsToolButtonEnabled(button)) throw ScriptError("button " + args[0] + " is disabled");
       ExecuteToolButton(button);
@@ -126,33 +121,39 @@ const CommandRegistrar kButtonState{{"button-state", "button-state NAME",
     "prints whether a toolbar button is enabled and marked",
     [](const CommandArgs& args, CommandContext& c) {
       ExpectArgs(args, 1, 1, "button-state NAME");
-      ToolButton button = ButtonNamed(args[0]);
+      ToolButton button = ButtonNamed(args[0], "button-state");
       c.out << args[0] << ": " << (IsToolButtonEnabled(button) ? "enabled" : "disabled") << ", "
             << (IsToolButtonMarked(button) ? "marked" : "not marked") << '\n';
     }}};
 
+// A host setting changed by a command; `what` names the command in an error.
+void ChangeHostSetting(const std::string& name, const std::string& value, const char* what = nullptr) {
+  try {
+    ApplyHostSetting(name, value, what);
+  } catch (const std::invalid_argument& e) {
+    throw ScriptError(e.what());
+  }
+}
+
+// `modifiers N` and `alert-answer N` are the host settings of those names.
 const CommandRegistrar kModifiers{{"modifiers", "modifiers N",
     "sets the modifier-key value the host answers from now on",
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 1, 1, "modifiers N");
-      SetModifierKeys(static_cast<Int32>(ParseIntArg(args[0], "modifiers")));
+      ChangeHostSetting("modifiers", args[0], "modifiers");
     }}};
 
 const CommandRegistrar kAlertAnswer{{"alert-answer", "alert-answer N",
     "queues the button (1-based) pressed at the next host alert",
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 1, 1, "alert-answer N");
-      QueueAlertAnswer(static_cast<Int32>(ParseIntArg(args[0], "alert-answer", 1, 3)));
+      ChangeHostSetting("alert-answer", args[0], "alert-answer");
     }}};
 
 const CommandRegistrar kHost{{"host", "host NAME VALUE", "changes a host setting (see docs)",
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 2, 2, "host NAME VALUE");
-      try {
-        ApplyHostSetting(args[0], args[1]);
-      } catch (const std::invalid_argument& e) {
-        throw ScriptError(e.what());
-      }
+      ChangeHostSetting(args[0], args[1]);
     }}};
 
 const CommandRegistrar kShow{{"show", "show menus|toolbar|alerts|tools|handlers|host|settings",

@@ -47,8 +47,9 @@ std::string DrawnOn(HWND window, HWND drawnOn) {
   return "control " + std::to_string(GetDlgCtrlID(drawnOn));
 }
 
-HWND WindowNamed(const std::string& title) {
-  HWND window = platform::FindTopLevelWindow(title);
+// The window a script names by its caption (UTF-8, as the script has it).
+HWND WindowNamed(const std::string& title, const std::string& what) {
+  HWND window = platform::FindTopLevelWindow(PlugInTextArg(title, what));
   if (window == nullptr || window == HostMainWindow()) throw ScriptError("no window \"" + title + "\"");
   return window;
 }
@@ -88,7 +89,7 @@ void PrintControls(HWND window, const std::vector<long>& ids, std::ostream& out)
   for (const std::string& line : platform::DescribeWindow(window)) {
     for (const long id : ids) {
       const std::string prefix = "  " + std::to_string(id) + " ";
-      if (line.compare(0, prefix.size(), prefix) == 0) out << line << '\n';
+      if (line.compare(0, prefix.size(), prefix) == 0) out << Cp1252ToUtf8(line) << '\n';
     }
   }
 }
@@ -98,7 +99,7 @@ const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE [ID...]",
     "controls were given since the last dump; with ids only those controls' lines",
     [](const CommandArgs& args, CommandContext& c) {
       if (args.empty()) throw ScriptError("usage: dump window TITLE [ID...]");
-      const HWND window = WindowNamed(args[0]);
+      const HWND window = WindowNamed(args[0], "dump window");
       if (args.size() > 1) {
         std::vector<long> ids;
         for (std::size_t i = 1; i < args.size(); ++i) ids.push_back(ParseIntArg(args[i], "dump window", -1, 65535));
@@ -125,23 +126,23 @@ const CommandRegistrar kWindow{{"window", "window TITLE STEP[; STEP...]",
     "the user acts on a window now (click, dblclick, key, size, move and the dialog steps)",
     [](const CommandArgs& args, CommandContext& c) {
       if (args.size() < 2) throw ScriptError("usage: window TITLE STEP[; STEP...]");
-      const HWND window = WindowNamed(args[0]);
+      const HWND window = WindowNamed(args[0], "window");
       // The steps are the rest of the line after the title.
       std::string rest = c.rest;
       const std::size_t title = rest.find(args[0]);
       std::size_t after = title == std::string::npos ? 0 : title + args[0].size();
       if (after < rest.size() && rest[after] == '"') ++after;
-      std::vector<platform::DialogStep> steps;
-      std::string error;
-      if (!platform::ParseDialogSteps(rest.substr(after), &steps, &error)) throw ScriptError("window: " + error);
-      platform::ActOnWindow(window, steps);
+      platform::ActOnWindow(window, DialogStepsArg(rest.substr(after), "window"));
     }}};
 
 const CommandRegistrar kSetting{{"setting", "setting SECTION KEY VALUE",
     "writes one key of the settings file, as a user editing the file would",
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 3, 3, "setting SECTION KEY VALUE");
-      if (!WritePrivateProfileString(args[0].c_str(), args[1].c_str(), args[2].c_str(), kSettingsFileName))
+      const std::string section = PlugInTextArg(args[0], "setting");
+      const std::string key = PlugInTextArg(args[1], "setting");
+      const std::string value = PlugInTextArg(args[2], "setting");
+      if (!WritePrivateProfileString(section.c_str(), key.c_str(), value.c_str(), frame::kOmbraSettingsFile))
         throw ScriptError("setting: the settings file could not be written");
     }}};
 

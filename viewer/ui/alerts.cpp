@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scripted_user.h"
 #include "viewer/core/host_settings.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
@@ -22,21 +23,6 @@ void Show(ShownRecord record) {
   }
 }
 
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      default: out += c;
-    }
-  }
-  return out + "\"";
-}
-
 }  // namespace
 
 const std::vector<ShownRecord>& ShownAlerts() { return Ui().shown; }
@@ -46,16 +32,16 @@ std::string FormatShown(const ShownRecord& record) {
   std::string line;
   switch (record.kind) {
     case ShownRecord::kMessage:
-      line = "message " + Quoted(record.text);
+      line = "message " + platform::QuoteText(record.text);
       break;
     case ShownRecord::kFailure:
-      line = "failure " + Quoted(record.text);
+      line = "failure " + platform::QuoteText(record.text);
       break;
     case ShownRecord::kProperties:
       line = record.text;
       break;
     case ShownRecord::kAlert:
-      line = "alert icon=" + std::to_string(record.icon) + " " + Quoted(record.text);
+      line = "alert icon=" + std::to_string(record.icon) + " " + platform::QuoteText(record.text);
       for (const std::string& button : record.buttons) line += " [" + button + "]";
       line += " -> " + std::to_string(record.answer);
       break;

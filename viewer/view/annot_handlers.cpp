@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/whole_numbers.h"
 #include "viewer/core/atoms.h"
 #include "viewer/core/callbacks.h"
 #include "viewer/core/host_error.h"
@@ -120,10 +121,9 @@ std::string DescribeAnnotHandlers() {
   if (handlers.empty()) out << "no annotation handlers\n";
   for (const auto& [subtype, handler] : handlers) {
     const char* name = AtomText(subtype);
-    char flags[16];
-    std::snprintf(flags, sizeof flags, "0x%x", handler.words.flags);
     out << (name != nullptr ? name : "?") << " (" << ExtensionLabel(CallbackExtension(handler.words.getType))
-        << "): size " << handler.words.size << ", flags " << flags << "; set:";
+        << "): size " << handler.words.size << ", flags " << platform::HexText(static_cast<UInt32>(handler.words.flags))
+        << "; set:";
     bool first = true;
     for (const HandlerWord& w : kHandlerWords) {
       if (handler.words.*(w.word) == 0) continue;

@@ -1,6 +1,6 @@
 // The one reader of whole numbers written by a person: every numeric
 // argument of a session command, of a dialog step and of an ombra-viewer
-// option is read here.
+// option is read here; and the one writer of the hexadecimal form it reads.
 //
 // A whole number is an optional '-', then decimal digits or 0x and
 // hexadecimal digits, and nothing else (no blanks, no '+', no fraction).
@@ -24,5 +24,9 @@ struct WholeNumber {
 };
 
 PLATFORM_API WholeNumber ParseWholeNumber(std::string_view text, std::int64_t low, std::int64_t high);
+
+// A number as hexadecimal text, as versions, flags and permission bits are
+// printed: "0x20002", "0x0".
+PLATFORM_API std::string HexText(std::uint64_t value);
 
 }  // namespace platform

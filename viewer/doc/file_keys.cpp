@@ -1,0 +1,268 @@
+#include "viewer/doc/file_keys.h"
+
+#include <qpdf/QPDF.hh>
+
+#include <exception>
+
+namespace ombra::viewer {
+
+namespace {
+
+bool IsWhite(char c) {
+  return c == '\0' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
+}
+
+bool IsDelimiter(char c) {
+  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
+         c == '}' || c == '/' || c == '%';
+}
+
+bool IsRegular(char c) { return !IsWhite(c) && !IsDelimiter(c); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsHexDigit(char c) {
+  return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Digits only, at most nine (an object or generation number).
+bool IsUnsigned(std::string_view token) {
+  if (token.empty() || token.size() > 9) return false;
+  for (char c : token) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
+long UnsignedValue(std::string_view token) {
+  long value = 0;
+  for (char c : token) value = value * 10 + (c - '0');
+  return value;
+}
+
+// [+-] digits, or [+-] digits . digits, with a digit on one side of the point.
+bool IsNumber(std::string_view token) {
+  std::size_t i = 0;
+  if (i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+  bool digits = false, point = false;
+  for (; i < token.size(); ++i) {
+    if (IsDigit(token[i])) {
+      digits = true;
+    } else if (token[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
+// Nesting deeper than this is left to qpdf.
+constexpr int kMaxDepth = 32;
+
+// Reads PDF syntax from a position; every step answers false for what it
+// does not take for certain, and the caller then answers kUnknown.
+class Syntax {
+ public:
+  Syntax(std::string_view bytes, std::size_t at) : bytes_(bytes), at_(at) {}
+
+  void SkipWhite() {
+    while (at_ < bytes_.size() && IsWhite(bytes_[at_])) ++at_;
+  }
+
+  bool Ended() const { return at_ >= bytes_.size(); }
+  char Next() const { return bytes_[at_]; }
+  bool AtText(std::string_view text) const { return bytes_.substr(at_, text.size()) == text; }
+
+  // The regular characters from here (a number, a keyword, a name's text).
+  std::string_view Regular() {
+    const std::size_t start = at_;
+    while (at_ < bytes_.size() && IsRegular(bytes_[at_])) ++at_;
+    return bytes_.substr(start, at_ - start);
+  }
+
+  std::string_view Token() {
+    SkipWhite();
+    return Regular();
+  }
+
+  // "N G obj" for the object, from exactly here.
+  bool Header(QPDFObjGen object) {
+    const std::string_view number = Regular();
+    const std::string_view generation = Token();
+    return IsUnsigned(number) && IsUnsigned(generation) &&
+           UnsignedValue(number) == object.getObj() && UnsignedValue(generation) == object.getGen() &&
+           Token() == "obj";
+  }
+
+  // A literal string from its "("; `simple` tells whether it is printable
+  // ASCII without escapes, and `text` is then its content.
+  bool LiteralString(bool* simple, std::string_view* text) {
+    const std::size_t start = ++at_;
+    *simple = true;
+    int depth = 1;
+    while (at_ < bytes_.size()) {
+      const char c = bytes_[at_++];
+      if (c == '\\') {
+        *simple = false;
+        if (at_ < bytes_.size()) ++at_;
+      } else if (c == '(') {
+        *simple = false;
+        ++depth;
+      } else if (c == ')') {
+        if (--depth == 0) {
+          *text = bytes_.substr(start, at_ - 1 - start);
+          return true;
+        }
+      } else if (c < 0x20 || c > 0x7E) {
+        *simple = false;
+      }
+    }
+    return false;
+  }
+
+  // A hex string from its "<".
+  bool HexString() {
+    ++at_;
+    while (at_ < bytes_.size()) {
+      const char c = bytes_[at_++];
+      if (c == '>') return true;
+      if (!IsHexDigit(c) && !IsWhite(c)) return false;
+    }
+    return false;
+  }
+
+  // One value of any kind; an indirect reference "N G R" is one value.
+  bool Value(int depth) {
+    if (depth > kMaxDepth) return false;
+    SkipWhite();
+    if (Ended()) return false;
+    const char c = Next();
+    if (c == '/') {
+      ++at_;
+      Regular();
+      return true;
+    }
+    if (c == '(') {
+      bool simple = false;
+      std::string_view text;
+      return LiteralString(&simple, &text);
+    }
+    if (c == '<') return AtText("<<") ? Dictionary(depth + 1) : HexString();
+    if (c == '[') return Array(depth + 1);
+    if (!IsRegular(c)) return false;
+    const std::string_view token = Regular();
+    if (token == "true" || token == "false" || token == "null") return true;
+    if (IsUnsigned(token)) {
+      const std::size_t after = at_;
+      if (IsUnsigned(Token()) && Token() == "R") return true;
+      at_ = after;
+      return true;
+    }
+    return IsNumber(token);
+  }
+
+  bool Array(int depth) {
+    ++at_;
+    for (;;) {
+      SkipWhite();
+      if (Ended()) return false;
+      if (Next() == ']') {
+        ++at_;
+        return true;
+      }
+      if (!Value(depth)) return false;
+    }
+  }
+
+  // A dictionary from its "<<", keys and values skipped.
+  bool Dictionary(int depth) {
+    at_ += 2;
+    for (;;) {
+      SkipWhite();
+      if (AtText(">>")) {
+        at_ += 2;
+        return true;
+      }
+      if (Ended() || Next() != '/') return false;
+      ++at_;
+      Regular();
+      if (!Value(depth)) return false;
+    }
+  }
+
+  // The object's own dictionary from its "<<", looking for `key` (without
+  // its slash) among its keys.
+  FileKeys::Answer TopDictionary(std::string_view key) {
+    FileKeys::Answer answer{FileKeys::Kind::kAbsent, {}};
+    at_ += 2;
+    for (;;) {
+      SkipWhite();
+      if (AtText(">>")) {
+        at_ += 2;
+        break;
+      }
+      if (Ended() || Next() != '/') return {};
+      ++at_;
+      const std::string_view name = Regular();
+      if (name.find('#') != std::string_view::npos) return {};  // an escape may spell the key
+      if (name != key) {
+        if (!Value(1)) return {};
+        continue;
+      }
+      if (answer.kind != FileKeys::Kind::kAbsent) return {};  // twice
+      SkipWhite();
+      if (Ended() || Next() != '(') return {};
+      bool simple = false;
+      if (!LiteralString(&simple, &answer.text) || !simple) return {};
+      answer.kind = FileKeys::Kind::kText;
+    }
+    if (Token() != "endobj") return {};  // a stream, or something damaged
+    return answer;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t at_;
+};
+
+}  // namespace
+
+FileKeys::Answer TextKeyAt(std::string_view bytes, std::size_t offset, QPDFObjGen object,
+                           std::string_view key) {
+  if (offset >= bytes.size() || key.size() < 2 || key[0] != '/') return {};
+  Syntax syntax(bytes, offset);
+  if (!syntax.Header(object)) return {};
+  syntax.SkipWhite();
+  if (!syntax.AtText("<<")) return {};
+  return syntax.TopDictionary(key.substr(1));
+}
+
+FileKeys::FileKeys(Document& doc) : doc_(doc), bytes_(doc.bytes) {
+  if (!doc.pdf || doc.edits != 0 || bytes_.substr(0, 5) != "%PDF-") return;
+  try {
+    if (doc.pdf->isEncrypted()) return;
+    xref_ = doc.pdf->getXRefTable();
+  } catch (const std::exception&) {
+    return;
+  }
+  // A file qpdf warned about is left to it: objects it read before it
+  // rebuilt a damaged cross-reference table may differ from the table.
+  warnings_ = doc.pdf->numWarnings();
+  usable_ = warnings_ == 0;
+}
+
+bool FileKeys::Trusted() const {
+  return usable_ && doc_.edits == 0 && doc_.pdf->numWarnings() == warnings_;
+}
+
+FileKeys::Answer FileKeys::TextKey(QPDFObjGen object, std::string_view key) {
+  if (!Trusted()) return {};
+  const auto found = xref_.find(object);
+  if (found == xref_.end() || found->second.getType() != 1) return {};
+  const qpdf_offset_t offset = found->second.getOffset();
+  if (offset < 0) return {};
+  return TextKeyAt(bytes_, static_cast<std::size_t>(offset), object, key);
+}
+
+}  // namespace ombra::viewer
