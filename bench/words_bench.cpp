@@ -3,9 +3,14 @@
 // pages measured in the same run. Items: words.
 //
 //   BM_ViewerWords          a fresh document each iteration (opened and
-//                           closed untimed), every page's words read once
+//                           closed untimed; poppler's view of the file is
+//                           made at the first word, timed), every page's
+//                           words read once
 //   BM_PopplerWordListing   poppler-cpp's text boxes of the same pages, with
 //                           the document loaded each iteration
+//   BM_PdftotextWordListing pdftotext -bbox's work in-process: poppler's
+//                           core text output, the document loaded each
+//                           iteration
 //   BM_PdftotextProcess     `pdftotext -bbox` of the same pages as a process;
 //                           its time is the child's CPU time, start-up
 //                           included
@@ -92,6 +97,14 @@ void BM_PopplerWordListing(benchmark::State& state) {
   state.SetItemsProcessed(words);
 }
 
+void BM_PdftotextWordListing(benchmark::State& state) {
+  const Pages pages = PagesOf(state);
+  if (!Usable(state, pages)) return;
+  std::int64_t words = 0;
+  for (auto _ : state) words += bench::PdftotextWordListing(pages.path, pages.first, pages.count);
+  state.SetItemsProcessed(words);
+}
+
 void BM_PdftotextProcess(benchmark::State& state) {
   const Pages pages = PagesOf(state);
   if (!Usable(state, pages)) return;
@@ -123,8 +136,10 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_ViewerWords)->Apply(Sizes);
 BENCHMARK(BM_PopplerWordListing)->Apply(Sizes);
+BENCHMARK(BM_PdftotextWordListing)->Apply(Sizes);
 BENCHMARK(BM_PdftotextProcess)->Apply(Sizes)->UseManualTime();
 OMBRA_BENCH_RATIO(BM_ViewerWords, BM_PopplerWordListing);
+OMBRA_BENCH_RATIO(BM_ViewerWords, BM_PdftotextWordListing);
 OMBRA_BENCH_RATIO(BM_ViewerWords, BM_PdftotextProcess);
 
 }  // namespace

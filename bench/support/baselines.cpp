@@ -7,6 +7,11 @@
 #include <poppler-document.h>
 #include <poppler-page.h>
 
+#include <GlobalParams.h>
+#include <PDFDoc.h>
+#include <TextOutputDev.h>
+
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -57,6 +62,30 @@ std::int64_t PopplerWordListing(const std::string& path, int first, int count) {
   for (int p = first; p < last; ++p) {
     std::unique_ptr<poppler::page> page(doc->create_page(p));
     if (page) words += static_cast<std::int64_t>(page->text_list().size());
+  }
+  return words;
+}
+
+std::int64_t PdftotextWordListing(const std::string& path, int first, int count) {
+  // poppler's settings: the viewer or poppler-cpp may have made them (poppler-cpp
+  // drops its own with its last document).
+  if (!globalParams) globalParams = std::make_unique<GlobalParams>();
+  PDFDoc doc(std::make_unique<GooString>(path));
+  if (!doc.isOk()) throw std::runtime_error("poppler cannot open " + path);
+  TextOutputDev device(nullptr, false, 0, false, false);
+  const int pages = doc.getNumPages();
+  const int last = count < 0 ? pages : std::min(pages, first + count);
+  std::int64_t words = 0;
+  for (int p = first; p < last; ++p) {
+    doc.displayPage(&device, p + 1, 72, 72, 0, /*useMediaBox=*/true, /*crop=*/false, /*printing=*/false);
+    const std::unique_ptr<TextWordList> list = device.makeWordList();
+    for (int i = 0; i < list->getLength(); ++i) {
+      const TextWord* word = list->get(i);
+      double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+      word->getBBox(&xMin, &yMin, &xMax, &yMax);
+      const std::unique_ptr<GooString> text(word->getText());
+      if (text->getLength() > 0 && xMax >= xMin) ++words;
+    }
   }
   return words;
 }
