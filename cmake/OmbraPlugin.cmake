@@ -1,3 +1,20 @@
+# Code that goes into the deliverables (the plug-ins' own sources and the
+# static libraries of the frame they take in): each function and object in a
+# section of its own, so that the link keeps only what PlugInMain reaches.
+set(OMBRA_PLUGIN_CODE_OPTIONS -ffunction-sections -fdata-sections)
+
+# How a deliverable is linked, so that the host loads it with little work:
+# unused sections dropped; one read-only segment for code and constants
+# instead of three (fewer mappings, fewer page faults at load); an optimised
+# symbol hash table; relative relocations packed (DT_RELR); no needless
+# library dependencies.
+set(OMBRA_PLUGIN_LINK_OPTIONS
+  -Wl,--gc-sections
+  -Wl,-O1
+  -Wl,-z,noseparate-code
+  -Wl,-z,pack-relative-relocs
+  -Wl,--as-needed)
+
 # ombra_add_plugin(<name> SOURCES <files...> RESOURCES <script.rc> [FRAME_PARTS <libs...>])
 #
 # Builds build/plugins/<name>.api: a shared object that exports only
@@ -21,8 +38,10 @@ function(ombra_add_plugin name)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PRIVATE ${P_FRAME_PARTS} ombra_frame ombra_platform)
+  target_compile_options(${name} PRIVATE ${OMBRA_PLUGIN_CODE_OPTIONS})
   target_link_options(${name} PRIVATE
     -Wl,--version-script=${OMBRA_SOURCE_ROOT}/cmake/plugin.map
-    -Wl,--no-undefined)
+    -Wl,--no-undefined
+    ${OMBRA_PLUGIN_LINK_OPTIONS})
   set_property(GLOBAL APPEND PROPERTY OMBRA_PLUGINS ${name})
 endfunction()

@@ -22,6 +22,7 @@
 #include "frame/host/host_api.h"
 #include "frame/settings/setting_values.h"
 #include "frame/settings/settings_file.h"
+#include "platform/profile.h"
 
 namespace ombra::frame {
 
@@ -49,9 +50,11 @@ constexpr SettingKey<Record> TextKey(const char* name, SettingText Record::*fiel
 // default; an integer takes the leading decimal integer of its text (0 when
 // it is not a number, saturated to 32 bits); a text is cut to 255
 // characters. The fields are stored into the record once all keys are read.
+// The keys are read as one record: the settings file is looked at once.
 template <class Record>
 void ReadSettingsRecord(const char* section, std::span<const SettingKey<Record>> keys,
                         Record& record) {
+  const platform::ProfileReadScope oneLook;
   Record read = record;
   for (const SettingKey<Record>& key : keys) {
     const std::string value = ReadSettingValue(section, key.name);

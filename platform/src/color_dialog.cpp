@@ -32,8 +32,11 @@ END
 HINSTANCE ColorDialogModule() {
   const HINSTANCE self = platform::ThisModule();
   if (!platform::HasDialogTemplate(self, MAKEINTRESOURCE(kColorDialogTemplate))) {
-    const ResourceFile file{"color_dialog.rc", reinterpret_cast<const unsigned char*>(kColorDialogScript),
-                            std::strlen(kColorDialogScript)};
+    // (Static: the platform reads the bundle when the template is first
+    // asked for.)
+    static const ResourceFile file{"color_dialog.rc",
+                                   reinterpret_cast<const unsigned char*>(kColorDialogScript),
+                                   sizeof kColorDialogScript - 1};
     platform::RegisterModuleResources(self, ResourceBundle{&file, 1});
   }
   return self;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "internal.h"
+#include "text_case.h"
 
 namespace platform::internal {
 
@@ -16,16 +17,7 @@ namespace {
 
 constexpr int kDefaultEditLimit = 32767;
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
-bool StartsIgnoringCase(const std::string& text, const std::string& prefix) {
+bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && SameIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
@@ -189,11 +181,7 @@ int InsertItem(Window* window, int index, ListItem item, bool sorted) {
   auto& items = window->items;
   if (sorted) {
     auto at = std::find_if(items.begin(), items.end(), [&](const ListItem& existing) {
-      std::string a = existing.text;
-      std::string b = item.text;
-      std::transform(a.begin(), a.end(), a.begin(), [](unsigned char c) { return std::tolower(c); });
-      std::transform(b.begin(), b.end(), b.begin(), [](unsigned char c) { return std::tolower(c); });
-      return a > b;
+      return LowerCase(existing.text) > LowerCase(item.text);
     });
     index = static_cast<int>(at - items.begin());
   } else if (index < 0 || index > static_cast<int>(items.size())) {

@@ -74,7 +74,8 @@ TemplateRef FindDialogTemplate(HINSTANCE module, const rc::Key& key) {
   auto entry = Lasting().modules.find(module);
   if (entry == Lasting().modules.end()) return found;
   for (const auto& resources : entry->second.resources) {
-    if (const rc::DialogTemplate* dialog = resources->script.FindDialog(key)) {
+    const rc::Script* script = ParsedScript(*resources);
+    if (const rc::DialogTemplate* dialog = script != nullptr ? script->FindDialog(key) : nullptr) {
       found.holder = resources;
       found.dialog = dialog;
     }

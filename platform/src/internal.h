@@ -59,6 +59,10 @@ void DrawControlItem(HWND control, UINT type, int item, UINT action, UINT state,
 // Runs a delivery inside the host's guard (modeless.h).
 bool RunGuarded(const std::string& what, void (*call)(void*), void* context);
 
+// The registered bundle's script, parsed at the first call (resources.cpp);
+// null when it does not parse.
+const rc::Script* ParsedScript(ModuleResources& resources);
+
 // Dialogs (dialog_manager.cpp).
 struct TemplateRef {
   std::shared_ptr<const ModuleResources> holder;

@@ -105,7 +105,7 @@ void IndexSections(CachedProfile& entry) {
 // The parsed file of a path (platform/src/profile_cache.h): parsed again
 // only when it changed, so every reader sees every write at once. A missing
 // file is an empty profile. Null when the file exists and cannot be read.
-CachedProfile* ReadProfile(const std::string& path) {
+CachedProfile* CheckProfile(const std::string& path) {
   auto& cache = platform::internal::Live().profiles;
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) {
@@ -142,6 +142,19 @@ CachedProfile* ReadProfile(const std::string& path) {
   entry.stamp = stamp;
   entry.settled = SettledBy(stamp, readAt);
   return &entry;
+}
+
+// CheckProfile, once for each path within a ProfileReadScope.
+CachedProfile* ReadProfile(const std::string& path) {
+  auto& live = platform::internal::Live();
+  if (live.profileReadScopes == 0) return CheckProfile(path);
+  if (live.profilesSeenInScope.count(path) != 0) {
+    auto seen = live.profiles.find(path);
+    if (seen != live.profiles.end()) return &seen->second;
+  }
+  CachedProfile* entry = CheckProfile(path);
+  if (entry != nullptr) live.profilesSeenInScope.insert(path);
+  return entry;
 }
 
 // Why ReadProfile refused an existing file.
@@ -272,6 +285,18 @@ DWORD CopyList(const std::vector<std::string>& names, char* buffer, DWORD size) 
 
 }  // namespace
 
+namespace platform {
+
+ProfileReadScope::ProfileReadScope() { ++internal::Live().profileReadScopes; }
+
+ProfileReadScope::~ProfileReadScope() {
+  // (A reset of the platform's state within the scope has ended it.)
+  auto& live = internal::Live();
+  if (live.profileReadScopes > 0 && --live.profileReadScopes == 0) live.profilesSeenInScope.clear();
+}
+
+}  // namespace platform
+
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
                               char* buffer, DWORD size, const char* fileName) {
   if (buffer == nullptr || size == 0) return 0;
@@ -317,7 +342,9 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     return FALSE;
   }
   std::string path = platform::ProfilePath(fileName);
-  CachedProfile* entry = ReadProfile(path);
+  // A write starts from the file as it is now, whatever scope of reads is
+  // open.
+  CachedProfile* entry = CheckProfile(path);
   if (entry == nullptr) {
     return WriteFailed(path, ERROR_ACCESS_DENIED, "cannot read it: " + ReadFailure(path));
   }

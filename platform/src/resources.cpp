@@ -30,13 +30,65 @@ bool SystemBitmap(const rc::Key& key, images::BitmapImage* image) {
 }
 
 template <typename Find>
-auto FindInModule(HINSTANCE module, Find find) -> decltype(find(std::declval<const ModuleResources&>())) {
+auto FindInModule(HINSTANCE module, Find find) -> decltype(find(std::declval<ModuleResources&>())) {
   auto entry = Lasting().modules.find(module);
   if (entry == Lasting().modules.end()) return nullptr;
   for (const auto& resources : entry->second.resources) {
     if (auto found = find(*resources)) return found;
   }
   return nullptr;
+}
+
+const ResourceFile* BundleFile(const ResourceBundle& bundle, const std::string& name) {
+  for (std::size_t i = 0; i < bundle.fileCount; ++i) {
+    if (name == bundle.files[i].name) return &bundle.files[i];
+  }
+  return nullptr;
+}
+
+void ReportUnreadable(const ModuleResources& resources, const std::string& what) {
+  std::fprintf(stderr, "platform: resources of %s not registered: %s\n",
+               ModuleBaseName(resources.module).c_str(), what.c_str());
+}
+
+// The file of a bitmap, cursor or icon: from the bundle's list of them
+// when ombra-rc made one, otherwise from the script. Null when the module
+// has no such resource.
+const char* FileOfResource(ModuleResources& resources, ResourceKind kind, const rc::Key& key) {
+  const ResourceBundle& bundle = resources.bundle;
+  if (bundle.entries != nullptr) {
+    for (std::size_t i = 0; i < bundle.entryCount; ++i) {
+      const ResourceEntry& entry = bundle.entries[i];
+      const bool same = key.named ? entry.name != nullptr && key.name == entry.name
+                                  : entry.name == nullptr && entry.id == key.id;
+      if (entry.kind == kind && same && entry.file < bundle.fileCount) return bundle.files[entry.file].name;
+    }
+    return nullptr;
+  }
+  const rc::Script* script = ParsedScript(resources);
+  if (script == nullptr) return nullptr;
+  const rc::FileResource* found = kind == ResourceKind::kBitmap   ? script->FindBitmap(key)
+                                  : kind == ResourceKind::kCursor ? script->FindCursor(key)
+                                                                  : script->FindIcon(key);
+  return found != nullptr ? found->file.c_str() : nullptr;
+}
+
+// The image of a file, parsed at its first load and kept.
+template <class Image, class Parse>
+const Image* ImageOfFile(ModuleResources& resources, std::map<std::string, Image>& images,
+                         const char* kind, const char* file, Parse parse) {
+  if (file == nullptr) return nullptr;
+  auto known = images.find(file);
+  if (known != images.end()) return &known->second;
+  const ResourceFile* bytes = BundleFile(resources.bundle, file);
+  Image image;
+  std::string error;
+  if (bytes == nullptr ||
+      !parse(std::string(reinterpret_cast<const char*>(bytes->bytes), bytes->size), &image, &error)) {
+    ReportUnreadable(resources, std::string(kind) + " " + file + ": " + (error.empty() ? "missing" : error));
+    return nullptr;
+  }
+  return &images.emplace(file, std::move(image)).first->second;
 }
 
 HBITMAP NewBitmap(const images::BitmapImage& image, std::string name) {
@@ -51,6 +103,27 @@ HBITMAP NewBitmap(const images::BitmapImage& image, std::string name) {
 
 }  // namespace
 
+const rc::Script* ParsedScript(ModuleResources& resources) {
+  if (resources.script) return &*resources.script;
+  if (resources.scriptRefused) return nullptr;
+  const ResourceBundle& bundle = resources.bundle;
+  auto load = [&](const std::string& name, std::string* contents) {
+    const ResourceFile* file = BundleFile(bundle, name);
+    if (file == nullptr) return false;
+    contents->assign(reinterpret_cast<const char*>(file->bytes), file->size);
+    return true;
+  };
+  rc::Script script;
+  std::string error;
+  if (!rc::ParseScript(bundle.files[0].name, load, &script, &error)) {
+    ReportUnreadable(resources, error);
+    resources.scriptRefused = true;
+    return nullptr;
+  }
+  resources.script = std::move(script);
+  return &*resources.script;
+}
+
 }  // namespace platform::internal
 
 using namespace platform::internal;
@@ -61,57 +134,9 @@ namespace platform {
 
 bool RegisterModuleResources(HINSTANCE module, const ResourceBundle& bundle) {
   if (module == nullptr || bundle.files == nullptr || bundle.fileCount == 0) return false;
-  std::map<std::string, std::string> files;
-  for (std::size_t i = 0; i < bundle.fileCount; ++i) {
-    const ResourceFile& file = bundle.files[i];
-    files[file.name] = std::string(reinterpret_cast<const char*>(file.bytes), file.size);
-  }
   auto resources = std::make_shared<ModuleResources>();
-  std::string error;
-  auto load = [&](const std::string& name, std::string* contents) {
-    auto found = files.find(name);
-    if (found == files.end()) return false;
-    *contents = found->second;
-    return true;
-  };
-  if (!rc::ParseScript(bundle.files[0].name, load, &resources->script, &error)) {
-    std::fprintf(stderr, "platform: resources of %s not registered: %s\n",
-                 ModuleBaseName(module).c_str(), error.c_str());
-    return false;
-  }
-  for (const rc::FileResource& bitmap : resources->script.bitmaps) {
-    std::string bytes;
-    images::BitmapImage image;
-    if (!load(bitmap.file, &bytes) || !images::ParseBitmap(bytes, &image, &error)) {
-      std::fprintf(stderr, "platform: resources of %s not registered: bitmap %s: %s\n",
-                   ModuleBaseName(module).c_str(), bitmap.file.c_str(),
-                   error.empty() ? "missing" : error.c_str());
-      return false;
-    }
-    resources->bitmaps[bitmap.file] = std::move(image);
-  }
-  for (const rc::FileResource& cursor : resources->script.cursors) {
-    std::string bytes;
-    images::CursorImage image;
-    if (!load(cursor.file, &bytes) || !images::ParseCursor(bytes, &image, &error)) {
-      std::fprintf(stderr, "platform: resources of %s not registered: cursor %s: %s\n",
-                   ModuleBaseName(module).c_str(), cursor.file.c_str(),
-                   error.empty() ? "missing" : error.c_str());
-      return false;
-    }
-    resources->cursors[cursor.file] = std::move(image);
-  }
-  for (const rc::FileResource& icon : resources->script.icons) {
-    std::string bytes;
-    images::IconImage image;
-    if (!load(icon.file, &bytes) || !images::ParseIcon(bytes, &image, &error)) {
-      std::fprintf(stderr, "platform: resources of %s not registered: icon %s: %s\n",
-                   ModuleBaseName(module).c_str(), icon.file.c_str(),
-                   error.empty() ? "missing" : error.c_str());
-      return false;
-    }
-    resources->icons[icon.file] = std::move(image);
-  }
+  resources->module = module;
+  resources->bundle = bundle;
   Lasting().modules[module].resources.push_back(std::move(resources));
   return true;
 }
@@ -163,11 +188,9 @@ HBITMAP LoadBitmap(HINSTANCE module, const char* name) {
     SetError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
-  const images::BitmapImage* image = FindInModule(module, [&](const ModuleResources& resources) {
-    const rc::FileResource* bitmap = resources.script.FindBitmap(key);
-    if (bitmap == nullptr) return static_cast<const images::BitmapImage*>(nullptr);
-    auto file = resources.bitmaps.find(bitmap->file);
-    return file == resources.bitmaps.end() ? nullptr : &file->second;
+  const images::BitmapImage* image = FindInModule(module, [&](ModuleResources& resources) {
+    return ImageOfFile(resources, resources.bitmaps, "bitmap",
+                       FileOfResource(resources, platform::ResourceKind::kBitmap, key), images::ParseBitmap);
   });
   if (image == nullptr) {
     SetError(ERROR_RESOURCE_NAME_NOT_FOUND);
@@ -201,11 +224,9 @@ HCURSOR LoadCursor(HINSTANCE module, const char* name) {
     image.rows.assign(32, std::string(32, '.'));
     label = names[key.id - 32512];
   } else {
-    const images::CursorImage* found = FindInModule(module, [&](const ModuleResources& resources) {
-      const rc::FileResource* cursor = resources.script.FindCursor(key);
-      if (cursor == nullptr) return static_cast<const images::CursorImage*>(nullptr);
-      auto file = resources.cursors.find(cursor->file);
-      return file == resources.cursors.end() ? nullptr : &file->second;
+    const images::CursorImage* found = FindInModule(module, [&](ModuleResources& resources) {
+      return ImageOfFile(resources, resources.cursors, "cursor",
+                         FileOfResource(resources, platform::ResourceKind::kCursor, key), images::ParseCursor);
     });
     if (found == nullptr) {
       SetError(ERROR_RESOURCE_NAME_NOT_FOUND);
@@ -225,9 +246,11 @@ HCURSOR LoadCursor(HINSTANCE module, const char* name) {
 int LoadString(HINSTANCE module, UINT id, char* buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
   buffer[0] = '\0';
-  const std::string* text = FindInModule(module, [&](const ModuleResources& resources) {
-    auto found = resources.script.strings.find(id);
-    return found == resources.script.strings.end() ? nullptr : &found->second;
+  const std::string* text = FindInModule(module, [&](ModuleResources& resources) -> const std::string* {
+    const rc::Script* script = ParsedScript(resources);
+    if (script == nullptr) return nullptr;
+    auto found = script->strings.find(id);
+    return found == script->strings.end() ? nullptr : &found->second;
   });
   if (text == nullptr) {
     SetError(ERROR_RESOURCE_NAME_NOT_FOUND);

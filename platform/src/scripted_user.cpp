@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "internal.h"
+#include "text_case.h"
 #include "platform/app.h"
 #include "platform/gdi.h"
 #include "platform/whole_numbers.h"
@@ -395,8 +396,7 @@ int ParseButtonName(std::string_view name) {
     int id;
   } names[] = {{"ok", IDOK}, {"cancel", IDCANCEL}, {"abort", IDABORT}, {"retry", IDRETRY},
                {"ignore", IDIGNORE}, {"yes", IDYES}, {"no", IDNO}, {"close", IDCLOSE}};
-  std::string lower(name);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string lower = internal::LowerCase(std::string(name));
   for (const auto& entry : names) {
     if (lower == entry.name) return entry.id;
   }
@@ -569,8 +569,7 @@ bool ParseDialogSteps(std::string_view text, std::vector<DialogStep>* steps, std
       *error = "a step starts with a command, not a text";
       return false;
     }
-    std::string command = words[i].text;
-    for (char& c : command) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string command = internal::LowerCase(words[i].text);
     ++i;
     std::vector<StepWord> args;
     while (i < words.size() && !words[i].separator) args.push_back(words[i++]);

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/profile.h"
 #include "profile_cache.h"
 #include "platform/scripted_user.h"
+#include "platform/resources.h"
 #include "platform/types.h"
 #include "platform/window.h"
 #include "platform/wnd.h"
@@ -191,17 +193,21 @@ struct ScriptedUserState {
 // Modules
 // ---------------------------------------------------------------------------
 
+// One registered bundle (resources.cpp): read at the first need, not at
+// registration, since every module registers its bundle when it is loaded.
 struct ModuleResources {
-  rc::Script script;
-  std::map<std::string, images::BitmapImage> bitmaps;  // by file name
+  HINSTANCE module = nullptr;
+  ResourceBundle bundle;               // the module's constants
+  std::optional<rc::Script> script;    // parsed at the first need
+  bool scriptRefused = false;          // it did not parse (reported once)
+  std::map<std::string, images::BitmapImage> bitmaps;  // by file name, as loaded
   std::map<std::string, images::CursorImage> cursors;
-  std::map<std::string, images::IconImage> icons;
 };
 
 struct ModuleEntry {
   CWinApp* app = nullptr;
   bool attached = false;
-  std::vector<std::shared_ptr<const ModuleResources>> resources;
+  std::vector<std::shared_ptr<ModuleResources>> resources;
 };
 
 // ---------------------------------------------------------------------------
@@ -240,6 +246,10 @@ struct LiveState {
   std::map<HWND, std::vector<RecordedDrawing>> drawing;
   std::uint64_t drawingSerial = 0;
   std::map<std::string, CachedProfile> profiles;  // by path (profile.cpp)
+  // Open ProfileReadScopes, and the paths looked at since the outermost
+  // one began.
+  int profileReadScopes = 0;
+  std::set<std::string> profilesSeenInScope;
 };
 
 // What belongs to loaded modules and the host's configuration.

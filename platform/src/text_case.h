@@ -1,5 +1,6 @@
-// Names compared without regard to case, as resource scripts and profile
-// files compare keywords, sections and keys (the C locale's letters).
+// Texts compared without regard to case (the C locale's letters): keywords,
+// sections and keys of resource scripts and profile files, the items of
+// list and combo boxes, the scripted user's step words and button names.
 #pragma once
 
 #include <cctype>

@@ -146,11 +146,35 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < files.size(); ++i) {
     out << "    {" << CString(files[i].name) << ", kFile" << i << ", " << files[i].bytes.size() << "},\n";
   }
-  out << "};\n\n"
+  out << "};\n\n";
+  // The bitmaps, cursors and icons with their files, so that the module's
+  // loads find them without parsing the script (an empty entry ends the
+  // list, which is never empty then).
+  auto fileIndex = [&](const std::string& name) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (files[i].name == name) return i;
+    }
+    return files.size();  // not reached: every named file was read above
+  };
+  std::size_t entryCount = 0;
+  out << "const platform::ResourceEntry kEntries[] = {\n";
+  auto entries = [&](const std::vector<platform::rc::FileResource>& list, const char* kind) {
+    for (const auto& resource : list) {
+      out << "    {platform::ResourceKind::" << kind << ", " << (resource.key.named ? 0 : resource.key.id) << ", "
+          << (resource.key.named ? CString(resource.key.name) : std::string("nullptr")) << ", "
+          << fileIndex(resource.file) << "},\n";
+      ++entryCount;
+    }
+  };
+  entries(script.bitmaps, "kBitmap");
+  entries(script.cursors, "kCursor");
+  entries(script.icons, "kIcon");
+  out << "    {},\n};\n\n"
       << "struct ModuleResources {\n"
       << "  ModuleResources() {\n"
-      << "    platform::RegisterModuleResources(platform::ThisModule(),\n"
-      << "                                      platform::ResourceBundle{kFiles, " << files.size() << "});\n"
+      << "    platform::RegisterModuleResources(\n"
+      << "        platform::ThisModule(),\n"
+      << "        platform::ResourceBundle{kFiles, " << files.size() << ", kEntries, " << entryCount << "});\n"
       << "  }\n"
       << "  ~ModuleResources() { platform::UnregisterModuleResources(platform::ThisModule()); }\n"
       << "};\n\n"

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/annotation_list/list_test_support.h"
+#include "tests/support/files_and_programs.h"
 
 namespace ombra::test {
 namespace {
@@ -17,13 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 class ListExportTest : public ListTest {};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST_F(ListExportTest, WritesTheHeadingAndOneLinePerRow) {
   Load();
@@ -33,7 +26,7 @@ TEST_F(ListExportTest, WritesTheHeadingAndOneLinePerRow) {
   EXPECT_NE(out.find("file dialog \"Save As\" name \"sample\" extension \"txt\" filter \"Text Files (*.txt)|*.txt||\""),
             std::string::npos)
       << out;
-  EXPECT_EQ(ReadFile(PathOf("list.txt")),
+  EXPECT_EQ(ReadFileBytes(PathOf("list.txt")),
             "PDF Document:  sample.pdf\r\n"
             "Date exported:  09/17/97, 05:30:05 PM\r\n"
             "Query:  All Types, All Pages, All Info, All Dates\r\n"
@@ -90,7 +83,7 @@ TEST_F(ListExportTest, AnEmptyListWritesAnEmptyFileUnderTheDefaultNameUntitled) 
                               PathOf("old.txt") + "\nmessagebox-answer Yes\n"
                               "window \"Glint Window 1.2\" press 1017\n");
   EXPECT_NE(out.find("name \"Untitled\""), std::string::npos) << out;
-  EXPECT_EQ(ReadFile(PathOf("old.txt")), "");
+  EXPECT_EQ(ReadFileBytes(PathOf("old.txt")), "");
   EXPECT_EQ(Count(out, "failure"), 0) << out;
 }
 

@@ -244,6 +244,35 @@ TEST_F(ProfileTest, AWriteThatChangesNoByteLeavesTheFileAlone) {
   }
 }
 
+// Within a scope of reads a file is looked at once: another program's
+// change is seen after the scope; this process's own writes at once.
+TEST_F(ProfileTest, AScopeOfReadsLooksAtTheFileOnce) {
+  WriteFile("test.ini", "[A]\nk=1\nj=1\n");
+  {
+    const platform::ProfileReadScope outer;
+    EXPECT_EQ(Read("A", "k"), "1");
+    WriteFile("test.ini", "[A]\nk=22\nj=22\n");
+    {
+      const platform::ProfileReadScope inner;
+      EXPECT_EQ(Read("A", "j"), "1") << "seen at the scope's first read";
+    }
+    EXPECT_EQ(Read("A", "k"), "1") << "the outer scope still holds";
+    EXPECT_TRUE(WritePrivateProfileString("A", "k", "3", "test.ini"));
+    EXPECT_EQ(ReadFile("test.ini"), "[A]\nk=3\nj=22\n") << "a write starts from the file as it is";
+    EXPECT_EQ(Read("A", "k"), "3");
+    EXPECT_EQ(Read("A", "j"), "22");
+  }
+  WriteFile("test.ini", "[A]\nk=4\n");
+  EXPECT_EQ(Read("A", "k"), "4");
+  {
+    const platform::ProfileReadScope again;
+    EXPECT_EQ(Read("A", "k"), "4");
+    std::filesystem::remove(PathOf("test.ini"));
+    EXPECT_EQ(Read("A", "k"), "4");
+  }
+  EXPECT_EQ(Read("A", "k"), "(default)");
+}
+
 // Two names of one file (a link and the file) see each other's writes.
 TEST_F(ProfileTest, ALinkAndItsFileSeeEachOthersWrites) {
   WriteFile("real.ini", "[A]\nk=1\n");

@@ -101,11 +101,25 @@ TEST_F(ResourceCompilerTest, BadScriptFailsWithFileAndLine) {
   }
 }
 
+// The registration carries the script's files and the list of its bitmaps,
+// cursors and icons with their keys (names in upper case) and files.
 TEST_F(ResourceCompilerTest, GoodScriptBecomesARegistration) {
   std::string errors;
-  EXPECT_EQ(Compile("STRINGTABLE\nBEGIN\n  1 \"a\"\nEND\n", &errors), 0) << errors;
+  WriteFile("pin.cur", "ombra-cursor\nsize 1 1\nhotspot 0 0\nX\n");
+  EXPECT_EQ(Compile("STRINGTABLE\nBEGIN\n  1 \"a\"\nEND\n7 CURSOR \"pin.cur\"\nPin CURSOR \"pin.cur\"\n", &errors),
+            0)
+      << errors;
   std::string out = ReadFile("out.cpp");
-  EXPECT_NE(out.find("platform::RegisterModuleResources(platform::ThisModule()"), std::string::npos);
+  EXPECT_NE(out.find("platform::RegisterModuleResources(\n        platform::ThisModule(),"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("{\"t.rc\", kFile0, "), std::string::npos) << out;
+  EXPECT_NE(out.find("{\"pin.cur\", kFile1, "), std::string::npos) << out;
+  EXPECT_NE(out.find("{platform::ResourceKind::kCursor, 7, nullptr, 1},\n"
+                     "    {platform::ResourceKind::kCursor, 0, \"PIN\", 1},\n"
+                     "    {},\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("platform::ResourceBundle{kFiles, 2, kEntries, 2}"), std::string::npos) << out;
   EXPECT_NE(out.find("namespace {"), std::string::npos);
 }
 

@@ -82,6 +82,50 @@ TEST_F(ResourcesTest, CursorsOfBothFormats) {
   EXPECT_NE(LoadCursor(nullptr, IDC_ARROW), nullptr);
 }
 
+// A registration reads nothing: a cursor is found through the bundle's list
+// of file resources and read at its first load, and the script is parsed
+// (and its fault reported, once) only when a string or a dialog is asked
+// for.
+TEST_F(ResourcesTest, ABundleIsReadWhenItsResourcesAreFirstAskedFor) {
+  static const char kScript[] = "5 CURSOR \"pin.cur\"\n1 DIALOG 0, 0, 10\n";
+  static const char kCursor[] = "ombra-cursor\nsize 3 2\nhotspot 1 0\n.X.\nXXX\n";
+  static const char kNotACursor[] = "not a cursor";
+  const platform::ResourceFile files[] = {
+      {"broken.rc", reinterpret_cast<const unsigned char*>(kScript), sizeof kScript - 1},
+      {"pin.cur", reinterpret_cast<const unsigned char*>(kCursor), sizeof kCursor - 1},
+      {"bad.cur", reinterpret_cast<const unsigned char*>(kNotACursor), sizeof kNotACursor - 1},
+  };
+  const platform::ResourceEntry entries[] = {
+      {platform::ResourceKind::kCursor, 5, nullptr, 1},
+      {platform::ResourceKind::kCursor, 0, "BAD", 2},
+  };
+  static const int kAnchor = 0;  // an address of this program stands for a module
+  const HINSTANCE module = reinterpret_cast<HINSTANCE>(const_cast<int*>(&kAnchor));
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(platform::RegisterModuleResources(module, platform::ResourceBundle{files, 3, entries, 2}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing is read at registration";
+
+  testing::internal::CaptureStderr();
+  platform::CursorInfo info;
+  EXPECT_TRUE(platform::GetCursorInfo(LoadCursor(module, MAKEINTRESOURCE(5)), &info));
+  EXPECT_EQ(info.width, 3);
+  EXPECT_EQ(info.hotspotX, 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the script was not needed";
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadCursor(module, "bad"), nullptr);
+  char buffer[8];
+  EXPECT_EQ(LoadString(module, 1, buffer, sizeof buffer), 0);
+  EXPECT_FALSE(platform::HasDialogTemplate(module, MAKEINTRESOURCE(1)));
+  const std::string reported = testing::internal::GetCapturedStderr();
+  platform::UnregisterModuleResources(module);
+  EXPECT_NE(reported.find("cursor bad.cur: not a cursor file"), std::string::npos) << reported;
+  const std::string fault = "broken.rc:2: expected ','";
+  const std::size_t first = reported.find(fault);
+  EXPECT_NE(first, std::string::npos) << reported;
+  EXPECT_EQ(reported.find(fault, first + 1), std::string::npos) << "reported once: " << reported;
+}
+
 TEST_F(ResourcesTest, BitmapButtonLoadsImagesNamedAfterItsText) {
   BOOL arrowLoaded = TRUE;
   RECT logo{};

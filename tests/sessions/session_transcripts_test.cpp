@@ -17,24 +17,16 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/files_and_programs.h"
 #include "tests/support/viewer_test.h"
 
 namespace ombra::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   if (from.empty()) return;
@@ -50,16 +42,10 @@ std::string Today() {
   return text;
 }
 
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = pclose(pipe);
-    out += "(exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")\n";
-  }
-  return out;
+// The command's output and its exit status.
+std::string Transcript(const std::string& command) {
+  const CommandRun run = RunCommand(command);
+  return run.out + "(exit " + std::to_string(run.status) + ")\n";
 }
 
 class SessionTranscriptTest : public ::testing::TestWithParam<std::string> {};
@@ -73,7 +59,7 @@ TEST_P(SessionTranscriptTest, PrintsTheExpectedTranscript) {
   fs::create_directories(work / "settings");
   fs::copy_file(std::string(OMBRA_BUILD_DIR) + "/examples/sample.pdf", work / "work.pdf");
 
-  std::string script = ReadAll(folder / (name + ".session"));
+  std::string script = ReadFileBytes(folder / (name + ".session"));
   ReplaceAll(script, "$BUILD", OMBRA_BUILD_DIR);
   ReplaceAll(script, "$MANUAL", OMBRA_BZIP2_MANUAL);
   ReplaceAll(script, "$WORK", work.string());
@@ -82,11 +68,11 @@ TEST_P(SessionTranscriptTest, PrintsTheExpectedTranscript) {
   }
   std::string options;
   if (fs::exists(folder / (name + ".args"))) {
-    options = ReadAll(folder / (name + ".args"));
+    options = ReadFileBytes(folder / (name + ".args"));
     options.erase(options.find_last_not_of(" \r\n") + 1);
     options += " ";
   }
-  std::string out = RunCommand(std::string(OMBRA_BUILD_DIR) + "/bin/ombra-viewer --plugins " + PlugInFolder() +
+  std::string out = Transcript(std::string(OMBRA_BUILD_DIR) + "/bin/ombra-viewer --plugins " + PlugInFolder() +
                         " --settings-dir " + (work / "settings").string() + " --fresh-settings " + options +
                         (work / "script.session").string() + " 2>&1");
   fs::remove_all(work);
@@ -98,7 +84,7 @@ TEST_P(SessionTranscriptTest, PrintsTheExpectedTranscript) {
   if (std::getenv("OMBRA_UPDATE_TRANSCRIPTS") != nullptr) {
     std::ofstream(folder / (name + ".expected"), std::ios::binary) << out;
   }
-  EXPECT_EQ(out, ReadAll(folder / (name + ".expected")));
+  EXPECT_EQ(out, ReadFileBytes(folder / (name + ".expected")));
 }
 
 std::vector<std::string> SessionNames() {

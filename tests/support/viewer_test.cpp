@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/setup.h"
+#include "tests/support/files_and_programs.h"
 #include "viewer/core/host_memory.h"
 #include "viewer/core/paths.h"
 #include "viewer/core/viewer_state.h"
@@ -147,13 +148,7 @@ std::vector<std::string> ShownTexts() {
 
 std::string SettingsFilePath() { return viewer::SettingsFilePath(); }
 
-std::string ReadSettingsFile() {
-  std::ifstream in(SettingsFilePath(), std::ios::binary);
-  if (!in) return "";
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadSettingsFile() { return ReadFileBytes(SettingsFilePath()); }
 
 void WriteSettingsFile(const std::string& text) {
   const fs::path path = SettingsFilePath();

@@ -3,11 +3,10 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/files_and_programs.h"
 #include "tests/support/viewer_test.h"
 #include "viewer/core/core_state.h"
 #include "viewer/core/plugin_loader.h"
@@ -52,17 +51,10 @@ TEST(Tour, RunsCleanlyAndShowsWhatItPromises) {
                               test::PlugInFolder() + " --settings-dir " + settings.string() +
                               " --fresh-settings --open " + OMBRA_BUILD_DIR +
                               "/examples/sample.pdf " + OMBRA_SOURCE_DIR + "/examples/tour.session 2>&1";
-  std::string out;
-  int status = -1;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int raw = pclose(pipe);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
+  const test::CommandRun run = test::RunCommand(command);
+  const std::string& out = run.out;
   fs::remove_all(settings);
-  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(run.status, 0) << out;
   for (const char* expected : {
            "11 wirelamp32.api loaded name=VELK_wirelamp",
            "  [4] \"Ombra Prefs\" name=Ombra Prefs > \"Ombra Prefs\" name=VELK:OmbraPrefsMenu\n",

@@ -3,7 +3,6 @@
 // and ombra-viewer run end to end.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +10,7 @@
 
 #include "tests/fixtures/raw_pdf.h"
 #include "platform/message_box.h"
+#include "tests/support/files_and_programs.h"
 #include "tests/support/viewer_test.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/session/commands.h"
@@ -168,6 +168,32 @@ TEST_F(SessionTest, HostSettingsChangeMidScript) {
   }
 }
 
+// A bad value names the setting, or the command of the setting's own name.
+TEST_F(SessionTest, BadHostSettingValuesNameTheSetting) {
+  const struct {
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {"host dpi 9", "host setting dpi: \"9\" is out of range (48 to 480)"},
+      {"host table Foo=1", "host setting table: \"Foo\" is not a table name"},
+      {"host table Core=", "host setting table: \"Core=\" names no version"},
+      {"host screen 800", "host setting screen: \"800\" is not WIDTHxHEIGHT"},
+      {"host clock noon", "host setting clock: \"noon\" is not a local time \"YYYY-MM-DD hh:mm:ss\" or system"},
+      {"host fail X=1", "host setting fail: \"X=1\" names no host operation (Table.Name)"},
+      {"host prefs-item maybe", "host setting prefs-item: \"maybe\" is not 0 or 1"},
+      {"host property =x", "host setting property: \"=x\" is not KEY=TEXT"},
+      {"host modifiers x", "host setting modifiers: \"x\" is not a whole number"},
+      {"modifiers x", "modifiers: \"x\" is not a whole number"},
+      {"alert-answer 0", "alert-answer: \"0\" is out of range (1 to 3)"},
+      {"host frobs 1", "unknown host setting \"frobs\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const test::SessionRun run = test::RunSession(std::string(c.line) + "\n");
+    EXPECT_EQ(run.err, std::string("test.session:1: ") + c.error + "\n");
+  }
+}
+
 TEST_F(SessionTest, ShowMenusAndToolbarPrintTheTrees) {
   const test::SessionRun run = test::RunSession("show menus\nshow toolbar\n");
   EXPECT_EQ(run.status, 0) << run.err;
@@ -177,10 +203,7 @@ TEST_F(SessionTest, ShowMenusAndToolbarPrintTheTrees) {
 }
 
 // ombra-viewer as a program: options, the script from a file, the exit status.
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-};
+using ProgramRun = test::CommandRun;
 
 // `prepare` may put things into the settings folder before the run.
 ProgramRun RunViewer(const std::string& arguments, const std::string& script,
@@ -197,14 +220,7 @@ ProgramRun RunViewer(const std::string& arguments, const std::string& script,
   const std::string command = std::string(OMBRA_BUILD_DIR) + "/bin/ombra-viewer --settings-dir " +
                               (dir / "settings").string() + " " + arguments + " " +
                               scriptPath.string() + " 2>&1";
-  ProgramRun run;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  const ProgramRun run = test::RunCommand(command);
   fs::remove_all(dir);
   return run;
 }

@@ -9,10 +9,10 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/fixtures/damaged_pdfs.h"
+#include "tests/support/files_and_programs.h"
 #include "tests/viewer_doc/doc_test.h"
 
 namespace ombra::fixtures {
@@ -28,13 +28,6 @@ namespace fs = std::filesystem;
 // Far beyond what one file takes, even in the sanitizer build on a busy
 // machine: only a hang reaches it.
 constexpr int kHangSeconds = 120;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
@@ -60,7 +53,7 @@ TEST_P(DamagedFileTest, OpensAndSavesACleanCopyOrIsRefusedClearly) {
   for (const char* report : {"Sanitizer", "runtime error:"}) {
     EXPECT_EQ(out.find(report), std::string::npos) << out;
   }
-  EXPECT_EQ(ReadAll(input), file.bytes) << "the input changed";
+  EXPECT_EQ(ReadFileBytes(input), file.bytes) << "the input changed";
 
   if (out.find("opened " + file.name) == std::string::npos) {
     EXPECT_NE(out.find("run.session:1: cannot open \"" + input.string() + "\": "), std::string::npos) << out;

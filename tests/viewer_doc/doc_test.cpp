@@ -1,11 +1,10 @@
 #include "tests/viewer_doc/doc_test.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 
+#include "tests/support/files_and_programs.h"
 #include "viewer/core/plugin_loader.h"
 #include "viewer/core/tables.h"
 #include "viewer/doc/documents.h"
@@ -108,14 +107,9 @@ FixedRect Rect(double left, double top, double right, double bottom) {
 }
 
 int RunTool(const std::string& command, std::string* output) {
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return -1;
-  std::string text;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-  const int status = pclose(pipe);
-  if (output != nullptr) *output = text;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const CommandRun run = RunCommand(command + " 2>&1");
+  if (output != nullptr) *output = run.out;
+  return run.status;
 }
 
 }  // namespace ombra::test

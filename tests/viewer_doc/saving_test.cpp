@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
+#include "tests/support/files_and_programs.h"
 #include "tests/viewer_doc/doc_test.h"
 #include "viewer/core/host_error.h"
 #include "viewer/doc/documents.h"
@@ -18,13 +18,6 @@ namespace ombra::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 class SavingTest : public DocTest {
  protected:
@@ -93,13 +86,13 @@ TEST_F(SavingTest, AFailedSaveLeavesTheTargetUntouchedAndSaysWhy) {
     }
   }
   if (geteuid() != 0) {
-    EXPECT_EQ(ReadFile(PathOf("locked/existing.pdf")), "old contents");
+    EXPECT_EQ(ReadFileBytes(PathOf("locked/existing.pdf")), "old contents");
     ::chmod(PathOf("locked").c_str(), 0755);
   }
-  EXPECT_EQ(ReadFile(PathOf("existing.pdf")), "old contents");
+  EXPECT_EQ(ReadFileBytes(PathOf("existing.pdf")), "old contents");
   // A save that works replaces the file.
   viewer::SaveDocument(doc, PathOf("existing.pdf"));
-  EXPECT_NE(ReadFile(PathOf("existing.pdf")), "old contents");
+  EXPECT_NE(ReadFileBytes(PathOf("existing.pdf")), "old contents");
   for (const std::string& name : FolderEntries()) EXPECT_EQ(name.find(".ombra-"), std::string::npos) << name;
 }
 
@@ -112,7 +105,7 @@ TEST_F(SavingTest, ALinkIsFollowedAndWhatIsNotARegularFileIsRefused) {
   fs::create_symlink("real.pdf", PathOf("link.pdf"));
   viewer::SaveDocument(doc, PathOf("link.pdf"));
   EXPECT_TRUE(fs::is_symlink(PathOf("link.pdf")));
-  EXPECT_EQ(ReadFile(PathOf("real.pdf")).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(ReadFileBytes(PathOf("real.pdf")).rfind("%PDF-", 0), 0u);
   EXPECT_EQ(fs::status(PathOf("real.pdf")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
@@ -151,7 +144,7 @@ TEST_F(SavingTest, SavingOverTheOpenInputKeepsTheDocumentUsable) {
 
 TEST_F(SavingTest, ADocumentOpenedReadOnlyIsNotSavedOverItsFile) {
   const std::string path = Write(fixtures::ManyPages(1), "ro.pdf");
-  const std::string original = ReadFile(path);
+  const std::string original = ReadFileBytes(path);
   const Doc doc = viewer::ModelOf(viewer::OpenDocument(path, {.readOnly = true}));
   try {
     viewer::SaveDocument(doc, path);
@@ -159,7 +152,7 @@ TEST_F(SavingTest, ADocumentOpenedReadOnlyIsNotSavedOverItsFile) {
   } catch (const viewer::HostError& e) {
     EXPECT_EQ(e.code(), viewer::kErrReadOnly);
   }
-  EXPECT_EQ(ReadFile(path), original);
+  EXPECT_EQ(ReadFileBytes(path), original);
   viewer::SaveDocument(doc, PathOf("copy.pdf"));  // a copy elsewhere is fine
 }
 

@@ -59,44 +59,55 @@ UInt32 HostVersion() { return Core().settings.hostVersion; }
 
 namespace {
 
-[[noreturn]] void Bad(const std::string& name, const std::string& value, const std::string& why) {
-  throw std::invalid_argument("host setting " + name + ": \"" + value + "\" " + why);
+// A bad value of a setting, said without the setting's name (ApplyHostSetting
+// puts the name in front).
+class BadValue : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+[[noreturn]] void Bad(const std::string& value, const std::string& why) {
+  throw BadValue("\"" + value + "\" " + why);
 }
 
 // Decimal or 0x-hexadecimal, within [low, high] (platform/whole_numbers.h).
-long long ParseNumber(const std::string& name, const std::string& text, long long low,
-                      long long high) {
+long long ParseNumber(const std::string& text, long long low, long long high) {
   const platform::WholeNumber number = platform::ParseWholeNumber(text, low, high);
-  if (!number.ok) throw std::invalid_argument("host setting " + name + ": " + number.error);
+  if (!number.ok) throw BadValue(number.error);
   return number.value;
 }
 
-bool ParseFlag(const std::string& name, const std::string& text) {
+Int32 ParseInt32(const std::string& text) {
+  return static_cast<Int32>(
+      ParseNumber(text, std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max()));
+}
+
+bool ParseFlag(const std::string& text) {
   if (text == "1" || text == "yes" || text == "on") return true;
   if (text == "0" || text == "no" || text == "off") return false;
-  Bad(name, text, "is not 0 or 1");
+  Bad(text, "is not 0 or 1");
 }
 
 // A text the plug-ins read (a host property, the printer): the setting is
 // UTF-8, the plug-ins' texts Windows-1252 (viewer/doc/text_encoding.h).
-std::string PlugInText(const std::string& name, const std::string& text) {
+std::string PlugInText(const std::string& text) {
   std::string why;
   std::optional<std::string> converted = Utf8To1252Exact(text, &why);
-  if (!converted) throw std::invalid_argument("host setting " + name + ": " + why);
+  if (!converted) throw BadValue(why);
   return std::move(*converted);
 }
 
-std::optional<std::string> ParseOptionalText(const std::string& name, const std::string& text) {
+std::optional<std::string> ParseOptionalText(const std::string& text) {
   if (text == "none") return std::nullopt;
-  return PlugInText(name, text);
+  return PlugInText(text);
 }
 
-TableId ParseTableName(const std::string& name, const std::string& text) {
+TableId ParseTableName(const std::string& text) {
 #define OMBRA_TABLE_MATCH(TName, Text, Ops) \
   if (text == Text) return TableId::TName;
   OMBRA_HOST_TABLES(OMBRA_TABLE_MATCH)
 #undef OMBRA_TABLE_MATCH
-  Bad(name, text, "is not a table name");
+  Bad(text, "is not a table name");
 }
 
 const char* TableName(TableId id) {
@@ -111,127 +122,144 @@ const char* TableName(TableId id) {
   }
 }
 
+void ApplyProperty(const std::string& value) {
+  const auto eq = value.find('=');
+  if (eq == std::string::npos || eq == 0) Bad(value, "is not KEY=TEXT");
+  const std::string text = PlugInText(value.substr(eq + 1));
+  SetHostProperty(PlugInText(value.substr(0, eq)), text.empty() ? std::nullopt : std::optional(text));
+}
+
+void ApplyViewerVersion(const std::string& value) {
+  const auto dot = value.find('.');
+  const std::string major = value.substr(0, dot);
+  const std::string minor = dot == std::string::npos ? "0" : value.substr(dot + 1);
+  SetViewerVersion(static_cast<Int16>(ParseNumber(major, 0, 32767)),
+                   static_cast<Int16>(ParseNumber(minor, 0, 32767)));
+}
+
+void ApplyTable(const std::string& value) {
+  const auto eq = value.find('=');
+  if (eq == std::string::npos) Bad(value, "is not NAME=VERSIONS");
+  const TableId table = ParseTableName(value.substr(0, eq));
+  std::vector<UInt32> versions;
+  const std::string list = value.substr(eq + 1);
+  if (list != "none") {
+    std::istringstream in(list);
+    std::string item;
+    while (std::getline(in, item, ',')) versions.push_back(static_cast<UInt32>(ParseNumber(item, 0, 0xFFFFFFFFll)));
+    if (versions.empty()) Bad(value, "names no version");
+  }
+  SetTableVersions(table, std::move(versions));
+}
+
+void ApplyClock(const std::string& value) {
+  if (value == "system") {
+    platform::SetClock(std::nullopt);
+    return;
+  }
+  const std::optional<std::time_t> when = platform::ParseLocalTime(value);
+  if (!when) Bad(value, "is not a local time \"YYYY-MM-DD hh:mm:ss\" or system");
+  platform::SetClock(*when);
+}
+
+void ApplyScreen(const std::string& value) {
+  const auto x = value.find('x');
+  if (x == std::string::npos) Bad(value, "is not WIDTHxHEIGHT");
+  platform::SetScreenSize(static_cast<int>(ParseNumber(value.substr(0, x), 200, 20000)),
+                          static_cast<int>(ParseNumber(value.substr(x + 1), 200, 20000)));
+}
+
+void ApplyPrinter(const std::string& value) {
+  const std::optional<std::string> device = ParseOptionalText(value);
+  if (!WriteProfileString("windows", "device", device ? device->c_str() : nullptr)) {
+    Bad(value, "cannot be written to the system profile win.ini");
+  }
+}
+
+void ApplyFail(const std::string& value) {
+  const auto eq = value.find('=');
+  if (eq == std::string::npos) Bad(value, "is not OPERATION=N or OPERATION=none");
+  const auto operation = FindOperation(value.substr(0, eq));
+  if (!operation) Bad(value, "names no host operation (Table.Name)");
+  const std::string count = value.substr(eq + 1);
+  InjectHostFailure(*operation, count == "none" ? 0 : static_cast<Int32>(ParseNumber(count, 1, 1000000000)));
+}
+
+// Every host setting: its name, its value's form, what it is, and how a
+// value is applied (a bad one throws BadValue).
+struct HostSetting {
+  HostSettingInfo info;
+  void (*apply)(const std::string& value);
+};
+
+const HostSetting kHostSettings[] = {
+    {{"product", "TEXT|none", "the host property \"Product\" (default Exchange)"},
+     [](const std::string& v) { SetHostProperty("Product", ParseOptionalText(v)); }},
+    {{"can-edit", "TEXT|none", "the host property \"CanEdit\" (default 1)"},
+     [](const std::string& v) { SetHostProperty("CanEdit", ParseOptionalText(v)); }},
+    {{"property", "KEY=TEXT|KEY=", "any host property; an empty text removes it"}, ApplyProperty},
+    {{"viewer-version", "MAJOR.MINOR", "AcroView.GetViewerVersion (default 3.0)"}, ApplyViewerVersion},
+    {{"table", "NAME=V[,V...]|NAME=none", "the versions a table is offered at"}, ApplyTable},
+    {{"host-version", "V", "the host version given to PlugInMain (default 0x20000)"},
+     [](const std::string& v) { SetHostVersion(static_cast<UInt32>(ParseNumber(v, 0, 0xFFFFFFFFll))); }},
+    {{"toolbar-room", "N", "free toolbar slots from now on (default 16)"},
+     [](const std::string& v) { SetToolbarRoom(static_cast<Int32>(ParseNumber(v, 0, 1000))); }},
+    {{"alert-answer", "N", "the answer of the next host alert (default 1)"},
+     [](const std::string& v) { QueueAlertAnswer(static_cast<Int32>(ParseNumber(v, 1, 3))); }},
+    {{"modifiers", "N", "the modifier-key value (default 0)"},
+     [](const std::string& v) { SetModifierKeys(ParseInt32(v)); }},
+    {{"extensions-menu", "0|1", "whether the host has its \"Extensions\" menu"},
+     [](const std::string& v) { SetHostMenuPresent(HostMenuPart::kExtensionsMenu, ParseFlag(v)); }},
+    {{"prefs-item", "0|1", "whether the \"Edit\" menu has its \"Prefs\" item"},
+     [](const std::string& v) { SetHostMenuPresent(HostMenuPart::kPrefsItem, ParseFlag(v)); }},
+    {{"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
+     [](const std::string& v) { SetHostMenuPresent(HostMenuPart::kToolsMenu, ParseFlag(v)); }},
+    {{"clock", "\"YYYY-MM-DD hh:mm:ss\"|system", "the local time the plug-ins read (default system)"}, ApplyClock},
+    {{"notification-error", "N", "the error code of notifications 36, 38 and 41 (default 0)"},
+     [](const std::string& v) { SetNotificationErrorCode(ParseInt32(v)); }},
+    {{"screen", "WxH", "the screen's size in pixels (default 1024x768)"}, ApplyScreen},
+    {{"dpi", "N", "the screen's dots per inch (default 96)"},
+     [](const std::string& v) { platform::SetScreenDpi(static_cast<int>(ParseNumber(v, 48, 480))); }},
+    {{"printer", "TEXT|none", "the system profile's default printer (win.ini [windows] device)"}, ApplyPrinter},
+    // A folder's name is the system's, kept as written.
+    {{"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
+     [](const std::string& v) { SetPrintFolder(v == "none" ? std::nullopt : std::optional(v)); }},
+    {{"clipboard-held", "0|1", "whether another program holds the clipboard open"},
+     [](const std::string& v) { SetClipboardHeldByOtherProgram(ParseFlag(v)); }},
+    {{"progress-monitor", "on|off", "whether AcroView.GetProgressMonitor answers a monitor"},
+     [](const std::string& v) { SetProgressMonitorAvailable(ParseFlag(v)); }},
+    {{"window-fail", "N|none", "the N-th top-level window made from now on (1 the next) is not made"},
+     [](const std::string& v) {
+       platform::FailTopLevelWindowAfter(v == "none" ? -1 : static_cast<int>(ParseNumber(v, 1, 1000)) - 1);
+     }},
+    {{"fail", "OPERATION=N|OPERATION=none",
+      "the N-th call of a host operation (Table.Name) from now raises \"Injected error\""},
+     ApplyFail},
+};
+
 }  // namespace
 
 const std::vector<HostSettingInfo>& HostSettingList() {
-  static const std::vector<HostSettingInfo> list = {
-      {"product", "TEXT|none", "the host property \"Product\" (default Exchange)"},
-      {"can-edit", "TEXT|none", "the host property \"CanEdit\" (default 1)"},
-      {"property", "KEY=TEXT|KEY=", "any host property; an empty text removes it"},
-      {"viewer-version", "MAJOR.MINOR", "AcroView.GetViewerVersion (default 3.0)"},
-      {"table", "NAME=V[,V...]|NAME=none", "the versions a table is offered at"},
-      {"host-version", "V", "the host version given to PlugInMain (default 0x20000)"},
-      {"toolbar-room", "N", "free toolbar slots from now on (default 16)"},
-      {"alert-answer", "N", "the answer of the next host alert (default 1)"},
-      {"modifiers", "N", "the modifier-key value (default 0)"},
-      {"extensions-menu", "0|1", "whether the host has its \"Extensions\" menu"},
-      {"prefs-item", "0|1", "whether the \"Edit\" menu has its \"Prefs\" item"},
-      {"tools-menu", "0|1", "whether the host has its \"Tools\" menu"},
-      {"clock", "\"YYYY-MM-DD hh:mm:ss\"|system", "the local time the plug-ins read (default system)"},
-      {"notification-error", "N", "the error code of notifications 36, 38 and 41 (default 0)"},
-      {"screen", "WxH", "the screen's size in pixels (default 1024x768)"},
-      {"dpi", "N", "the screen's dots per inch (default 96)"},
-      {"printer", "TEXT|none", "the system profile's default printer (win.ini [windows] device)"},
-      {"print-dir", "DIR|none", "a folder where each print job is also written as job-N.pdf"},
-      {"clipboard-held", "0|1", "whether another program holds the clipboard open"},
-      {"progress-monitor", "on|off", "whether AcroView.GetProgressMonitor answers a monitor"},
-      {"window-fail", "N|none", "the N-th top-level window made from now on (1 the next) is not made"},
-      {"fail", "OPERATION=N|OPERATION=none",
-       "the N-th call of a host operation (Table.Name) from now raises \"Injected error\""},
-  };
+  static const std::vector<HostSettingInfo> list = [] {
+    std::vector<HostSettingInfo> infos;
+    for (const HostSetting& setting : kHostSettings) infos.push_back(setting.info);
+    return infos;
+  }();
   return list;
 }
 
-void ApplyHostSetting(const std::string& name, const std::string& value) {
-  if (name == "product") {
-    SetHostProperty("Product", ParseOptionalText(name, value));
-  } else if (name == "can-edit") {
-    SetHostProperty("CanEdit", ParseOptionalText(name, value));
-  } else if (name == "property") {
-    const auto eq = value.find('=');
-    if (eq == std::string::npos || eq == 0) Bad(name, value, "is not KEY=TEXT");
-    const std::string text = PlugInText(name, value.substr(eq + 1));
-    SetHostProperty(PlugInText(name, value.substr(0, eq)), text.empty() ? std::nullopt : std::optional(text));
-  } else if (name == "viewer-version") {
-    const auto dot = value.find('.');
-    const std::string major = value.substr(0, dot);
-    const std::string minor = dot == std::string::npos ? "0" : value.substr(dot + 1);
-    SetViewerVersion(static_cast<Int16>(ParseNumber(name, major, 0, 32767)),
-                     static_cast<Int16>(ParseNumber(name, minor, 0, 32767)));
-  } else if (name == "table") {
-    const auto eq = value.find('=');
-    if (eq == std::string::npos) Bad(name, value, "is not NAME=VERSIONS");
-    const TableId table = ParseTableName(name, value.substr(0, eq));
-    std::vector<UInt32> versions;
-    const std::string list = value.substr(eq + 1);
-    if (list != "none") {
-      std::istringstream in(list);
-      std::string item;
-      while (std::getline(in, item, ',')) {
-        versions.push_back(static_cast<UInt32>(ParseNumber(name, item, 0, 0xFFFFFFFFll)));
-      }
-      if (versions.empty()) Bad(name, value, "names no version");
+void ApplyHostSetting(const std::string& name, const std::string& value, const char* what) {
+  for (const HostSetting& setting : kHostSettings) {
+    if (name != setting.info.name) continue;
+    try {
+      setting.apply(value);
+    } catch (const BadValue& bad) {
+      throw std::invalid_argument((what != nullptr ? std::string(what) : "host setting " + name) + ": " +
+                                  bad.what());
     }
-    SetTableVersions(table, std::move(versions));
-  } else if (name == "host-version") {
-    SetHostVersion(static_cast<UInt32>(ParseNumber(name, value, 0, 0xFFFFFFFFll)));
-  } else if (name == "toolbar-room") {
-    SetToolbarRoom(static_cast<Int32>(ParseNumber(name, value, 0, 1000)));
-  } else if (name == "alert-answer") {
-    QueueAlertAnswer(static_cast<Int32>(ParseNumber(name, value, 1, 3)));
-  } else if (name == "modifiers") {
-    SetModifierKeys(static_cast<Int32>(
-        ParseNumber(name, value, std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max())));
-  } else if (name == "extensions-menu") {
-    SetHostMenuPresent(HostMenuPart::kExtensionsMenu, ParseFlag(name, value));
-  } else if (name == "prefs-item") {
-    SetHostMenuPresent(HostMenuPart::kPrefsItem, ParseFlag(name, value));
-  } else if (name == "tools-menu") {
-    SetHostMenuPresent(HostMenuPart::kToolsMenu, ParseFlag(name, value));
-  } else if (name == "clock") {
-    if (value == "system") {
-      platform::SetClock(std::nullopt);
-    } else {
-      const std::optional<std::time_t> when = platform::ParseLocalTime(value);
-      if (!when) Bad(name, value, "is not a local time \"YYYY-MM-DD hh:mm:ss\" or system");
-      platform::SetClock(*when);
-    }
-  } else if (name == "notification-error") {
-    SetNotificationErrorCode(static_cast<Int32>(
-        ParseNumber(name, value, std::numeric_limits<Int32>::min(), std::numeric_limits<Int32>::max())));
-  } else if (name == "screen") {
-    const auto x = value.find('x');
-    if (x == std::string::npos) Bad(name, value, "is not WIDTHxHEIGHT");
-    platform::SetScreenSize(static_cast<int>(ParseNumber(name, value.substr(0, x), 200, 20000)),
-                            static_cast<int>(ParseNumber(name, value.substr(x + 1), 200, 20000)));
-  } else if (name == "dpi") {
-    platform::SetScreenDpi(static_cast<int>(ParseNumber(name, value, 48, 480)));
-  } else if (name == "printer") {
-    const std::optional<std::string> device = ParseOptionalText(name, value);
-    if (!WriteProfileString("windows", "device", device ? device->c_str() : nullptr)) {
-      Bad(name, value, "cannot be written to the system profile win.ini");
-    }
-  } else if (name == "print-dir") {
-    // A folder's name is the system's, kept as written.
-    SetPrintFolder(value == "none" ? std::nullopt : std::optional(value));
-  } else if (name == "clipboard-held") {
-    SetClipboardHeldByOtherProgram(ParseFlag(name, value));
-  } else if (name == "progress-monitor") {
-    SetProgressMonitorAvailable(ParseFlag(name, value));
-  } else if (name == "window-fail") {
-    platform::FailTopLevelWindowAfter(
-        value == "none" ? -1 : static_cast<int>(ParseNumber(name, value, 1, 1000)) - 1);
-  } else if (name == "fail") {
-    const auto eq = value.find('=');
-    if (eq == std::string::npos) Bad(name, value, "is not OPERATION=N or OPERATION=none");
-    const auto operation = FindOperation(value.substr(0, eq));
-    if (!operation) Bad(name, value, "names no host operation (Table.Name)");
-    const std::string count = value.substr(eq + 1);
-    InjectHostFailure(*operation,
-                      count == "none" ? 0 : static_cast<Int32>(ParseNumber(name, count, 1, 1000000000)));
-  } else {
-    throw std::invalid_argument("unknown host setting \"" + name + "\"");
+    return;
   }
+  throw std::invalid_argument("unknown host setting \"" + name + "\"");
 }
 
 std::string DescribeHostSettings() {

@@ -3,35 +3,10 @@
 // Tests set them through these functions (after ResetViewer, before loading
 // plug-ins); ombra-viewer sets them from its options (--product Reader ...)
 // and from the session command `host NAME VALUE`. Both go through
-// ApplyHostSetting, so every setting has one name everywhere:
-//
-//   product TEXT|none        Core.GetHostProperty("Product"), default "Exchange"
-//   can-edit TEXT|none       Core.GetHostProperty("CanEdit"), default "1"
-//   property KEY=TEXT|KEY=   any other host property (empty text: none)
-//   viewer-version M.m       AcroView.GetViewerVersion, default 3.0
-//   table NAME=V[,V...]|NAME=none
-//                            the versions at which a table is offered
-//   host-version V           the host version given to PlugInMain, default 0x20000
-//   toolbar-room N           free toolbar slots from now on, default 16
-//   alert-answer N           queues the answer of the next AcroView.ShowAlert
-//   modifiers N              AcroView.GetModifierKeys, default 0
-//   extensions-menu 0|1      whether the host has its "Extensions" menu
-//   prefs-item 0|1           whether the "Edit" menu has its "Prefs" item
-//   tools-menu 0|1           whether the host has its "Tools" menu
-//   clock "YYYY-MM-DD hh:mm:ss"|system
-//                            the local time the plug-ins read (platform/clock.h)
-//   notification-error N     the error code of notifications 36, 38, 41
-//   screen WxH               the screen's size in pixels (platform::SetScreenSize)
-//   dpi N                    the screen's dots per inch (platform::SetScreenDpi)
-//   printer TEXT|none        writes (or removes) the entry "device" of the
-//                            section "windows" of the system profile win.ini
-//   print-dir DIR|none       where print jobs are also written (print_jobs.h)
-//   clipboard-held 0|1       another program holds the clipboard open
-//   progress-monitor on|off  whether AcroView.GetProgressMonitor answers one
-//                            (viewer/ui/progress.h)
-//   fail OPERATION=N|OPERATION=none
-//                            injected host errors (viewer/core/injected_errors.h)
-//
+// ApplyHostSetting, so every setting has one name everywhere. The settings
+// are one table (host_settings.cpp): a name, the form of its value ("TEXT|none",
+// "0|1", "N"), what it is and how a value is applied; HostSettingList answers
+// it (`ombra-viewer --help` prints it), docs/session-commands.md explains it.
 // Numbers may be decimal or 0x-hexadecimal.
 #pragma once
 
@@ -75,9 +50,11 @@ void SetModifierKeys(Int32 value);
 enum class HostMenuPart { kExtensionsMenu, kPrefsItem, kToolsMenu };
 void SetHostMenuPresent(HostMenuPart part, bool present);
 
-// One setting by its name (see the list above). Throws std::invalid_argument
-// with a message for an unknown name or a bad value.
-void ApplyHostSetting(const std::string& name, const std::string& value);
+// One setting by its name. Throws std::invalid_argument for an unknown name
+// ("unknown host setting \"frobs\"") or a bad value ("host setting dpi:
+// \"9\" is out of range (48 to 480)"; with `what`, "WHAT: ..." instead, as a
+// command of the setting's own name says it).
+void ApplyHostSetting(const std::string& name, const std::string& value, const char* what = nullptr);
 
 struct HostSettingInfo {
   const char* name;

@@ -126,28 +126,34 @@ const CommandRegistrar kButtonState{{"button-state", "button-state NAME",
             << (IsToolButtonMarked(button) ? "marked" : "not marked") << '\n';
     }}};
 
+// A host setting changed by a command; `what` names the command in an error.
+void ChangeHostSetting(const std::string& name, const std::string& value, const char* what = nullptr) {
+  try {
+    ApplyHostSetting(name, value, what);
+  } catch (const std::invalid_argument& e) {
+    throw ScriptError(e.what());
+  }
+}
+
+// `modifiers N` and `alert-answer N` are the host settings of those names.
 const CommandRegistrar kModifiers{{"modifiers", "modifiers N",
     "sets the modifier-key value the host answers from now on",
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 1, 1, "modifiers N");
-      SetModifierKeys(static_cast<Int32>(ParseIntArg(args[0], "modifiers")));
+      ChangeHostSetting("modifiers", args[0], "modifiers");
     }}};
 
 const CommandRegistrar kAlertAnswer{{"alert-answer", "alert-answer N",
     "queues the button (1-based) pressed at the next host alert",
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 1, 1, "alert-answer N");
-      QueueAlertAnswer(static_cast<Int32>(ParseIntArg(args[0], "alert-answer", 1, 3)));
+      ChangeHostSetting("alert-answer", args[0], "alert-answer");
     }}};
 
 const CommandRegistrar kHost{{"host", "host NAME VALUE", "changes a host setting (see docs)",
     [](const CommandArgs& args, CommandContext&) {
       ExpectArgs(args, 2, 2, "host NAME VALUE");
-      try {
-        ApplyHostSetting(args[0], args[1]);
-      } catch (const std::invalid_argument& e) {
-        throw ScriptError(e.what());
-      }
+      ChangeHostSetting(args[0], args[1]);
     }}};
 
 const CommandRegistrar kShow{{"show", "show menus|toolbar|alerts|tools|handlers|host|settings",

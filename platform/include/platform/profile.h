@@ -42,6 +42,20 @@ namespace platform {
 using ProfileFailureReporter = std::function<void(const std::string& path, const std::string& why)>;
 PLATFORM_API void SetProfileFailureReporter(ProfileFailureReporter reporter);
 
+// Several values read together, as one record: while a ProfileReadScope
+// lives, each profile file is looked at (stat) once, at the first read of
+// it, and the later reads answer from what was seen then, or from what this
+// process wrote since. Another program's change that lands during the scope
+// is seen by the first read after it, as if it had come a moment later.
+// Scopes nest; the outermost one's end ends the sharing.
+class PLATFORM_API ProfileReadScope {
+ public:
+  ProfileReadScope();
+  ~ProfileReadScope();
+  ProfileReadScope(const ProfileReadScope&) = delete;
+  ProfileReadScope& operator=(const ProfileReadScope&) = delete;
+};
+
 }  // namespace platform
 
 // Copies the value (or the default; a null default is "") into the buffer,

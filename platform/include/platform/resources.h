@@ -46,17 +46,34 @@ struct ResourceFile {
   std::size_t size;
 };
 
+// A bitmap, cursor or icon statement of the script as ombra-rc read it: its
+// key and its file, so that a load finds the file without the script.
+enum class ResourceKind : unsigned char { kBitmap, kCursor, kIcon };
+struct ResourceEntry {
+  ResourceKind kind;
+  unsigned id;        // a numbered resource (name null)
+  const char* name;   // a named one, in upper case
+  std::size_t file;   // its index in the bundle's files
+};
+
 // What ombra-rc embeds into a module: the script (the first file) and the
-// files it uses.
+// files it uses, and the list of its bitmaps, cursors and icons. Without
+// that list (entries null) they are read from the script.
 struct ResourceBundle {
   const ResourceFile* files;
   std::size_t fileCount;
+  const ResourceEntry* entries = nullptr;
+  std::size_t entryCount = 0;
 };
 
-// Parses and copies the bundle's resources into the platform for the module
-// (the generated registration calls this when the module is loaded; the
-// bytes need not outlive the call). A bundle that does not parse is
-// reported on standard error and registers nothing. Answers success.
+// Registers the bundle's resources for the module (the generated
+// registration calls this when the module is loaded). Nothing is read at
+// once: the script is parsed when a dialog template or a string is first
+// asked for, and each bitmap or cursor file when it is first loaded; so the
+// bundle's bytes must stay until UnregisterModuleResources (they are the
+// module's own constants). A script or file that does not parse then is
+// reported on standard error and gives no resources. Answers false for an
+// empty bundle or a null module.
 PLATFORM_API bool RegisterModuleResources(HINSTANCE module, const ResourceBundle& bundle);
 
 // Forgets the module's resources (when the module is unloaded).
