@@ -72,5 +72,19 @@ TEST_F(DocSessionTest, DumpOutlineMarksWhereItStopsGoingDeeper) {
   EXPECT_EQ(run.out.find("level 65"), std::string::npos);
 }
 
+// Titles are quoted as the transcript quotes texts: a quote, a backslash or
+// a line end stays inside its line.
+TEST_F(DocSessionTest, DumpsQuoteTitlesWithEscapes) {
+  fixtures::DocSpec spec = fixtures::ManyPages(1);
+  fixtures::AnnotSpec note;
+  note.title = "Say \"hi\"\nto C:\\caf\u00E9";
+  spec.pages[0].annots = {note};
+  spec.outline = {fixtures::OutlineSpec{"Part \"one\"\ttwo", 0, {}}};
+  const SessionRun run = RunSession("open " + Write(spec) + "\ndump annotations\ndump outline\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_NE(run.out.find(" title=\"Say \\\"hi\\\"\\nto C:\\\\caf\u00E9\" date="), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  \"Part \\\"one\\\"\\ttwo\" -> page 1\n"), std::string::npos) << run.out;
+}
+
 }  // namespace
 }  // namespace ombra::test

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "platform/scripted_user.h"
 #include "platform/whole_numbers.h"
 #include "viewer/core/atoms.h"
 #include "viewer/core/host_error.h"
@@ -41,7 +42,9 @@ std::string Number(Fixed value) {
   return buffer;
 }
 
-std::string Quoted(const std::string& text1252) { return "\"" + Cp1252ToUtf8(text1252) + "\""; }
+// A document's text as the transcript quotes texts (platform::QuoteText), in
+// UTF-8: a quote or a line end in a title stays inside its dump line.
+std::string Quoted(const std::string& text1252) { return Cp1252ToUtf8(platform::QuoteText(text1252)); }
 
 // Where an action leads, as the dumps show it.
 std::string DescribeAction(Document& doc, QPDFObjectHandle action) {
