@@ -11,7 +11,7 @@
 //   settings:0  empty (a first start; the file hearthway32 writes at quit is
 //               removed again before the next start)
 //   settings:1  what a first start with the eleven writes, after 2,000
-//               sections of other programs (about 200 KB)
+//               sections of other programs (about 320 KB)
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

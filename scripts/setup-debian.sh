@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config make
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libqpdf-dev qpdf
-  libpoppler-cpp-dev poppler-utils
+  libpoppler-private-dev libpoppler-cpp-dev poppler-utils
   bzip2-doc valgrind
 )
 

@@ -1,4 +1,4 @@
-// Words reach plug-ins in Windows-1252: from poppler's UTF-16 as from UTF-8.
+// Words reach plug-ins in Windows-1252: from poppler's code points as from UTF-8.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,10 +10,10 @@
 namespace ombra::test {
 namespace {
 
-TEST(Win1252Test, FromUtf16AsFromUtf8) {
+TEST(Win1252Test, FromUtf32AsFromUtf8) {
   struct Case {
     const char* name;
-    std::vector<std::uint16_t> utf16;
+    std::vector<std::uint32_t> utf32;
     std::string utf8;
     std::string expected;
   };
@@ -24,19 +24,19 @@ TEST(Win1252Test, FromUtf16AsFromUtf8) {
       {"ligature spelt out", {0xFB01, 'n', 'e'}, "\xEF\xAC\x81ne", "fine"},
       {"soft hyphen dropped", {'a', 0xAD, 'b'}, "a\xC2\xAD" "b", "ab"},
       {"outside the code page", {0x3B1}, "\xCE\xB1", "?"},
-      {"surrogate pair: one character", {0xD835, 0xDC00, 'x'}, "\xF0\x9D\x90\x80x", "?x"},
+      {"outside the first plane", {0x1D400, 'x'}, "\xF0\x9D\x90\x80x", "?x"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(viewer::Win1252FromUtf16(c.utf16.data(), c.utf16.size()), c.expected);
+    EXPECT_EQ(viewer::Win1252FromUtf32(c.utf32.data(), c.utf32.size()), c.expected);
     EXPECT_EQ(viewer::Win1252FromUtf8(c.utf8), c.expected);
   }
 }
 
-TEST(Win1252Test, LoneSurrogatesBecomeQuestionMarks) {
-  const std::vector<std::uint16_t> units{0xD800, 'a', 0xDC00, 0xDBFF};
-  EXPECT_EQ(viewer::Win1252FromUtf16(units.data(), units.size()), "?a??");
-  EXPECT_EQ(viewer::Win1252FromUtf16(nullptr, 0), "");
+TEST(Win1252Test, SurrogatesAndValuesPastTheLastCodePointBecomeQuestionMarks) {
+  const std::vector<std::uint32_t> chars{0xD800, 'a', 0xDFFF, 0x110000, 0x10FFFF};
+  EXPECT_EQ(viewer::Win1252FromUtf32(chars.data(), chars.size()), "?a???");
+  EXPECT_EQ(viewer::Win1252FromUtf32(nullptr, 0), "");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// Words from poppler-cpp: the fixed per-page lists every word finder sees,
-// quads, texts, styles, fonts and font metrics.
+// Words from poppler's text output: the fixed per-page lists every word
+// finder sees, quads, texts, styles, fonts and font metrics.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "tests/fixtures/raw_pdf.h"
 #include "tests/viewer_view/view_test_fixture.h"
 #include "viewer/core/host_error.h"
 #include "viewer/core/viewer_state.h"
@@ -212,6 +213,52 @@ TEST_F(WordsTest, WhatFollowsEachWord) {
                                  WordFollow::kLineEnd, WordFollow::kNothing};
   for (std::size_t i = 0; i < words.size(); ++i) {
     EXPECT_EQ(words[i].follow, expected[i]) << words[i].text;
+  }
+}
+
+// Words are read from the file as it was opened, even when it changed on
+// disk before the first word was asked for.
+TEST_F(WordsTest, WordsComeFromTheFileAsItWasOpened) {
+  fixtures::WriteRawPdf({"<< /Type /Catalog /Pages 2 0 R >>",
+                         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
+                         "/Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>",
+                         "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>",
+                         fixtures::StreamObject("BT /F1 12 Tf 72 700 Td (Replaced) Tj ET\n")},
+                        path_);
+  const viewer::PageWordList held = viewer::PageWords(model_, 0);
+  ASSERT_EQ(held->size(), 8u);
+  EXPECT_EQ((*held)[0].text, "Alpha");
+}
+
+// A font chosen by a graphics state (its /Font entry) names the words set in
+// it, like a font of the page's resources.
+TEST_F(WordsTest, AFontChosenByAGraphicsStateNamesItsWords) {
+  const std::string path = SettingsFolder() + "/state-font.pdf";
+  fixtures::WriteRawPdf({"<< /Type /Catalog /Pages 2 0 R >>",
+                         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << "
+                         "/Font << /F1 4 0 R >> /ExtGState << /G1 << /Font [5 0 R 11] >> >> >> "
+                         "/Contents 6 0 R >>",
+                         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+                         "<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>",
+                         fixtures::StreamObject("BT /F1 12 Tf 72 700 Td (Plain) Tj ET\n"
+                                                "q /G1 gs BT 72 650 Td (Fixed) Tj ET Q\n")},
+                        path);
+  const Doc model = viewer::ModelOf(viewer::OpenDocument(path));
+  const viewer::PageWordList held = viewer::PageWords(model, 0);
+  ASSERT_EQ(held->size(), 2u);
+  const struct {
+    const char* text;
+    const char* font;
+    double size;
+  } expected[] = {{"Plain", "Helvetica", 12}, {"Fixed", "Courier", 11}};
+  for (std::size_t i = 0; i < held->size(); ++i) {
+    const viewer::PageWord& word = (*held)[i];
+    SCOPED_TRACE(expected[i].text);
+    EXPECT_EQ(word.text, expected[i].text);
+    EXPECT_EQ(word.style->font->name, expected[i].font);
+    EXPECT_NEAR(D(word.style->size), expected[i].size, 0.01);
   }
 }
 

@@ -289,6 +289,7 @@ Int32 PageCountOf(Doc doc) {
 Int32 AcquiredPageCount(Doc doc) { return DocumentOf(doc, "page uses").pageUses; }
 
 const std::string& DocFilePath(Doc doc) { return DocumentOf(doc, "file path").path; }
+std::string_view DocFileBytes(Doc doc) { return DocumentOf(doc, "file bytes").bytes; }
 
 const char* FileHandlePath(FileHandle file) {
   Document* doc = FindDocument(file);

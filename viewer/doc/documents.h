@@ -18,6 +18,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/host/host_api.h"
@@ -120,10 +121,15 @@ Int32 AcquiredPageCount(Doc doc);
 // Files and windows
 // ---------------------------------------------------------------------------
 
-// The path of the PDF file on disk whose pages the document shows (poppler
-// reads words from it). It is an absolute path. After `save` over the input
-// file it is still the file the document was opened from.
+// The path of the PDF file on disk whose pages the document shows. It is an
+// absolute path. After `save` over the input file it is still the file the
+// document was opened from.
 const std::string& DocFilePath(Doc doc);
+
+// The bytes of that file as the document was opened (qpdf reads the objects
+// from them, poppler the words). They stay in place, unchanged, until the
+// document closes.
+std::string_view DocFileBytes(Doc doc);
 
 // The path text of a FileHandle answered by PDModel::GetDocFile, or null
 // when the handle is not one of an open document (never raises).

@@ -1,12 +1,17 @@
 #include "viewer/doc/fixed_values.h"
 #include "viewer/view/page_text.h"
 
-#include <poppler-document.h>
-#include <poppler-page.h>
+#include <Error.h>
+#include <GlobalParams.h>
+#include <PDFDoc.h>
+#include <Stream.h>
+#include <TextOutputDev.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <iostream>
 
 #include "viewer/core/host_error.h"
 #include "viewer/core/viewer_state.h"
@@ -18,8 +23,14 @@
 
 namespace ombra::viewer {
 
+// poppler's document over the bytes the viewer holds, and one text output
+// device for all its pages. poppler keeps its colour-space caches (the
+// transforms of ICC profiles) in the output device: with a device per page,
+// every page parsed the document's profiles again.
 struct PdfTextSource {
-  std::unique_ptr<poppler::document> document;
+  std::unique_ptr<PDFDoc> document;
+  TextOutputDev device{nullptr, /*physLayoutA=*/false, /*fixedPitchA=*/0, /*rawOrderA=*/false,
+                       /*append=*/false};
 };
 
 void PdfTextSourceDeleter::operator()(PdfTextSource* source) const { delete source; }
@@ -155,42 +166,75 @@ DocText& TextOf(Doc doc) {
   return made;
 }
 
-poppler::document& PopplerOf(DocText& text) {
+// poppler's messages about a damaged file, one line each on standard error.
+void PrintPdfError(ErrorCategory, Goffset position, const char* message) {
+  std::cerr << "poppler/error";
+  if (position >= 0) std::cerr << " (" << position << ")";
+  std::cerr << ": " << message << std::endl;
+}
+
+PdfTextSource& SourceOf(DocText& text) {
   if (!text.text) {
-    std::unique_ptr<poppler::document> document(poppler::document::load_from_file(text.path));
-    if (!document || document->is_locked()) {
-      RaiseHostError(kErrBadFile, "cannot read the text of " + text.path);
-    }
-    text.text.reset(new PdfTextSource{std::move(document)});
+    // poppler's settings are one per process: made on first use, kept.
+    if (!globalParams) globalParams = std::make_unique<GlobalParams>();
+    setErrorCallback(&PrintPdfError);
+    const std::string_view bytes = DocFileBytes(text.doc);
+    auto source = std::make_unique<PdfTextSource>();
+    source->document = std::make_unique<PDFDoc>(
+        new MemStream(bytes.data(), 0, static_cast<Goffset>(bytes.size()), Object(objNull)));
+    if (!source->document->isOk()) RaiseHostError(kErrBadFile, "cannot read the text of " + text.path);
+    text.text.reset(source.release());
   }
-  return *text.text->document;
+  return *text.text;
+}
+
+// The word's text as UTF-8 and UTF-16 have always carried it to the viewer:
+// it ends before a U+0000 or a surrogate code point, and code points past
+// U+10FFFF are left out.
+std::string WordText(const TextWord& word) {
+  std::vector<std::uint32_t> chars;
+  chars.reserve(static_cast<std::size_t>(word.getLength()));
+  for (int i = 0; i < word.getLength(); ++i) {
+    const Unicode c = *word.getChar(i);
+    if (c == 0 || (c >= 0xD800 && c <= 0xDFFF)) break;
+    if (c <= 0x10FFFF) chars.push_back(c);
+  }
+  return Win1252FromUtf32(chars.data(), chars.size());
 }
 
 std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
   const Page page = PageOf(text.doc, pageNumber);
   const PageFrame frame{PageCropBox(page), PageRotation(page)};
-  std::unique_ptr<poppler::page> source(PopplerOf(text).create_page(pageNumber));
-  if (!source) {
+  PdfTextSource& source = SourceOf(text);
+  PDFDoc& document = *source.document;
+  if (pageNumber >= document.getNumPages() || document.getPage(pageNumber + 1) == nullptr) {
     RaiseHostError(kErrBadFile, "cannot read page " + std::to_string(static_cast<long long>(pageNumber) + 1) + " of " +
                                     text.path);
   }
-  std::vector<poppler::text_box> boxes = source->text_list(poppler::page::text_list_include_font);
+  // Crop box, upright, 72 dpi: poppler's space is the page's in PDF units.
+  document.displayPageSlice(&source.device, pageNumber + 1, 72, 72, /*rotate=*/0, /*useMediaBox=*/false,
+                            /*crop=*/false, /*printing=*/false, -1, -1, -1, -1);
+  // The device's page text stays until the next page starts (the device's
+  // takeText would leave text marked up with /ActualText on the page taken).
+  const std::unique_ptr<TextWordList> list = source.device.makeWordList();
+  const int count = list->getLength();
 
   std::vector<PageWord> words;
   std::vector<DeviceBox> deviceBoxes;
   std::vector<int> rotations;
   std::vector<bool> spaceAfter;
-  words.reserve(boxes.size());
-  deviceBoxes.reserve(boxes.size());
-  rotations.reserve(boxes.size());
-  spaceAfter.reserve(boxes.size());
-  for (poppler::text_box& box : boxes) {
-    // Straight from poppler's UTF-16 (its to_utf8 opens a converter per call).
-    const poppler::ustring utf16 = box.text();
-    std::string text1252 = Win1252FromUtf16(utf16.data(), utf16.size());
+  words.reserve(static_cast<std::size_t>(count));
+  deviceBoxes.reserve(static_cast<std::size_t>(count));
+  rotations.reserve(static_cast<std::size_t>(count));
+  spaceAfter.reserve(static_cast<std::size_t>(count));
+  const TextFontInfo* lastFontInfo = nullptr;  // most words share their neighbour's font
+  TextFont* lastFont = nullptr;
+  for (int i = 0; i < count; ++i) {
+    const TextWord& read = *list->get(i);
+    std::string text1252 = WordText(read);
     if (text1252.empty()) continue;
-    const poppler::rectf r = box.bbox();
-    const DeviceBox d{r.left(), r.top(), r.right(), r.bottom()};
+    DeviceBox d{};
+    read.getBBox(&d.left, &d.top, &d.right, &d.bottom);
     const Vec a = ToPage(frame, d.left, d.top);
     const Vec b = ToPage(frame, d.right, d.bottom);
 
@@ -198,14 +242,19 @@ std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
     word.text = std::move(text1252);
     word.box = FixedRect{ToFixed(std::min(a.x, b.x)), ToFixed(std::max(a.y, b.y)),
                          ToFixed(std::max(a.x, b.x)), ToFixed(std::min(a.y, b.y))};
-    word.quad = MakeQuad(word.box, DirectionToPage(frame, ReadingDirection(box.rotation())));
-    const std::string fontName = box.has_font_info() ? box.get_font_name(0) : std::string();
-    const double size = box.has_font_info() ? box.get_font_size() : 0.0;
-    word.style = &StyleOf(text, FontNamed(text, fontName, pageNumber), ToFixed(size));
+    word.quad = MakeQuad(word.box, DirectionToPage(frame, ReadingDirection(read.getRotation())));
+    // The style of the word's first character.
+    const TextFontInfo* fontInfo = read.getFontInfo(0);
+    if (fontInfo != lastFontInfo) {
+      const GooString* name = fontInfo->getFontName();
+      lastFont = &FontNamed(text, name != nullptr ? name->toStr() : std::string(), pageNumber);
+      lastFontInfo = fontInfo;
+    }
+    word.style = &StyleOf(text, *lastFont, ToFixed(read.getFontSize()));
     words.push_back(std::move(word));
     deviceBoxes.push_back(d);
-    rotations.push_back(box.rotation());
-    spaceAfter.push_back(box.has_space_after());
+    rotations.push_back(read.getRotation());
+    spaceAfter.push_back(read.hasSpaceAfter());
   }
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
     if (StartsNewLine(deviceBoxes[i], rotations[i], deviceBoxes[i + 1], rotations[i + 1])) {

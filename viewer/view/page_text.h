@@ -1,12 +1,14 @@
 // The words of a document's pages, as every word finder and text selection
 // of the viewer sees them.
 //
-// Words come from poppler-cpp's text boxes of the page (roughly one word
-// each, in poppler's reading order), read from the document's file on disk
-// when a page's words are asked for. A page's list never changes while it
-// lives: every word finder of a document sees the same list, and a page read
-// again gives the same words in the same order, so the word indices of a
-// text selection index any later list of its page.
+// Words come from poppler's text output of the page (its words, in poppler's
+// reading order), read from the bytes of the document's file as it was opened
+// when a page's words are asked for: a document opens poppler's view of the
+// file at its first word request and keeps it, with one text output device,
+// until it closes. A page's list never changes while it lives: every word
+// finder of a document sees the same list, and a page read again gives the
+// same words in the same order, so the word indices of a text selection index
+// any later list of its page.
 //
 // Memory stays flat over a long walk through a document: a document keeps
 // the lists of its pages in use (held by a word finder's acquired list, or
@@ -61,7 +63,7 @@ struct PageWord {
 // The separator text that follows a word on the page ("" for nothing).
 const char* FollowText(WordFollow follow);
 
-struct PdfTextSource;  // the poppler document, private to page_text.cpp
+struct PdfTextSource;  // poppler's document and text output, private to page_text.cpp
 struct PdfTextSourceDeleter {
   void operator()(PdfTextSource* source) const;
 };

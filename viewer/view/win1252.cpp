@@ -86,18 +86,15 @@ std::string Win1252FromUtf8(std::string_view utf8) {
   return out;
 }
 
-std::string Win1252FromUtf16(const std::uint16_t* units, std::size_t count) {
+std::string Win1252FromUtf32(const std::uint32_t* chars, std::size_t count) {
   std::string out;
   out.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const char32_t u = units[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-      AppendCodePoint(out, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
+    const char32_t c = chars[i];
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
       out.push_back('?');
     } else {
-      AppendCodePoint(out, u);
+      AppendCodePoint(out, c);
     }
   }
   return out;

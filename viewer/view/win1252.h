@@ -1,4 +1,4 @@
-// Text for plug-ins is Windows-1252: converting the UTF-8 and UTF-16 texts of
+// Text for plug-ins is Windows-1252: converting the UTF-8 and UTF-32 texts of
 // the PDF readers into it.
 #pragma once
 
@@ -14,8 +14,8 @@ namespace ombra::viewer {
 // becomes '?'.
 std::string Win1252FromUtf8(std::string_view utf8);
 
-// The same from UTF-16 code units (poppler's own strings); a lone surrogate
-// becomes '?'.
-std::string Win1252FromUtf16(const std::uint16_t* units, std::size_t count);
+// The same from Unicode code points (poppler's text of a word); a surrogate
+// or a value past U+10FFFF becomes '?'.
+std::string Win1252FromUtf32(const std::uint32_t* chars, std::size_t count);
 
 }  // namespace ombra::viewer
