@@ -142,7 +142,8 @@ void BM_StartupAllPlugIns(benchmark::State& state) { StartViewer(state, true); }
 void BM_StartupNoPlugIns(benchmark::State& state) { StartViewer(state, false); }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-  b->ArgName("settings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+  // At least two seconds of starts each: one start is short and noisy.
+  b->ArgName("settings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 }
 
 BENCHMARK(BM_StartupAllPlugIns)->Apply(Sizes);
