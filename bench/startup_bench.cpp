@@ -10,8 +10,10 @@
 // Sizes, the settings folder each start finds:
 //   settings:0  empty (a first start; the file hearthway32 writes at quit is
 //               removed again before the next start)
-//   settings:1  what a first start with the eleven writes, after 2,000
-//               sections of other programs (about 200 KB)
+//   settings:1  every deliverable's section, as its Preferences dialog
+//               writes it when OK is pressed (about 1 KB)
+//   settings:2  the same after 2,000 sections of other programs sharing the
+//               file (about 320 KB: the first read parses them all)
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -97,19 +99,28 @@ void WriteWhole(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-// The settings file a start finds for the size (empty: none).
-std::string SettingsOfSize(int size, const std::string& script) {
+// The settings file a start finds for the size (empty: none): made by a
+// session that presses OK in every deliverable's Preferences dialog.
+std::string SettingsOfSize(int size) {
   if (size == 0) return "";
   std::string others;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; size == 2 && i < 2000; ++i) {
     others += "[Other program " + std::to_string(i) + "]\n";
     for (int k = 0; k < 5; ++k) others += "key" + std::to_string(k) + "=a value of some length\n";
     others += "\n";
   }
   TempFolder first;
-  WriteWhole(fs::path(first.path()) / "ombra12.ini", others);
-  RunViewer(OMBRA_PLUGIN_DIR, first.path(), script);
-  return ReadWhole(fs::path(first.path()) / "ombra12.ini");
+  const fs::path file = fs::path(first.path()) / "ombra12.ini";
+  WriteWhole(file, others);
+  std::string session;
+  for (const char* name : {"Glintlist", "Scribbet", "Foldnook", "Threadly", "Tabsmith", "Wirelamp", "Hearthset",
+                           "Hearthway", "Clipress", "Citelet", "Lassora"}) {
+    session += std::string("answer press OK\nmenu Edit/Ombra Prefs/") + name + "...\n";
+  }
+  const std::string script = first.path() + "/prefs.session";
+  WriteWhole(script, session);
+  if (!RunViewer(OMBRA_PLUGIN_DIR, first.path(), script)) return "";
+  return ReadWhole(file);
 }
 
 void StartViewer(benchmark::State& state, bool withPlugIns) {
@@ -122,7 +133,11 @@ void StartViewer(benchmark::State& state, bool withPlugIns) {
     state.SkipWithError("the build's plug-in folder does not hold the eleven deliverables");
     return;
   }
-  const std::string contents = SettingsOfSize(static_cast<int>(state.range(0)), script);
+  const std::string contents = SettingsOfSize(static_cast<int>(state.range(0)));
+  if (state.range(0) != 0 && contents.empty()) {
+    state.SkipWithError("the Preferences session did not write the settings");
+    return;
+  }
   const fs::path file = fs::path(settings.path()) / "ombra12.ini";
   for (auto _ : state) {
     std::error_code ignored;
@@ -142,7 +157,8 @@ void BM_StartupAllPlugIns(benchmark::State& state) { StartViewer(state, true); }
 void BM_StartupNoPlugIns(benchmark::State& state) { StartViewer(state, false); }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-  b->ArgName("settings")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+  // At least two seconds of starts each: one start is short and noisy.
+  b->ArgName("settings")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 }
 
 BENCHMARK(BM_StartupAllPlugIns)->Apply(Sizes);

@@ -224,10 +224,6 @@ bool SaveProfile(const std::string& path, CachedProfile& entry, std::string* why
     return false;
   }
   std::string contents = platform::internal::ProfileContents(entry.text);
-  // The file holds these bytes already (ReadProfile has just checked it):
-  // nothing to write. Plug-ins write their whole settings record at quit,
-  // mostly unchanged, and a replacement costs a file, a sync and a rename.
-  if (entry.stamp.exists && contents == entry.contents) return true;
   struct stat info {};
   if (!platform::ReplaceFileContent(path, contents, why) || stat(path.c_str(), &info) != 0) {
     cache.erase(path);
@@ -368,7 +364,12 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
       std::size_t equals = line.raw.find('=');
       std::string keyText = line.raw.substr(0, equals);
       keyText.erase(keyText.find_last_not_of(" \t") + 1);
-      line = ParseProfileLine(keyText + "=" + value, line.end);
+      std::string raw = keyText + "=" + value;
+      // The file (just looked at) holds this line already: nothing to
+      // write. Plug-ins write their whole settings record at quit, mostly
+      // unchanged, and a replacement costs a new file, a sync and a rename.
+      if (raw == line.raw) return TRUE;
+      line = ParseProfileLine(std::move(raw), line.end);
     } else if (range.header != std::string::npos) {
       // After the section's last entry (blank lines and comments that end
       // the section stay after it).

@@ -1,37 +1,46 @@
 #include "profile_text.h"
 
+#include <algorithm>
+
 namespace platform::internal {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+std::string_view TrimmedView(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+// Sets the line's kind, name and value from its raw text (no copies but
+// the name and the value themselves: a large file has many lines).
+void ClassifyLine(ProfileLine& line) {
+  const std::string_view text = TrimmedView(line.raw);
+  if (text.empty() || text[0] == ';') return;
+  if (text[0] == '[') {
+    const std::size_t close = text.find(']');
+    line.kind = ProfileLine::Kind::Section;
+    line.name = TrimmedView(text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    return;
+  }
+  const std::size_t equals = text.find('=');
+  if (equals == std::string_view::npos) return;
+  line.kind = ProfileLine::Kind::Entry;
+  line.name = TrimmedView(text.substr(0, equals));
+  line.value = TrimmedView(text.substr(equals + 1));
+}
+
 }  // namespace
 
-std::string Trim(const std::string& text) {
-  std::size_t begin = text.find_first_not_of(" \t");
-  if (begin == std::string::npos) return std::string();
-  std::size_t end = text.find_last_not_of(" \t");
-  return text.substr(begin, end - begin + 1);
-}
+std::string Trim(const std::string& text) { return std::string(TrimmedView(text)); }
 
 ProfileLine ParseProfileLine(std::string raw, std::string end) {
   ProfileLine line;
   line.raw = std::move(raw);
   line.end = std::move(end);
-  std::string text = Trim(line.raw);
-  if (text.empty() || text[0] == ';') return line;
-  if (text[0] == '[') {
-    std::size_t close = text.find(']');
-    line.kind = ProfileLine::Kind::Section;
-    line.name = Trim(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-    return line;
-  }
-  std::size_t equals = text.find('=');
-  if (equals == std::string::npos) return line;
-  line.kind = ProfileLine::Kind::Entry;
-  line.name = Trim(text.substr(0, equals));
-  line.value = Trim(text.substr(equals + 1));
+  ClassifyLine(line);
   return line;
 }
 
@@ -41,17 +50,19 @@ ProfileText ParseProfileText(std::string_view contents) {
     text.byteOrderMark = true;
     contents.remove_prefix(kByteOrderMark.size());
   }
+  text.lines.reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < contents.size()) {
     const std::size_t newline = contents.find('\n', start);
     std::size_t stop = newline == std::string_view::npos ? contents.size() : newline;
-    std::string end;
+    ProfileLine& line = text.lines.emplace_back();
     if (newline != std::string_view::npos) {
       const bool crlf = stop > start && contents[stop - 1] == '\r';
       if (crlf) --stop;
-      end = crlf ? "\r\n" : "\n";
+      line.end = crlf ? "\r\n" : "\n";
     }
-    text.lines.push_back(ParseProfileLine(std::string(contents.substr(start, stop - start)), std::move(end)));
+    line.raw = contents.substr(start, stop - start);
+    ClassifyLine(line);
     if (newline == std::string_view::npos) break;
     start = newline + 1;
   }

@@ -60,17 +60,6 @@ struct HostSettingsState {
   }
 };
 
-struct LoadedLibrary {
-  void* handle = nullptr;
-  HINSTANCE instance = nullptr;
-  bool attached = false;  // platform::AttachModule ran
-  Callback unload = 0;
-  // The file's identity while loaded: another path to the same file (a link,
-  // a different spelling) is the same plug-in.
-  dev_t device = 0;
-  ino_t inode = 0;
-};
-
 struct CoreState {
   CoreState() = default;
   CoreState(const CoreState&) = delete;
@@ -100,9 +89,9 @@ struct CoreState {
   FileSystemRec fileSystem;
   std::map<PathRec*, std::unique_ptr<PathRec>> paths;
 
-  // Plug-ins in load order, and the libraries still loaded (same index).
+  // Every plug-in the viewer tried to load, in load order, with its library
+  // while it is loaded.
   std::vector<PlugInInfo> plugIns;
-  std::vector<LoadedLibrary> libraries;
   ExtensionId lastExtension = 0;
   HWND mainWindow = nullptr;  // the host's main window (main_window.cpp)
   std::map<ExtensionId, std::string> testExtensions;

@@ -33,19 +33,22 @@ void Fail(std::size_t index, PlugInStatus status, std::string detail) {
 // Closes a library: its callbacks die, its tools and handlers are
 // forgotten, the platform lets go of its module.
 void CloseLibrary(std::size_t index) {
-  LoadedLibrary& library = Core().libraries[index];
-  if (library.handle == nullptr) return;
-  const ExtensionId extension = Info(index).extension;
+  PlugInInfo& info = Info(index);
+  if (info.library == nullptr) return;
+  const ExtensionId extension = info.extension;
   if (extension != 0) {
     ForgetToolsOf(extension);
     ForgetNotificationsOf(extension);
     ForgetHostWindowsOf(extension);
     RetireCallbacks(extension);
   }
-  if (library.attached) DetachPlatformModule(library.instance);
-  void* handle = library.handle;
-  library = LoadedLibrary{};
+  if (info.attached) DetachPlatformModule(info.instance);
+  void* handle = info.library;
   Info(index).library = nullptr;
+  Info(index).attached = false;
+  Info(index).unload = 0;
+  Info(index).device = 0;
+  Info(index).inode = 0;
   Info(index).unloaded = true;
   dlclose(handle);
 }
@@ -100,7 +103,7 @@ bool BindAndInit(std::size_t index, PlugInMainProc plugInMain) {
   }
   const char* name = AtomText(setup.name);
   Info(index).name = name ? name : "";
-  Core().libraries[index].unload = setup.unload;
+  Info(index).unload = setup.unload;
 
   if (setup.notifications != 0) {
     auto notifications = CallbackAs<PlainBoolProc>(setup.notifications);
@@ -152,7 +155,6 @@ PlugInInfo LoadPlugIn(const std::string& path) {
   fresh.path = path;
   fresh.file = std::filesystem::path(path).filename().string();
   core.plugIns.push_back(fresh);
-  core.libraries.emplace_back();
   const std::size_t index = core.plugIns.size() - 1;
 
   // dlopen answers the handle it already has for a file it knows (by device
@@ -161,8 +163,8 @@ PlugInInfo LoadPlugIn(const std::string& path) {
   struct stat file{};
   if (stat(path.c_str(), &file) == 0) {
     for (std::size_t i = 0; i < index; ++i) {
-      const LoadedLibrary& loaded = core.libraries[i];
-      if (loaded.handle != nullptr && loaded.device == file.st_dev && loaded.inode == file.st_ino) {
+      const PlugInInfo& loaded = Info(i);
+      if (loaded.library != nullptr && loaded.device == file.st_dev && loaded.inode == file.st_ino) {
         Fail(index, PlugInStatus::kAlreadyLoaded,
              "the same file as plug-in " + std::to_string(i + 1) + ", " + Info(i).path);
         return Info(index);
@@ -185,15 +187,13 @@ PlugInInfo LoadPlugIn(const std::string& path) {
     dlclose(handle);
     return Info(index);
   }
-  LoadedLibrary& library = Core().libraries[index];
-  library.handle = handle;
-  library.device = file.st_dev;
-  library.inode = file.st_ino;
-  library.instance = reinterpret_cast<HINSTANCE>(where.dli_fbase);
-  Info(index).instance = library.instance;
-  Info(index).library = handle;
-  library.attached = true;
-  if (!AttachPlatformModule(library.instance)) {
+  PlugInInfo& info = Info(index);
+  info.library = handle;
+  info.device = file.st_dev;
+  info.inode = file.st_ino;
+  info.instance = reinterpret_cast<HINSTANCE>(where.dli_fbase);
+  info.attached = true;
+  if (!AttachPlatformModule(info.instance)) {
     Fail(index, PlugInStatus::kNotLoadable, "the library's InitInstance answered false");
     CloseLibrary(index);
     return Info(index);
@@ -253,13 +253,12 @@ void UnloadAllPlugIns() {
   CoreState& core = Core();
   // Every unload procedure first, in load order, while all libraries are
   // still there.
-  for (std::size_t i = 0; i < core.libraries.size(); ++i) {
-    const LoadedLibrary& library = Core().libraries[i];
-    if (library.handle == nullptr || library.unload == 0) continue;
-    auto unload = CallbackAs<PlainBoolProc>(library.unload);
+  for (std::size_t i = 0; i < core.plugIns.size(); ++i) {
+    if (Info(i).library == nullptr || Info(i).unload == 0) continue;
+    auto unload = CallbackAs<PlainBoolProc>(Info(i).unload);
     if (unload != nullptr) CallStep(i, "the unload procedure", [&] { return unload(); });
   }
-  for (std::size_t i = 0; i < Core().libraries.size(); ++i) CloseLibrary(i);
+  for (std::size_t i = 0; i < Core().plugIns.size(); ++i) CloseLibrary(i);
 }
 
 void QuitViewer() {

@@ -23,6 +23,7 @@
 // platform and closed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,14 @@ struct PlugInInfo {
   HINSTANCE instance = nullptr;
   void* library = nullptr; // the dlopen handle while loaded (for dlsym in tests)
   bool unloaded = false;   // unloaded again (after a failure, or at quit)
+  // The loader's own, while the library is loaded: whether the platform
+  // attached its module, its unload procedure, and the file's identity
+  // (another path to the same file, a link or another spelling, is the same
+  // plug-in).
+  bool attached = false;
+  Callback unload = 0;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
 };
 
 // Loads every `*.api` file of a folder in file-name order (byte order of the

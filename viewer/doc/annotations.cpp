@@ -39,6 +39,7 @@ const std::vector<AnnotSlot>& ReadSlots(PageObj& page, IsDictionary isDictionary
   list.array = page.page.getKey("/Annots");
   if (list.array.isArray()) {
     const int n = list.array.getArrayNItems();
+    list.slots.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
       QPDFObjectHandle item = list.array.getArrayItem(i);
       if (isDictionary(item)) list.slots.push_back(AnnotSlot{i, item});

@@ -2,22 +2,28 @@
 
 #include <qpdf/QPDF.hh>
 
+#include <array>
 #include <exception>
 
 namespace ombra::viewer {
 
 namespace {
 
-bool IsWhite(char c) {
-  return c == '\0' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
+// PDF's character classes, looked up (the reader runs over every
+// annotation of a document at open).
+constexpr unsigned char kWhite = 1;
+constexpr unsigned char kDelimiter = 2;
 
-bool IsDelimiter(char c) {
-  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' ||
-         c == '}' || c == '/' || c == '%';
-}
+constexpr std::array<unsigned char, 256> kClasses = [] {
+  std::array<unsigned char, 256> classes{};
+  for (unsigned char c : std::string_view("\0\t\n\f\r ", 6)) classes[c] = kWhite;
+  for (unsigned char c : std::string_view("()<>[]{}/%")) classes[c] = kDelimiter;
+  return classes;
+}();
 
-bool IsRegular(char c) { return !IsWhite(c) && !IsDelimiter(c); }
+inline unsigned char ClassOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
+inline bool IsWhite(char c) { return ClassOf(c) == kWhite; }
+inline bool IsRegular(char c) { return ClassOf(c) == 0; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
