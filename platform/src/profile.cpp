@@ -13,6 +13,7 @@
 
 #include "internal.h"
 #include "state.h"
+#include "platform/file_bytes.h"
 #include "platform/file_replacement.h"
 #include "platform/profile.h"
 #include "platform/setup.h"
@@ -67,30 +68,6 @@ bool SettledBy(const FileStamp& stamp, timespec readAt) {
   return Before(stamp.modified, readAt) && Before(stamp.changed, readAt);
 }
 
-// The file's bytes, read whole (to its end, whatever its size was).
-bool ReadBytes(const std::string& path, std::string* bytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  std::string data;
-  struct stat info {};
-  if (fstat(fd, &info) == 0 && info.st_size > 0) data.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[1 << 16];
-  for (;;) {
-    const ssize_t n = read(fd, chunk, sizeof chunk);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    data.append(chunk, static_cast<std::size_t>(n));
-  }
-  close(fd);
-  *bytes = std::move(data);
-  return true;
-}
-
-
 // Section names are matched through an index: a large file is not walked
 // line by line for every value.
 void IndexSections(CachedProfile& entry) {
@@ -129,7 +106,8 @@ CachedProfile* CheckProfile(const std::string& path) {
   if (known && found->second.settled) return &found->second;
   const timespec readAt = Now();
   std::string bytes;
-  if (!ReadBytes(path, &bytes)) {
+  std::string why;
+  if (!platform::ReadFileBytes(path, &bytes, &why)) {
     cache.erase(path);
     return nullptr;
   }

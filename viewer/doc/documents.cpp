@@ -3,17 +3,12 @@
 
 #include <qpdf/QPDFExc.hh>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
+#include "platform/file_bytes.h"
 #include "viewer/core/host_error.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/doc/annotations.h"
@@ -67,33 +62,6 @@ Document& RequireByPart(Handle handle, DocPart Document::*part, const char* what
   return *doc;
 }
 
-// The whole file, read once: qpdf then reads its objects from memory
-// instead of seeking the file for each. Answers the system's reason on
-// failure.
-bool ReadWholeFile(const std::string& path, std::string* bytes, std::string* why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    *why = std::strerror(errno);
-    return false;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes->reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      *why = std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    bytes->append(chunk, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return true;
-}
-
 // The first bytes of a file tell a PDF file from anything else.
 bool LooksLikePdf(std::string_view bytes) {
   return bytes.substr(0, 1024).find("%PDF-") != std::string_view::npos;
@@ -114,7 +82,7 @@ std::unique_ptr<Document> LoadDocument(const std::string& requested, const OpenO
   if (ec) RaiseHostError(kErrFileNotFound, "cannot open \"" + requested + "\": " + ec.message());
   auto doc = std::make_unique<Document>();
   std::string why;
-  if (!ReadWholeFile(path.string(), &doc->bytes, &why)) {
+  if (!platform::ReadFileBytes(path.string(), &doc->bytes, &why)) {
     RaiseHostError(kErrBadFile, "cannot open \"" + requested + "\": cannot read it (" + why + ")");
   }
   if (!LooksLikePdf(doc->bytes)) {

@@ -1,0 +1,16 @@
+// Reading a file's whole content: the one way the settings reader
+// (profile.h) and the viewer's open read a file into memory.
+#pragma once
+
+#include <string>
+
+#include "platform/api.h"
+
+namespace platform {
+
+// Reads the file at `path` to its end, whatever size it had when it was
+// opened, into *bytes (replaced only on success). Answers false with the
+// system's reason (for a person, e.g. "Permission denied") in *why.
+PLATFORM_API bool ReadFileBytes(const std::string& path, std::string* bytes, std::string* why);
+
+}  // namespace platform
