@@ -10,7 +10,6 @@
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,7 +72,7 @@ struct Document {
   bool openedReadOnly = false;
   bool encryptionForbidsChanges = false;
   Int32 flags = 0;
-  std::uint64_t edits = 0;  // changes since the document was opened (never reset)
+  bool changedSinceOpen = false;  // unlike kDocModified, which a save or ClearDocFlags clears
 
   std::string bytes;          // the file as it was opened; qpdf reads from here
   std::unique_ptr<QPDF> pdf;  // (declared after bytes: destroyed before them)
@@ -98,7 +97,7 @@ struct Document {
 
   void MarkModified() {
     flags |= kDocModified;
-    ++edits;
+    changedSinceOpen = true;
   }
 };
 

@@ -245,7 +245,7 @@ FileKeys::Answer TextKeyAt(std::string_view bytes, std::size_t offset, QPDFObjGe
 }
 
 FileKeys::FileKeys(Document& doc) : doc_(doc), bytes_(doc.bytes) {
-  if (!doc.pdf || doc.edits != 0 || bytes_.substr(0, 5) != "%PDF-") return;
+  if (!doc.pdf || doc.changedSinceOpen || bytes_.substr(0, 5) != "%PDF-") return;
   try {
     if (doc.pdf->isEncrypted()) return;
     xref_ = doc.pdf->getXRefTable();
@@ -259,7 +259,7 @@ FileKeys::FileKeys(Document& doc) : doc_(doc), bytes_(doc.bytes) {
 }
 
 bool FileKeys::Trusted() const {
-  return usable_ && doc_.edits == 0 && doc_.pdf->numWarnings() == warnings_;
+  return usable_ && !doc_.changedSinceOpen && doc_.pdf->numWarnings() == warnings_;
 }
 
 FileKeys::Answer FileKeys::TextKey(QPDFObjGen object, std::string_view key) {
