@@ -1,4 +1,3 @@
-#include "viewer/doc/fixed_values.h"
 #include "viewer/view/page_text.h"
 
 #include <Error.h>
@@ -16,6 +15,7 @@
 #include "viewer/core/host_error.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/doc/documents.h"
+#include "viewer/doc/fixed_values.h"
 #include "viewer/view/coordinates.h"
 #include "viewer/view/handles.h"
 #include "viewer/view/view_state.h"
