@@ -44,12 +44,12 @@ void CloseLibrary(std::size_t index) {
   }
   if (info.attached) DetachPlatformModule(info.instance);
   void* handle = info.library;
-  Info(index).library = nullptr;
-  Info(index).attached = false;
-  Info(index).unload = 0;
-  Info(index).device = 0;
-  Info(index).inode = 0;
-  Info(index).unloaded = true;
+  info.library = nullptr;
+  info.attached = false;
+  info.unload = 0;
+  info.device = 0;
+  info.inode = 0;
+  info.unloaded = true;
   dlclose(handle);
 }
 
@@ -254,8 +254,9 @@ void UnloadAllPlugIns() {
   // Every unload procedure first, in load order, while all libraries are
   // still there.
   for (std::size_t i = 0; i < core.plugIns.size(); ++i) {
-    if (Info(i).library == nullptr || Info(i).unload == 0) continue;
-    auto unload = CallbackAs<PlainBoolProc>(Info(i).unload);
+    const PlugInInfo& info = Info(i);
+    if (info.library == nullptr || info.unload == 0) continue;
+    auto unload = CallbackAs<PlainBoolProc>(info.unload);
     if (unload != nullptr) CallStep(i, "the unload procedure", [&] { return unload(); });
   }
   for (std::size_t i = 0; i < Core().plugIns.size(); ++i) CloseLibrary(i);
