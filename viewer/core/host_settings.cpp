@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/clock.h"
+#include "platform/profile.h"
 #include "platform/setup.h"
 #include "platform/window.h"
 #include "platform/whole_numbers.h"
@@ -12,7 +13,6 @@
 #include "viewer/core/injected_errors.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
-#include "platform/profile.h"
 #include "viewer/doc/print_jobs.h"
 #include "viewer/doc/text_encoding.h"
 #include "viewer/ui/alerts.h"

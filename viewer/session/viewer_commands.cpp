@@ -8,6 +8,7 @@
 #include "viewer/core/op_impls.h"
 #include "viewer/core/plugin_loader.h"
 #include "viewer/core/viewer_state.h"
+#include "viewer/doc/text_encoding.h"
 #include "viewer/session/commands.h"
 #include "viewer/session/session_state.h"
 #include "viewer/session/settings_file.h"
@@ -17,7 +18,6 @@
 #include "viewer/ui/toolbar.h"
 #include "viewer/ui/tools.h"
 #include "viewer/view/annot_handlers.h"
-#include "viewer/doc/text_encoding.h"
 
 namespace ombra::viewer {
 
