@@ -81,7 +81,7 @@ class ScenarioServer {
   int Sweep();
 
  private:
-  void PrepareViewer();
+  std::size_t PrepareViewer();
   Run RunInChildOf(const Script& script);
   bool CountCalls();
   std::vector<InjectionPoint> ChoosePoints() const;
@@ -102,15 +102,25 @@ class ScenarioServer {
   int cleanProblems_ = 0;
 };
 
-void ScenarioServer::PrepareViewer() {
+// A fresh settings file, the scene's leading `setting` lines written to it
+// (the plug-ins read their settings when they load), the plug-ins loaded.
+// Answers how many lines of the scene it ran.
+std::size_t ScenarioServer::PrepareViewer() {
   const std::string settings = home_ + "/settings";
   fs::create_directories(settings);
   std::ofstream(settings + "/" + kSettingsFile, std::ios::trunc).close();
   platform::SetSettingsFolder(settings);
   viewer::ApplyHostSetting("clock", kClock);
+  std::size_t ran = 0;
+  while (ran < scenario_.scene.size() && scenario_.scene[ran].text.rfind("setting ", 0) == 0) ++ran;
+  std::string errors;
+  if (RunHere({scenario_.scene.begin(), scenario_.scene.begin() + static_cast<long>(ran)}, &errors) != 0) {
+    Clean("the scene fails: " + errors);
+  }
   std::ostringstream shown;
   viewer::SessionOutput output(shown);
   viewer::LoadPlugInFolder(options_.plugins);
+  return ran;
 }
 
 // The script run in a child of this process, in a folder of its own with a
@@ -306,9 +316,9 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
 }
 
 int ScenarioServer::Sweep() {
-  PrepareViewer();
+  const std::size_t settings = PrepareViewer();
   std::string errors;
-  if (RunHere(scenario_.scene, &errors) != 0) {
+  if (RunHere({scenario_.scene.begin() + static_cast<long>(settings), scenario_.scene.end()}, &errors) != 0) {
     Clean("the scene fails: " + errors);
     std::cout << "summary: points 0 run 0 excluded 0 faults 0\n";
     return 1;
