@@ -4,6 +4,7 @@
 
 #include "annotation_list/annot_list_settings.h"
 #include "annotation_list/date_fields.h"
+#include "annotation_list/filter_choices.h"
 #include "frame/ui/focus_bracket.h"
 #include "frame/ui/placement.h"
 #include "frame/ui/small_font.h"
@@ -19,7 +20,16 @@ constexpr int kHourField = 1017;
 constexpr int kMinuteField = 1018;
 constexpr int kSecondField = 1019;
 constexpr int kAmPmField = 1020;
+constexpr int kSpinUpButton = 1021;
+constexpr int kSpinDownButton = 1022;
 constexpr int kGroupBox = 1028;
+// The separators between the fields: month / day / year, year , hour, and
+// hour : minute : second.
+constexpr int kMonthDaySlash = 1033;
+constexpr int kDayYearSlash = 1034;
+constexpr int kYearHourComma = 1035;
+constexpr int kHourMinuteColon = 1036;
+constexpr int kMinuteSecondColon = 1037;
 
 constexpr COLORREF kEditBackground = RGB(0xC0, 0xC0, 0xC0);
 
@@ -35,43 +45,45 @@ std::string DayMessage(Int32 lastDay) {
 }
 
 // The controls that get the small font, in order.
-constexpr int kSmallFontControls[] = {1014, 1033, 1015, 1034, 1013, 1035, 1017, 1036, 1018, 1037, 1019, 1020};
+constexpr int kSmallFontControls[] = {kMonthField, kMonthDaySlash,   kDayField,    kDayYearSlash,
+                                      kYearField,  kYearHourComma,   kHourField,   kHourMinuteColon,
+                                      kMinuteField, kMinuteSecondColon, kSecondField, kAmPmField};
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDateFilterDlg, CDialog)
-  ON_BN_CLICKED(1022, &CDateFilterDlg::OnSpinDown)
-  ON_BN_CLICKED(1021, &CDateFilterDlg::OnSpinUp)
+  ON_BN_CLICKED(kSpinDownButton, &CDateFilterDlg::OnSpinDown)
+  ON_BN_CLICKED(kSpinUpButton, &CDateFilterDlg::OnSpinUp)
   ON_WM_VSCROLL()
-  ON_EN_SETFOCUS(1015, &CDateFilterDlg::OnSetFocusDay)
-  ON_EN_SETFOCUS(1014, &CDateFilterDlg::OnSetFocusMonth)
-  ON_EN_SETFOCUS(1013, &CDateFilterDlg::OnSetFocusYear)
-  ON_EN_SETFOCUS(1017, &CDateFilterDlg::OnSetFocusHour)
-  ON_EN_SETFOCUS(1018, &CDateFilterDlg::OnSetFocusMinute)
-  ON_EN_SETFOCUS(1019, &CDateFilterDlg::OnSetFocusSecond)
+  ON_EN_SETFOCUS(kDayField, &CDateFilterDlg::OnSetFocusDay)
+  ON_EN_SETFOCUS(kMonthField, &CDateFilterDlg::OnSetFocusMonth)
+  ON_EN_SETFOCUS(kYearField, &CDateFilterDlg::OnSetFocusYear)
+  ON_EN_SETFOCUS(kHourField, &CDateFilterDlg::OnSetFocusHour)
+  ON_EN_SETFOCUS(kMinuteField, &CDateFilterDlg::OnSetFocusMinute)
+  ON_EN_SETFOCUS(kSecondField, &CDateFilterDlg::OnSetFocusSecond)
   ON_WM_CTLCOLOR()
-  ON_EN_KILLFOCUS(1017, &CDateFilterDlg::OnKillFocusHour)
-  ON_EN_KILLFOCUS(1018, &CDateFilterDlg::OnKillFocusMinute)
-  ON_EN_KILLFOCUS(1019, &CDateFilterDlg::OnKillFocusSecond)
-  ON_EN_KILLFOCUS(1015, &CDateFilterDlg::OnKillFocusDay)
-  ON_EN_KILLFOCUS(1013, &CDateFilterDlg::OnKillFocusYear)
-  ON_EN_KILLFOCUS(1014, &CDateFilterDlg::OnKillFocusMonth)
+  ON_EN_KILLFOCUS(kHourField, &CDateFilterDlg::OnKillFocusHour)
+  ON_EN_KILLFOCUS(kMinuteField, &CDateFilterDlg::OnKillFocusMinute)
+  ON_EN_KILLFOCUS(kSecondField, &CDateFilterDlg::OnKillFocusSecond)
+  ON_EN_KILLFOCUS(kDayField, &CDateFilterDlg::OnKillFocusDay)
+  ON_EN_KILLFOCUS(kYearField, &CDateFilterDlg::OnKillFocusYear)
+  ON_EN_KILLFOCUS(kMonthField, &CDateFilterDlg::OnKillFocusMonth)
 END_MESSAGE_MAP()
 
 CDateFilterDlg::~CDateFilterDlg() = default;
 
 INT_PTR CDateFilterDlg::RunForCommand(UINT command) {
   switch (command) {
-    case 43003:
-      m_mode = 5;
+    case kCreatedBeforeItem:
+      m_mode = kCreatedBefore;
       m_caption = "Before:";
       break;
-    case 43002:
-      m_mode = 4;
+    case kCreatedAfterItem:
+      m_mode = kCreatedAfter;
       m_caption = "After:";
       break;
     default:
-      m_mode = 3;
+      m_mode = kCreatedOn;
       m_caption = "On:";
       break;
   }
@@ -114,8 +126,8 @@ BOOL CDateFilterDlg::OnInitDialog() {
   for (int id : kSmallFontControls) frame::SetFontOnControl(*this, id, m_smallFont);
 
   UpdateData(FALSE);
-  m_spinUp.AutoLoad(1021, this);
-  m_spinDown.AutoLoad(1022, this);
+  m_spinUp.AutoLoad(kSpinUpButton, this);
+  m_spinDown.AutoLoad(kSpinDownButton, this);
 
   OnKillFocusMonth();
   OnKillFocusDay();

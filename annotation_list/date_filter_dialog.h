@@ -20,9 +20,9 @@ class CDateFilterDlg : public CDialog {
   CDateFilterDlg() : CDialog(kDateFilterTemplate) {}
   ~CDateFilterDlg() override;
 
-  // Sets the mode and caption for the popup command (43003 before, 43002
-  // after, any other: on), loads the fields from the filter date and runs
-  // the dialog; answers the modal result.
+  // Sets the mode and caption for the popup command (kCreatedBeforeItem,
+  // kCreatedAfterItem, any other: on), loads the fields from the filter
+  // date and runs the dialog; answers the modal result.
   virtual INT_PTR RunForCommand(UINT command);
 
   std::string m_ampm;  // "AM" or "PM", field 1020
@@ -37,7 +37,7 @@ class CDateFilterDlg : public CDialog {
   CFont m_smallFont;
   std::string m_caption;    // "On:", "After:" or "Before:"
   int m_currentField = 0;   // the date field that last had the focus
-  Int32 m_mode = 0;         // the createdChoice set: 3 on, 4 after, 5 before
+  Int32 m_mode = 0;         // the createdChoice set: kCreatedOn, kCreatedAfter or kCreatedBefore
   CBrush m_editBrush;       // light grey, made on first use
 
  protected:

@@ -93,7 +93,7 @@ void DrawInkAnnotation(AnnotHandlerRecord*, Annot annot, PageView view) {
   DrawInkPoints(doc, view, ink, zoomedPen, color);
 
   AcroView::SetPageViewColor(view, &saved);
-  if (frame::IsAnnotSelected(view, annot)) DrawSelectionHandles(view, &device, 1);
+  if (frame::IsAnnotSelected(view, annot)) DrawSelectionHandles(view, &device, frame::HandleDrawing::kFill);
 }
 
 Bool16 ClickInkAnnotation(AnnotHandlerRecord* handler, Annot annot, PageView view, Int16 x,
@@ -149,7 +149,7 @@ void InkAnnotDeselected(AnnotHandlerRecord* handler, Annot annot, PageView view)
   if (frame::AnnotIndexOnViewPage(view, annot) < 0) return;
   DeviceRect rect{};
   frame::GetAnnotViewRect(handler, view, annot, &rect);
-  DrawSelectionHandles(view, &rect, 2);
+  DrawSelectionHandles(view, &rect, frame::HandleDrawing::kRedraw);
 }
 
 }  // namespace ombra::scribbet

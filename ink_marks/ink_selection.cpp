@@ -24,10 +24,10 @@ Int16 SelectionGrowth(const DeviceRect& rect) {
   return static_cast<Int16>((rect.bottom - rect.top) / 8);
 }
 
-void DrawSelectionHandles(PageView view, const DeviceRect* rect, Int32 mode) {
+void DrawSelectionHandles(PageView view, const DeviceRect* rect, frame::HandleDrawing drawing) {
   frame::HeldPagePort port(view, frame::HeldPagePort::Focus::kLendToPortWindow);
   for (const DeviceRect& square : InkHandleSquares(*rect)) {
-    if (mode == 1) {
+    if (drawing == frame::HandleDrawing::kFill) {
       frame::FillHandleBlack(view, &square);
     } else {
       frame::InvalidateHandle(view, &square);

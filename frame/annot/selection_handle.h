@@ -6,6 +6,10 @@
 
 namespace ombra::frame {
 
+// How a selected annotation's handles are drawn: filled black while it is
+// selected, or handed to the host to redraw when it leaves the selection.
+enum class HandleDrawing { kFill, kRedraw };
+
 // Fills `rect` in black; the page view's drawing colour is the same after
 // the call as before it.
 void FillHandleBlack(PageView view, const DeviceRect* rect);
