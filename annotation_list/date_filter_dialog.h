@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "annotation_list/date_fields.h"
 #include "frame/host/host_api.h"
 #include "platform/classlib.h"
 
@@ -64,9 +65,12 @@ class CDateFilterDlg : public CDialog {
   void OnKillFocusMonth();
 
   std::string FieldText(int id) const;
-  void SetFieldNumber(int id, const char* format, Int32 value);
-  // Shows the host's message and puts the focus back on the field.
-  void Refuse(int id, const char* message);
+  void SetField(const DateField& field, Int32 value);
+  // Shows the field's message for its high end `high` and puts the focus
+  // back on the field.
+  void Refuse(const DateField& field, Int32 high);
+  // The normaliser of a field losing the focus (all but the hour).
+  void LeaveField(const DateField& field);
 
   DECLARE_MESSAGE_MAP()
 };
