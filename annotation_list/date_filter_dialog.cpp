@@ -95,12 +95,7 @@ BOOL CDateFilterDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   frame::CenterWindowHorizontally(m_hWnd);
 
-  CDC* dc = GetDC();
-  const int pixelsPerInch = dc != nullptr ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
-  if (dc != nullptr) ReleaseDC(dc);
-  m_smallFont.CreateFont(frame::SmallFontHeight(pixelsPerInch), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                         ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                         VARIABLE_PITCH | FF_SWISS, frame::kSmallFontFace);
+  frame::CreateSmallFont(m_smallFont, *this, FW_NORMAL);
   if (CWnd* group = GetDlgItem(kGroupBox)) {
     group->SetFont(&m_smallFont, TRUE);
     group->SetWindowText(m_caption.c_str());

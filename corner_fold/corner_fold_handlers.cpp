@@ -145,13 +145,7 @@ void DrawCornerFold(PageView view, const DeviceRect* rect) {
 }
 
 void DrawFoldSelectionHandles(PageView view, const DeviceRect* rect, frame::HandleDrawing drawing) {
-  for (const DeviceRect& square : FoldHandleSquares(*rect)) {
-    if (drawing == frame::HandleDrawing::kFill) {
-      frame::FillHandleBlack(view, &square);
-    } else {
-      frame::InvalidateHandle(view, &square);
-    }
-  }
+  frame::DrawHandles(view, FoldHandleSquares(*rect), drawing);
 }
 
 }  // namespace ombra::foldnook

@@ -138,9 +138,7 @@ void InkAnnotSelected(AnnotHandlerRecord* handler, Annot annot, PageView view) {
   if (frame::AnnotIndexOnViewPage(view, annot) < 0) return;
   DeviceRect rect{};
   frame::GetAnnotViewRect(handler, view, annot, &rect);
-  const Int16 d = SelectionGrowth(rect);
-  const DeviceRect grown{static_cast<Int16>(rect.left - d), static_cast<Int16>(rect.top - d),
-                         static_cast<Int16>(rect.right + d), static_cast<Int16>(rect.bottom + d)};
+  const DeviceRect grown = GrownRect(rect, SelectionGrowth(rect));
   AcroView::InvalidateRect(view, &grown);
   DrawInkAnnotation(handler, annot, view);
 }

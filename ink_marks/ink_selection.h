@@ -16,6 +16,9 @@ std::array<DeviceRect, 4> InkHandleSquares(const DeviceRect& rect);
 // side before it is invalidated: its height / 8, truncating toward zero.
 Int16 SelectionGrowth(const DeviceRect& rect);
 
+// `rect` grown by `by` pixels on every side (edges wrap as 16-bit values).
+DeviceRect GrownRect(const DeviceRect& rect, Int16 by);
+
 // Fills the four handles black or invalidates them. The focus goes to the
 // page view's window while the port is held.
 void DrawSelectionHandles(PageView view, const DeviceRect* rect, frame::HandleDrawing drawing);
