@@ -4,8 +4,7 @@
 # and for finding faults:
 #   make faults  build, then run the whole fault sweep: every host call of
 #              every scenario of tests/sweep/scenarios made to fail in turn
-#              (JOBS scenarios at a time; tests/sweep/README.md); CI's
-#              tests run its deterministic part
+#              (JOBS scenarios at a time; tests/sweep/README.md)
 # and for measuring:
 #   make bench build the benchmarks (RelWithDebInfo, in build-bench) and run
 #              them all; BENCH_ARGS passes options to each program, e.g.
