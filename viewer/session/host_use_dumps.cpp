@@ -19,10 +19,9 @@ namespace ombra::viewer {
 
 namespace {
 
-const CommandRegistrar kDumpHostCalls{{"dump host-calls", "dump host-calls",
+const CommandRegistrar kDumpHostCalls{{"dump host-calls", "dump host-calls", {0, 0},
     "prints the host calls the plug-ins made since the last dump host-calls, per operation",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump host-calls");
+    [](const CommandArgs&, CommandContext& c) {
       const auto counts = TakeHostCallCounts();
       if (counts.empty()) {
         c.out << "host calls: none\n";
@@ -34,11 +33,10 @@ const CommandRegistrar kDumpHostCalls{{"dump host-calls", "dump host-calls",
       for (const auto& [id, count] : counts) c.out << "  " << OperationName(id) << ' ' << count << '\n';
     }}};
 
-const CommandRegistrar kDumpHeld{{"dump held", "dump held",
+const CommandRegistrar kDumpHeld{{"dump held", "dump held", {0, 0},
     "prints what the plug-ins hold of the host's: memory blocks, paths, pages, word finders and "
     "lists, text selections, page edits, ports, graphics objects, device contexts, menu references",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump held");
+    [](const CommandArgs&, CommandContext& c) {
       Int32 pages = 0;
       for (ViewDoc doc : OpenDocuments()) pages += AcquiredPageCount(ModelOf(doc));
       const WordFinderUse words = CurrentWordFinderUse();
