@@ -6,6 +6,7 @@
 #include "annotation_list/date_filter_dialog.h"
 #include "annotation_list/page_filter_dialogs.h"
 #include "annotation_list/query_line.h"
+#include "annotation_list/subtype_table.h"
 #include "annotation_list/text_filter_dialog.h"
 #include "platform/menu.h"
 #include "platform/window.h"
@@ -42,9 +43,9 @@ std::vector<PopupItem> TypePopupItems(const AnnotListSettings& s, const std::vec
   std::string chosen = "All Types";
   if (s.typeChoice != -1) {
     // A position from the file may name no entry: nothing is read then.
-    const long long entry = static_cast<long long>(s.typeChoice) - 3;
-    chosen = entry >= 0 && entry < static_cast<long long>(subtypes.size()) ? subtypes[static_cast<std::size_t>(entry)]
-                                                                          : std::string();
+    const Int32 entry = TypeChoicePosition(s.typeChoice);
+    chosen = entry >= 0 && static_cast<std::size_t>(entry) < subtypes.size() ? subtypes[static_cast<std::size_t>(entry)]
+                                                                            : std::string();
     if (chosen == "Text") chosen = "Note";
   }
   std::vector<PopupItem> items{Item(40000, chosen, true), Separator()};
