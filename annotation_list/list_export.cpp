@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annotation_list/annot_list_settings.h"
+#include "annotation_list/filter_choices.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/list_window.h"
 #include "annotation_list/progress.h"

@@ -17,6 +17,4 @@ const char* SubtypeTable::At(Int32 position) const {
   return names_[static_cast<std::size_t>(position)].c_str();
 }
 
-Int32 TypeChoicePosition(Int32 typeChoice) { return typeChoice >= 3 ? typeChoice - 3 : -1; }
-
 }  // namespace ombra::glintlist

@@ -29,11 +29,6 @@ class SubtypeTable {
   std::vector<std::string> names_;
 };
 
-// The position a stored `typeChoice` names (`typeChoice` - 3), or -1 for
-// every choice below 3: "All Types" (-1) and any number an edited settings
-// file may hold, down to the smallest 32-bit one.
-Int32 TypeChoicePosition(Int32 typeChoice);
-
 // The plug-in's one table (`SubtypeTable`; its count is `SubtypeCount`).
 extern SubtypeTable gSubtypeTable;
 inline Int32 SubtypeCount() { return gSubtypeTable.Count(); }

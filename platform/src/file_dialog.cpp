@@ -63,8 +63,8 @@ std::string CFileDialog::GetFileExt() const {
 
 INT_PTR CFileDialog::DoModal() {
   const char* title = m_open ? "Open" : "Save As";
-  RecordLine("file dialog " + Quote(title) + " name " + Quote(m_fileName) + " extension " +
-             Quote(m_defaultExtension) + " filter " + Quote(m_filter) + " options " + OptionNames(m_flags));
+  RecordLine("file dialog " + QuoteText(title) + " name " + QuoteText(m_fileName) + " extension " +
+             QuoteText(m_defaultExtension) + " filter " + QuoteText(m_filter) + " options " + OptionNames(m_flags));
   ScriptedUserState& user = Live().user;
   INT_PTR result = IDCANCEL;
   bool answered = false;
@@ -77,7 +77,7 @@ INT_PTR CFileDialog::DoModal() {
       break;
     }
     std::string path = *answer;
-    RecordLine("  answer " + Quote(path));
+    RecordLine("  answer " + QuoteText(path));
     const std::string name = NamePart(path);
     // A folder is no file to open or replace: as the real dialog opens the
     // folder typed into it, the dialog stays and takes the next answer.
@@ -98,7 +98,7 @@ INT_PTR CFileDialog::DoModal() {
     result = IDOK;
     break;
   }
-  RecordLine(std::string("file dialog ended: ") + (result == IDOK ? "OK " + Quote(m_pathName) : "Cancel") +
+  RecordLine(std::string("file dialog ended: ") + (result == IDOK ? "OK " + QuoteText(m_pathName) : "Cancel") +
              (answered ? "" : " (unanswered)"));
   return result;
 }
