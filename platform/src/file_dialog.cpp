@@ -82,10 +82,10 @@ INT_PTR CFileDialog::DoModal() {
     // A folder is no file to open or replace: as the real dialog opens the
     // folder typed into it, the dialog stays and takes the next answer.
     if (name.empty() || IsFolder(path)) {
-      RecordLine("  " + Quote(path) + " names a folder: the dialog stays open");
+      RecordLine("  " + QuoteText(path) + " names a folder: the dialog stays open");
       continue;
     }
-    if (!m_defaultExtension.empty() && !name.empty() && name.find('.') == std::string::npos)
+    if (!m_defaultExtension.empty() && name.find('.') == std::string::npos)
       path += "." + m_defaultExtension;
     if (!m_open && (m_flags & OFN_OVERWRITEPROMPT) && Exists(path)) {
       const std::string question = NamePart(path) + " already exists.\nDo you want to replace it?";
