@@ -2,7 +2,7 @@
 // (N = 10,000 and 100,000, read from a generated file), beside recording
 // the same number of points with the capture tool (strokes of at most
 // kStrokePoints points, each point converted, stored and its segment
-// drawn). Items: points. A redraw converts each point to the device and
+// drawn); both take the view's drawing log. Items: points. A redraw converts each point to the device and
 // draws its segment; it stays within 1.5 times the recording's cost per
 // point, and both stay flat as N grows.
 #include <benchmark/benchmark.h>
@@ -104,9 +104,10 @@ void BM_InkRecord(benchmark::State& state) {
       viewer::ExecuteMenuItem(tool);
       state.ResumeTiming();
       benchmark::DoNotOptimize(viewer::RunGesture(view, stroke));
+      // The segments drawn go into the view's log, as a redraw's do.
+      benchmark::DoNotOptimize(viewer::TakeDrawingLog(viewer::PageViewFor(doc)));
       state.PauseTiming();
     }
-    benchmark::DoNotOptimize(viewer::TakeDrawingLog(viewer::PageViewFor(doc)));
     viewer::CloseDocument(doc);
     state.ResumeTiming();
   }
