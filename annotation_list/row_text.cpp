@@ -1,8 +1,10 @@
 #include "annotation_list/row_text.h"
 
 #include <cstring>
+#include <utility>
 
 #include "annotation_list/row_text_format.h"
+#include "frame/annot/annot_subtype.h"
 
 namespace ombra::glintlist {
 
@@ -31,14 +33,6 @@ std::string FileText(Action action) {
 }
 
 }  // namespace
-
-std::string SubtypeName(Annot annotation) {
-  const Atom subtype = PDModel::GetAnnotSubtype(annotation);
-  // An annotation without /Subtype has the null atom, which has no text.
-  if (subtype == kNullAtom) return "";
-  const char* name = Core::StringFromAtom(subtype);
-  return name != nullptr ? name : "";
-}
 
 bool IsCosObjectOfType(CosObj object, Int32 type) {
   const Int32 found = Cos::GetObjectType(object);
@@ -94,19 +88,21 @@ void DescribeLinkAction(std::string& out, Annot annotation) {
 }
 
 void FormatRowText(char* out, Annot annotation, Int32 page) {
-  const std::string subtype = SubtypeName(annotation);
-  std::string text = TypeColumn(subtype) + "\t" + std::to_string(page + 1) + "\t";
+  const std::string subtype = frame::AnnotSubtypeText(annotation);
+  std::string information;
   if (subtype == "Link") {
-    DescribeLinkAction(text, annotation);
+    DescribeLinkAction(information, annotation);
   } else {
     char title[kTitleBufferSize] = "";
     const Int32 length = PDModel::GetAnnotTitle(annotation, title, kTitleBufferSize);
     if (length <= 0) {
-      text += subtype == "Text" ? "No label" : "n/a";
+      information = subtype == "Text" ? "No label" : "n/a";
     } else {
-      text += ShortenedText(title, 27);
+      information = ShortenedText(title, 27);
     }
   }
+  std::string text = PrintableText(TypeColumn(subtype)) + "\t" + std::to_string(page + 1) + "\t" +
+                     PrintableText(std::move(information));
   DateRecord date{};
   text += PDModel::GetAnnotDate(annotation, &date) ? DateColumn(date) : "\tn/a";
   CopyOut(text, out);

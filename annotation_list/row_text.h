@@ -11,7 +11,8 @@
 namespace ombra::glintlist {
 
 // The row text of `annotation`, which lies on the 0-based page `page`, into
-// `out` (at least 256 bytes; cut to 255 characters).
+// `out` (at least 256 bytes; cut to 255 characters). Control characters of
+// a title, subtype, file name or URI show as spaces.
 void FormatRowText(char* out, Annot annotation, Int32 page);
 
 // The row text of a row's annotation in the front document, into `out` (at
@@ -24,9 +25,6 @@ bool FormatRowTextForRow(const ListRow& row, char* out);
 // Appends the information text of a link: "To page N", Launch "file",
 // Go to "file", a URI, "No URL found" or "No information".
 void DescribeLinkAction(std::string& out, Annot annotation);
-
-// The subtype name of an annotation; the empty name when it has none.
-std::string SubtypeName(Annot annotation);
 
 // True when Cos.GetObjectType of the object is non-zero and equal to type.
 bool IsCosObjectOfType(CosObj object, Int32 type);

@@ -19,16 +19,29 @@ void Append(char* out, std::size_t size, const char* text) {
   out[used + n] = '\0';
 }
 
-// Two characters of a text from `position`, fewer past its end.
-std::string Field(const char* text, std::size_t length, std::size_t position) {
-  if (position >= length) return {};
+// Two characters of a text from `position`, fewer past its end; a date that
+// stops before the field gives PDF's default for it.
+std::string Field(const char* text, std::size_t length, std::size_t position, const char* missing) {
+  if (position >= length) return missing;
   return std::string(text + position, position + 1 < length ? 2 : 1);
+}
+
+// "D:" and the four digits of the year come first in every PDF date.
+constexpr std::size_t kYearEnd = 6;
+
+// The text of a document information entry into `entry` (kEntrySize
+// bytes). False for a missing entry and for one with no text: empty, or
+// converted by the host to a text that ends before its first character (a
+// UTF-16 text whose characters have no 8-bit form); such an entry counts
+// as empty, so the placeholder stands in for it.
+bool ReadInfoEntry(Doc document, const char* key, char* entry) {
+  return PDModel::GetDocInfo(document, key, entry, kEntrySize) != 0 && entry[0] != '\0';
 }
 
 // The author part of Standard and op. cit.
 void AppendAuthorPart(Doc document, char* out) {
   char entry[kEntrySize];
-  if (PDModel::GetDocInfo(document, "Author", entry, kEntrySize) != 0) {
+  if (ReadInfoEntry(document, "Author", entry)) {
     Append(out, kCitationSize, entry);
     Append(out, kCitationSize, ", ");
   } else {
@@ -38,7 +51,7 @@ void AppendAuthorPart(Doc document, char* out) {
 
 void AppendTitlePart(Doc document, HostWindow window, char* out) {
   char entry[kEntrySize];
-  if (PDModel::GetDocInfo(document, "Title", entry, kEntrySize) != 0 ||
+  if (ReadInfoEntry(document, "Title", entry) ||
       AcroView::GetWindowTitle(window, entry, kEntrySize) != 0) {
     Append(out, kCitationSize, entry);
     Append(out, kCitationSize, ", ");
@@ -51,7 +64,7 @@ void AppendTitlePart(Doc document, HostWindow window, char* out) {
 // placeholder, as the system has always written it.
 void AppendDatePart(Doc document, char* out) {
   char entry[kEntrySize];
-  if (PDModel::GetDocInfo(document, "CreationDate", entry, kEntrySize) != 0) {
+  if (ReadInfoEntry(document, "CreationDate", entry)) {
     FormatPdfDate(entry, sizeof entry);
     Append(out, kCitationSize, entry);
     Append(out, kCitationSize, ", p. ");
@@ -99,11 +112,12 @@ void FormatCitation(Int32 type, char* out, Int32 selectionPage) {
 void FormatPdfDate(char* text, std::size_t size) {
   if (std::strncmp(text, "D:", 2) != 0) return;
   const std::size_t length = std::strlen(text);
-  const std::string year = Field(text, length, 4);
-  const std::string month = Field(text, length, 6);
-  const std::string day = Field(text, length, 8);
-  const std::string hourField = Field(text, length, 10);
-  const std::string minute = Field(text, length, 12);
+  if (length < kYearEnd) return;
+  const std::string year = Field(text, length, 4, "");
+  const std::string month = Field(text, length, 6, "01");
+  const std::string day = Field(text, length, 8, "01");
+  const std::string hourField = Field(text, length, 10, "00");
+  const std::string minute = Field(text, length, 12, "00");
 
   // The leading decimal of the field (0 when there is none).
   int hour = std::atoi(hourField.c_str());
