@@ -1,12 +1,12 @@
 #include "annotation_list/annot_actions.h"
 
-#include <csetjmp>
 #include <cstring>
 
 #include "annotation_list/row_model.h"
 #include "frame/annot/annot_selection.h"
 #include "frame/annot/annot_stamp.h"
-#include "frame/host/binding.h"
+#include "frame/host/guarded_call.h"
+#include "frame/scope/held_page.h"
 
 namespace ombra::glintlist {
 
@@ -15,7 +15,6 @@ Int16 OwnDeletePending = 0;
 namespace {
 
 inline constexpr Int32 kCosDictionaryType = 6;
-inline constexpr Int32 kErrorTextSize = 128;
 // Around an annotation's device rectangle, what is drawn again when it goes.
 inline constexpr Int16 kInvalidateMargin = 10;
 // The host's own wording (its product name included).
@@ -68,13 +67,11 @@ void GoToAnnotation(Int32 pageNumber, Int32 index) {
   if (front == nullptr) return;
   const PageView view = AcroView::GetPageView(front);
   const Doc model = AcroView::GetDocModel(front);
-  const Page page = PDModel::AcquirePage(model, pageNumber);
+  const frame::HeldPage page(model, pageNumber);
   AcroView::GoToPage(view, pageNumber);
 
-  // Nothing with a destructor lives in the guarded block.
-  ExceptionFrame frame;
-  Core::PushExceptionFrame(&frame, &frame::ResumeAtExceptionFrame);
-  if (setjmp(frame.jumpBuffer) == 0) {
+  // Nothing with a destructor lives in the guarded function.
+  const Int32 error = frame::RunGuarded([&] {
     const Annot annot = PDModel::GetAnnot(page, index);
     const Atom type = Core::AtomFromString("Annotation");
     if (!frame::IsAnnotSelected(view, annot)) {
@@ -88,14 +85,8 @@ void GoToAnnotation(Int32 pageNumber, Int32 index) {
     }
     AcroView::ShowSelection(front);
     AcroView::DrawNow(view);
-    Core::PopExceptionFrame();
-  } else {
-    Core::PopExceptionFrame();
-    char text[kErrorTextSize] = "";
-    AcroSupport::GetErrorText(Core::GetExceptionCode(), text, kErrorTextSize);
-    AcroView::ShowMessage(text);
-  }
-  PDModel::ReleasePage(page);
+  });
+  if (error != frame::kNoHostError) frame::ShowHostErrorText(error);
 }
 
 void DeleteAnnotation(Int32 pageNumber, Int32 index) {

@@ -1,9 +1,9 @@
 #include "start_document/hearthway32/home_tracker.h"
 
-#include <csetjmp>
 #include <cstring>
 
 #include "frame/host/binding.h"
+#include "frame/host/guarded_call.h"
 #include "start_document/hearthway32/home_tracker_settings.h"
 #include "start_document/home_mark.h"
 
@@ -32,11 +32,9 @@ bool FirstPageHasHomeMark(Doc document) {
 // byte for byte, inside an exception frame: a host error keeps the path
 // remembered and gives back the document's path.
 void ForgetIfRemembered(Doc document) {
-  // Changed by the guarded steps and read after a resume.
-  PathHandle volatile acquired = nullptr;
-  ExceptionFrame frame;
-  Core::PushExceptionFrame(&frame, &frame::ResumeAtExceptionFrame);
-  if (setjmp(frame.jumpBuffer) == 0) {
+  // Set by the guarded steps, read after a failure.
+  PathHandle acquired = nullptr;
+  const Int32 error = frame::RunGuarded([&] {
     acquired = AcroSupport::AcquireFilePath(PDModel::GetDocFile(document));
     if (acquired != nullptr && gHomePageTracker.homePath != nullptr) {
       const char* text = AcroSupport::PathToString(DefaultFileSystem(), acquired, 0);
@@ -48,11 +46,8 @@ void ForgetIfRemembered(Doc document) {
     }
     ReleaseIfMade(acquired);
     acquired = nullptr;
-    Core::PopExceptionFrame();
-  } else {
-    Core::PopExceptionFrame();
-    ReleaseIfMade(acquired);
-  }
+  });
+  if (error != frame::kNoHostError) ReleaseIfMade(acquired);
 }
 
 }  // namespace
@@ -66,29 +61,25 @@ void ForgetHomePath() {
 }
 
 void RememberHomeDocument(Doc document) {
-  // Changed by the guarded steps and read after a resume.
-  PathHandle volatile acquired = nullptr;
-  PathHandle volatile made = nullptr;
-  ExceptionFrame frame;
-  Core::PushExceptionFrame(&frame, &frame::ResumeAtExceptionFrame);
-  if (setjmp(frame.jumpBuffer) == 0) {
+  // Set by the guarded steps, read after a failure.
+  PathHandle acquired = nullptr;
+  PathHandle made = nullptr;
+  const Int32 error = frame::RunGuarded([&] {
     acquired = AcroSupport::AcquireFilePath(PDModel::GetDocFile(document));
-    if (acquired != nullptr) {
-      // The text belongs to the acquired path: the new path is made from
-      // it before that path is given back.
-      const char* text = AcroSupport::PathToString(DefaultFileSystem(), acquired, 0);
-      made = AcroSupport::PathFromString(DefaultFileSystem(), text, 0);
-      ReleaseIfMade(acquired);
-      acquired = nullptr;
-      if (made != nullptr) {
-        ForgetHomePath();
-        gHomePageTracker.homePath = made;
-        made = nullptr;
-      }
+    if (acquired == nullptr) return;
+    // The text belongs to the acquired path: the new path is made from it
+    // before that path is given back.
+    const char* text = AcroSupport::PathToString(DefaultFileSystem(), acquired, 0);
+    made = AcroSupport::PathFromString(DefaultFileSystem(), text, 0);
+    ReleaseIfMade(acquired);
+    acquired = nullptr;
+    if (made != nullptr) {
+      ForgetHomePath();
+      gHomePageTracker.homePath = made;
+      made = nullptr;
     }
-    Core::PopExceptionFrame();
-  } else {
-    Core::PopExceptionFrame();
+  });
+  if (error != frame::kNoHostError) {
     ReleaseIfMade(acquired);
     ReleaseIfMade(made);
   }
