@@ -21,21 +21,19 @@ inline constexpr Int16 kInvalidateMargin = 10;
 inline constexpr char kOpenNoteAlert[] =
     "Acrobat Exchange does not allow you to\rdelete notes that are open.\r\rClose this note before deleting it.";
 
-// The front document's page of a row, acquired; null when there is no front
-// document or the document has no such page or no such annotation on it
-// (a row left stale by a removal that changed no row).
-Page AcquireRowPage(Int32 pageNumber, Int32 index, ViewDoc* front) {
+// The front document (in *front) when it has the row's page; null when there
+// is no front document or no such page.
+Doc RowDocument(Int32 pageNumber, ViewDoc* front) {
   *front = AcroView::GetFrontDocument();
   if (*front == nullptr) return nullptr;
   const Doc model = AcroView::GetDocModel(*front);
   if (pageNumber < 0 || pageNumber >= PDModel::GetPageCount(model)) return nullptr;
-  const Page page = PDModel::AcquirePage(model, pageNumber);
-  if (index < 0 || index >= PDModel::GetAnnotCount(page)) {
-    PDModel::ReleasePage(page);
-    return nullptr;
-  }
-  return page;
+  return model;
 }
+
+// Whether the page has the row's annotation (false for a row left stale by a
+// removal that changed no row).
+bool HasAnnotAt(Page page, Int32 index) { return index >= 0 && index < PDModel::GetAnnotCount(page); }
 
 // Whether the list may delete the annotation: anything but a note; a note
 // whose object is no dictionary; a note whose "Open" entry is false. An open
@@ -91,8 +89,10 @@ void GoToAnnotation(Int32 pageNumber, Int32 index) {
 
 void DeleteAnnotation(Int32 pageNumber, Int32 index) {
   ViewDoc front = nullptr;
-  const Page page = AcquireRowPage(pageNumber, index, &front);
-  if (page == nullptr) return;
+  const Doc model = RowDocument(pageNumber, &front);
+  if (model == nullptr) return;
+  const frame::HeldPage page(model, pageNumber);
+  if (!HasAnnotAt(page, index)) return;
   const PageView view = AcroView::GetPageView(front);
   const Annot annot = PDModel::GetAnnot(page, index);
   if (!MayDelete(annot)) {
@@ -112,15 +112,14 @@ void DeleteAnnotation(Int32 pageNumber, Int32 index) {
     OwnDeletePending = 0;
     RemoveRow(pageNumber, index);
   }
-  PDModel::ReleasePage(page);
 }
 
 void StampAnnotationDate(Int32 pageNumber, Int32 index) {
   ViewDoc front = nullptr;
-  const Page page = AcquireRowPage(pageNumber, index, &front);
-  if (page == nullptr) return;
-  DateAnnotationNow(PDModel::GetAnnot(page, index));
-  PDModel::ReleasePage(page);
+  const Doc model = RowDocument(pageNumber, &front);
+  if (model == nullptr) return;
+  const frame::HeldPage page(model, pageNumber);
+  if (HasAnnotAt(page, index)) DateAnnotationNow(PDModel::GetAnnot(page, index));
 }
 
 }  // namespace ombra::glintlist

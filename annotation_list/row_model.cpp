@@ -8,6 +8,7 @@
 #include "annotation_list/row_text.h"
 #include "annotation_list/selection_buffer.h"
 #include "annotation_list/subtype_table.h"
+#include "frame/scope/held_page.h"
 
 namespace ombra::glintlist {
 
@@ -49,14 +50,10 @@ bool PassesNow(Int32 pageNumber, Int32 index) {
   if (front == nullptr) return false;
   const Doc model = AcroView::GetDocModel(front);
   if (pageNumber < 0 || pageNumber >= PDModel::GetPageCount(model)) return false;
-  const Page page = PDModel::AcquirePage(model, pageNumber);
-  bool passes = false;
-  if (index >= 0 && index < PDModel::GetAnnotCount(page)) {
-    BeginFilterPasses();
-    passes = PassesFilters(PDModel::GetAnnot(page, index), pageNumber);
-  }
-  PDModel::ReleasePage(page);
-  return passes;
+  const frame::HeldPage page(model, pageNumber);
+  if (index < 0 || index >= PDModel::GetAnnotCount(page)) return false;
+  BeginFilterPasses();
+  return PassesFilters(PDModel::GetAnnot(page, index), pageNumber);
 }
 
 }  // namespace
@@ -69,15 +66,16 @@ Int32 CountAnnotations(ViewDoc document) {
   Int32 seen = 0;
   bool reporting = false;
   for (Int32 i = 0; i < pages; ++i) {
-    const Page page = PDModel::AcquirePage(model, i);
-    const Int32 count = PDModel::GetAnnotCount(page);
-    for (Int32 j = 0; j < count; ++j) {
-      const Annot annotation = PDModel::GetAnnot(page, j);
-      gSubtypeTable.Note(SubtypeName(annotation));
-      if (PassesFilters(annotation, i)) ++passing;
+    {
+      const frame::HeldPage page(model, i);
+      const Int32 count = PDModel::GetAnnotCount(page);
+      for (Int32 j = 0; j < count; ++j) {
+        const Annot annotation = PDModel::GetAnnot(page, j);
+        gSubtypeTable.Note(SubtypeName(annotation));
+        if (PassesFilters(annotation, i)) ++passing;
+      }
+      seen += count;
     }
-    seen += count;
-    PDModel::ReleasePage(page);
     if (reporting || passing > kProgressTextThreshold || seen > kProgressTextThreshold) {
       reporting = true;
       ShowProgressText(0, seen);
@@ -102,18 +100,19 @@ Int32 GatherRows(ViewDoc document) {
       const Int32 pages = PDModel::GetPageCount(model);
       Int32 seen = 0;
       for (Int32 i = 0; i < pages; ++i) {
-        const Page page = PDModel::AcquirePage(model, i);
-        const Int32 count = PDModel::GetAnnotCount(page);
-        for (Int32 j = 0; j < count; ++j) {
-          if (!PassesFilters(PDModel::GetAnnot(page, j), i)) continue;
-          // Never more rows than were allocated for the count pass's result.
-          if (gathered >= ListRowCount) continue;
-          ListRows[gathered] = ListRow{i, j};
-          AppendListItem(ListKey(ListRows[gathered]));
-          ++gathered;
+        {
+          const frame::HeldPage page(model, i);
+          const Int32 count = PDModel::GetAnnotCount(page);
+          for (Int32 j = 0; j < count; ++j) {
+            if (!PassesFilters(PDModel::GetAnnot(page, j), i)) continue;
+            // Never more rows than were allocated for the count pass's result.
+            if (gathered >= ListRowCount) continue;
+            ListRows[gathered] = ListRow{i, j};
+            AppendListItem(ListKey(ListRows[gathered]));
+            ++gathered;
+          }
+          seen += count;
         }
-        seen += count;
-        PDModel::ReleasePage(page);
         progress.Step(seen);
         if (gathered > kProgressTextThreshold || seen > kProgressTextThreshold) {
           ShowProgressText(1, gathered);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "frame/scope/held_page.h"
+
 namespace ombra::start_document {
 
 bool IsHomeMark(Annot annotation) {
@@ -17,6 +19,11 @@ bool PageHasHomeMark(Page page) {
     if (IsHomeMark(PDModel::GetAnnot(page, index))) return true;
   }
   return false;
+}
+
+bool FirstPageHasHomeMark(Doc document) {
+  const frame::HeldPage page(document, 0);
+  return PageHasHomeMark(page);
 }
 
 }  // namespace ombra::start_document

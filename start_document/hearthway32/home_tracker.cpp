@@ -13,19 +13,13 @@ HomePageTracker gHomePageTracker = {};
 
 namespace {
 
+using start_document::FirstPageHasHomeMark;
 using start_document::PageHasHomeMark;
 
 FileSystem DefaultFileSystem() { return AcroSupport::GetDefaultFileSystem(); }
 
 void ReleaseIfMade(PathHandle path) {
   if (path != nullptr) AcroSupport::ReleasePath(DefaultFileSystem(), path);
-}
-
-bool FirstPageHasHomeMark(Doc document) {
-  const Page page = PDModel::AcquirePage(document, 0);
-  const bool marked = PageHasHomeMark(page);
-  PDModel::ReleasePage(page);
-  return marked;
 }
 
 // Forgets the remembered path when the document's path text equals it
