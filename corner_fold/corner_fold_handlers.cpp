@@ -7,6 +7,7 @@
 #include "frame/annot/page_port.h"
 #include "frame/annot/selection_handle.h"
 #include "frame/host/binding.h"
+#include "frame/scope/view_color.h"
 #include "platform/gdi.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -110,15 +111,13 @@ void CornerFoldDeselected(AnnotHandlerRecord* handler, Annot annot, PageView vie
 
 void DrawCornerFoldAnnotation(AnnotHandlerRecord* handler, Annot annot, PageView view) {
   if (AcroView::GetPageViewDocument(view) == nullptr) return;
-  Color saved{};
-  AcroView::GetPageViewColor(view, &saved);
+  const frame::ViewColorScope viewColor(view);
   if (!Cos::ObjectsEqual(frame::GetAnnotDictValue(annot, frame::PlugInName()), Cos::NewNull())) {
     DeviceRect device{};
     AcroView::GetAnnotDeviceRect(view, annot, &device);
     DrawCornerFold(view, &device);
     if (frame::IsAnnotSelected(view, annot)) CornerFoldSelected(handler, annot, view);
   }
-  AcroView::SetPageViewColor(view, &saved);
 }
 
 void DrawCornerFold(PageView view, const DeviceRect* rect) {
@@ -126,10 +125,8 @@ void DrawCornerFold(PageView view, const DeviceRect* rect) {
   HWND window = port.Window();
   if (window == nullptr || AcroView::GetPageViewPage(view) == nullptr) return;
 
-  Color saved{};
-  AcroView::GetPageViewColor(view, &saved);
-  const Color fill = FillColor();
-  AcroView::SetPageViewColor(view, &fill);
+  frame::ViewColorScope viewColor(view);
+  viewColor.Set(FillColor());
   const DeviceRect background = FoldBackgroundArea(*rect);
   AcroView::FillRect(view, &background);
 
@@ -140,8 +137,6 @@ void DrawCornerFold(PageView view, const DeviceRect* rect) {
   const int x0 = rect->left - aperture.left + client.left;
   const int y0 = rect->top - aperture.top + client.top;
   DrawFlapPicture(window, x0, y0, rect->right - rect->left, rect->bottom - rect->top);
-
-  AcroView::SetPageViewColor(view, &saved);
 }
 
 void DrawFoldSelectionHandles(PageView view, const DeviceRect* rect, Int32 mode) {

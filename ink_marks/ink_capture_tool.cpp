@@ -3,6 +3,7 @@
 #include "frame/annot/annot_dict.h"
 #include "frame/annot/annot_selection.h"
 #include "frame/annot/annot_stamp.h"
+#include "frame/scope/view_color.h"
 #include "frame/tool/tool_layer.h"
 #include "ink_marks/ink_pen.h"
 #include "ink_marks/ink_points.h"
@@ -99,8 +100,8 @@ void AddInkMark(PageView view, Page page, const Stroke& stroke, const Color& ink
   AcroView::EndPageEdit(view);
 }
 
-// The click with the ink colour as the view's drawing colour; the caller
-// gives the view its own colour back.
+// The click with the ink colour as the view's drawing colour; the caller's
+// scope gives the view its own colour back.
 Bool16 CaptureWithInkColor(PageView view, Int16 x, Int16 y, const Color& ink) {
   ViewDoc doc = AcroView::GetPageViewDocument(view);
   if (doc == nullptr) return 0;
@@ -132,13 +133,10 @@ Bool16 CaptureWithInkColor(PageView view, Int16 x, Int16 y, const Color& ink) {
 }  // namespace
 
 Bool16 CaptureInkStroke(ToolRecord*, PageView view, Int16 x, Int16 y, Int16, Int16) {
-  Color saved{};
-  AcroView::GetPageViewColor(view, &saved);
+  frame::ViewColorScope viewColor(view);
   const Color ink = InkColor();
-  AcroView::SetPageViewColor(view, &ink);
-  const Bool16 answer = CaptureWithInkColor(view, x, y, ink);
-  AcroView::SetPageViewColor(view, &saved);
-  return answer;
+  viewColor.Set(ink);
+  return CaptureWithInkColor(view, x, y, ink);
 }
 
 void DeviceBoxToPageRect(PageView view, const DeviceRect* box, FixedRect* out) {

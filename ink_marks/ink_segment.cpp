@@ -2,6 +2,7 @@
 
 #include "frame/annot/color_prefs_dialog.h"
 #include "frame/annot/page_port.h"
+#include "frame/scope/view_color.h"
 #include "ink_marks/ink_pen.h"
 #include "platform/gdi.h"
 
@@ -11,8 +12,7 @@ void DrawInkSegment(ViewDoc doc, const DeviceRect* segment, Fixed zoomedPenWidth
                     Fixed green, Fixed blue) {
   PageView view = AcroView::GetPageView(doc);
   if (view == nullptr || segment == nullptr) return;
-  Color saved{};
-  AcroView::GetPageViewColor(view, &saved);
+  const frame::ViewColorScope viewColor(view);
   {
     frame::HeldPagePort port(view, frame::HeldPagePort::Focus::kLendToPortWindow);
     DeviceRect aperture{};
@@ -35,7 +35,6 @@ void DrawInkSegment(ViewDoc doc, const DeviceRect* segment, Fixed zoomedPenWidth
       ::DeleteObject(pen);
     }
   }
-  AcroView::SetPageViewColor(view, &saved);
 }
 
 }  // namespace ombra::scribbet
