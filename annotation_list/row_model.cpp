@@ -1,5 +1,7 @@
 #include "annotation_list/row_model.h"
 
+#include <exception>
+
 #include "annotation_list/filters.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/list_window.h"
@@ -9,6 +11,7 @@
 #include "annotation_list/selection_buffer.h"
 #include "annotation_list/subtype_table.h"
 #include "frame/scope/held_page.h"
+#include "frame/ui/focus_bracket.h"
 
 namespace ombra::glintlist {
 
@@ -38,6 +41,26 @@ ListRow* NewRows(Int32 count) {
   if (count <= 0) return nullptr;
   return static_cast<ListRow*>(AcroSupport::AllocMemory(static_cast<std::size_t>(count) * sizeof(ListRow)));
 }
+
+// While FillRows runs: a host error that leaves it empties the list and
+// switches its redrawing back on. Nothing here calls the host.
+class EmptyListOnError {
+ public:
+  explicit EmptyListOnError(HWND list) : list_(list), uncaught_(std::uncaught_exceptions()) {}
+  ~EmptyListOnError() {
+    if (std::uncaught_exceptions() <= uncaught_) return;
+    ::SendMessage(list_, LB_RESETCONTENT, 0, 0);
+    ClearListRows();
+    ShowProgressText(3, 0);
+    SetRedraw(list_, true);
+  }
+  EmptyListOnError(const EmptyListOnError&) = delete;
+  EmptyListOnError& operator=(const EmptyListOnError&) = delete;
+
+ private:
+  HWND list_;
+  int uncaught_;
+};
 
 void TellHost() {
   if (HostListWindow != nullptr) AcroView::Op200(HostListWindow);
@@ -127,6 +150,14 @@ Int32 GatherRows(ViewDoc document) {
   return gathered;
 }
 
+void FillRows(ViewDoc front) {
+  const EmptyListOnError guard(ListBox());
+  const Int32 count = CountAnnotations(front);
+  ListRows = NewRows(count);
+  ListRowCount = ListRows != nullptr ? count : 0;
+  GatherRows(front);
+}
+
 void AppendListItem(UInt32 key) {
   const HWND list = ListBox();
   const LRESULT position = ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kPlaceholder));
@@ -136,27 +167,26 @@ void AppendListItem(UInt32 key) {
 
 void RebuildList(ViewDoc document) {
   if (ListOpen != 1 || ListWindow == nullptr) return;
-  const HWND previous = ::GetFocus();
+  const frame::FocusBracket focus;
   ::SetFocus(ListWindow->m_hWnd);
   const HWND list = ListBox();
   ::SendMessage(list, LB_RESETCONTENT, 0, 0);
-  FreeListRows();
+  ClearListRows();
   SetRedraw(list, false);
   BeginFilterPasses();
   if (document != nullptr) {
     const ViewDoc front = AcroView::GetFrontDocument();
-    const Int32 count = front != nullptr ? CountAnnotations(front) : 0;
-    ListRows = NewRows(count);
-    ListRowCount = count;
-    GatherRows(front);
+    if (front != nullptr) {
+      FillRows(front);
+    } else {
+      GatherRows(front);
+    }
   } else {
-    ListRowCount = 0;
     ShowProgressText(3, 0);
   }
   SetRedraw(list, true);
   ::InvalidateRect(list, nullptr, TRUE);
   ListWindow->OnListSelChange();
-  ::SetFocus(previous);
 }
 
 void InsertRow(Int32 page, Int32 index) {
