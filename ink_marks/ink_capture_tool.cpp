@@ -3,6 +3,8 @@
 #include "frame/annot/annot_dict.h"
 #include "frame/annot/annot_selection.h"
 #include "frame/annot/annot_stamp.h"
+#include "frame/annot/pending_annot.h"
+#include "frame/scope/page_edit.h"
 #include "frame/scope/view_color.h"
 #include "frame/tool/tool_layer.h"
 #include "ink_marks/ink_pen.h"
@@ -86,18 +88,21 @@ void RecordStroke(PageView view, ViewDoc doc, const Color& ink, Stroke& stroke) 
   }
 }
 
+// Adds the mark inside a page edit bracket. A host error on the way closes
+// the bracket and takes the mark away again when it was added.
 void AddInkMark(PageView view, Page page, const Stroke& stroke, const Color& ink) {
-  AcroView::BeginPageEdit(view);
+  const frame::PageEditScope edit(view);
   FixedRect rect{};
   DeviceBoxToPageRect(view, &stroke.box, &rect);
   const Annot annot =
       PDModel::AddNewAnnot(page, PDModel::GetAnnotCount(page) - 1, frame::GetToolType(), &rect);
+  frame::PendingAnnot pending(page, annot);
   if (PDModel::IsAnnotValid(annot)) {
     frame::PutAnnotDictValue(annot, "ColorInk", stroke.ink);
     PDModel::SetAnnotColor(annot, &ink);
     frame::StampAnnotation(annot, gInkSettings.information);
   }
-  AcroView::EndPageEdit(view);
+  pending.Keep();
 }
 
 // The click with the ink colour as the view's drawing colour; the caller's
