@@ -51,7 +51,7 @@ class EmptyListOnError {
     if (std::uncaught_exceptions() <= uncaught_) return;
     ::SendMessage(list_, LB_RESETCONTENT, 0, 0);
     ClearListRows();
-    ShowProgressText(3, 0);
+    ShowProgressText(ProgressText::kNoAnnotations, 0);
     SetRedraw(list_, true);
   }
   EmptyListOnError(const EmptyListOnError&) = delete;
@@ -101,7 +101,7 @@ Int32 CountAnnotations(ViewDoc document) {
     }
     if (reporting || passing > kProgressTextThreshold || seen > kProgressTextThreshold) {
       reporting = true;
-      ShowProgressText(0, seen);
+      ShowProgressText(ProgressText::kCounting, seen);
       PaintStatusBand();
     }
   }
@@ -116,7 +116,7 @@ Int32 GatherRows(ViewDoc document) {
   Int32 gathered = 0;
   if (document != nullptr) {
     if (ListRowCount == 0) {
-      ShowProgressText(3, 0);
+      ShowProgressText(ProgressText::kNoAnnotations, 0);
       PaintStatusBand();
     } else {
       const Doc model = AcroView::GetDocModel(document);
@@ -138,7 +138,7 @@ Int32 GatherRows(ViewDoc document) {
         }
         progress.Step(seen);
         if (gathered > kProgressTextThreshold || seen > kProgressTextThreshold) {
-          ShowProgressText(1, gathered);
+          ShowProgressText(ProgressText::kGathering, gathered);
           PaintStatusBand();
         }
       }
@@ -182,7 +182,7 @@ void RebuildList(ViewDoc document) {
       GatherRows(front);
     }
   } else {
-    ShowProgressText(3, 0);
+    ShowProgressText(ProgressText::kNoAnnotations, 0);
   }
   SetRedraw(list, true);
   ::InvalidateRect(list, nullptr, TRUE);

@@ -89,7 +89,7 @@ void CornerFoldSelected(AnnotHandlerRecord*, Annot annot, PageView view) {
   PDModel::GetAnnotRect(annot, &rect);
   DeviceRect device{};
   AcroView::PageRectToDevice(view, &rect, &device);
-  DrawFoldSelectionHandles(view, &device, 1);
+  DrawFoldSelectionHandles(view, &device, frame::HandleDrawing::kFill);
 }
 
 void CornerFoldDeselected(AnnotHandlerRecord* handler, Annot annot, PageView view) {
@@ -97,7 +97,7 @@ void CornerFoldDeselected(AnnotHandlerRecord* handler, Annot annot, PageView vie
   DeviceRect device{};
   frame::GetAnnotViewRect(handler, view, annot, &device);
   const DeviceRect grown = FoldRedrawArea(device);
-  DrawFoldSelectionHandles(view, &grown, 2);
+  DrawFoldSelectionHandles(view, &grown, frame::HandleDrawing::kRedraw);
   AcroView::InvalidateRect(view, &grown);
 }
 
@@ -131,14 +131,8 @@ void DrawCornerFold(PageView view, const DeviceRect* rect) {
   DrawFlapPicture(window, x0, y0, rect->right - rect->left, rect->bottom - rect->top);
 }
 
-void DrawFoldSelectionHandles(PageView view, const DeviceRect* rect, Int32 mode) {
-  for (const DeviceRect& square : FoldHandleSquares(*rect)) {
-    if (mode == 1) {
-      frame::FillHandleBlack(view, &square);
-    } else {
-      frame::InvalidateHandle(view, &square);
-    }
-  }
+void DrawFoldSelectionHandles(PageView view, const DeviceRect* rect, frame::HandleDrawing drawing) {
+  frame::DrawHandles(view, FoldHandleSquares(*rect), drawing);
 }
 
 }  // namespace ombra::foldnook
