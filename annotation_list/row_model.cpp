@@ -10,6 +10,7 @@
 #include "annotation_list/row_text.h"
 #include "annotation_list/selection_buffer.h"
 #include "annotation_list/subtype_table.h"
+#include "frame/annot/annot_subtype.h"
 #include "frame/scope/held_page.h"
 #include "frame/ui/focus_bracket.h"
 
@@ -94,7 +95,7 @@ Int32 CountAnnotations(ViewDoc document) {
       const Int32 count = PDModel::GetAnnotCount(page);
       for (Int32 j = 0; j < count; ++j) {
         const Annot annotation = PDModel::GetAnnot(page, j);
-        gSubtypeTable.Note(SubtypeName(annotation));
+        gSubtypeTable.Note(frame::AnnotSubtypeText(annotation));
         if (PassesFilters(annotation, i)) ++passing;
       }
       seen += count;
