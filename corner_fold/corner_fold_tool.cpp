@@ -8,8 +8,8 @@
 #include "frame/annot/annot_stamp.h"
 #include "frame/annot/annot_subtype.h"
 #include "frame/annot/pending_annot.h"
-#include "frame/scope/page_edit.h"
 #include "frame/host/binding.h"
+#include "frame/scope/page_edit.h"
 #include "frame/tool/tool_layer.h"
 
 namespace ombra::foldnook {
