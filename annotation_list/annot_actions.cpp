@@ -1,12 +1,12 @@
 #include "annotation_list/annot_actions.h"
 
-#include <csetjmp>
 #include <cstring>
 
 #include "annotation_list/row_model.h"
 #include "frame/annot/annot_selection.h"
 #include "frame/annot/annot_stamp.h"
-#include "frame/host/binding.h"
+#include "frame/host/guarded_call.h"
+#include "frame/scope/held_page.h"
 
 namespace ombra::glintlist {
 
@@ -15,28 +15,25 @@ Int16 OwnDeletePending = 0;
 namespace {
 
 inline constexpr Int32 kCosDictionaryType = 6;
-inline constexpr Int32 kErrorTextSize = 128;
 // Around an annotation's device rectangle, what is drawn again when it goes.
 inline constexpr Int16 kInvalidateMargin = 10;
 // The host's own wording (its product name included).
 inline constexpr char kOpenNoteAlert[] =
     "Acrobat Exchange does not allow you to\rdelete notes that are open.\r\rClose this note before deleting it.";
 
-// The front document's page of a row, acquired; null when there is no front
-// document or the document has no such page or no such annotation on it
-// (a row left stale by a removal that changed no row).
-Page AcquireRowPage(Int32 pageNumber, Int32 index, ViewDoc* front) {
+// The front document (in *front) when it has the row's page; null when there
+// is no front document or no such page.
+Doc RowDocument(Int32 pageNumber, ViewDoc* front) {
   *front = AcroView::GetFrontDocument();
   if (*front == nullptr) return nullptr;
   const Doc model = AcroView::GetDocModel(*front);
   if (pageNumber < 0 || pageNumber >= PDModel::GetPageCount(model)) return nullptr;
-  const Page page = PDModel::AcquirePage(model, pageNumber);
-  if (index < 0 || index >= PDModel::GetAnnotCount(page)) {
-    PDModel::ReleasePage(page);
-    return nullptr;
-  }
-  return page;
+  return model;
 }
+
+// Whether the page has the row's annotation (false for a row left stale by a
+// removal that changed no row).
+bool HasAnnotAt(Page page, Int32 index) { return index >= 0 && index < PDModel::GetAnnotCount(page); }
 
 // Whether the list may delete the annotation: anything but a note; a note
 // whose object is no dictionary; a note whose "Open" entry is false. An open
@@ -68,13 +65,11 @@ void GoToAnnotation(Int32 pageNumber, Int32 index) {
   if (front == nullptr) return;
   const PageView view = AcroView::GetPageView(front);
   const Doc model = AcroView::GetDocModel(front);
-  const Page page = PDModel::AcquirePage(model, pageNumber);
+  const frame::HeldPage page(model, pageNumber);
   AcroView::GoToPage(view, pageNumber);
 
-  // Nothing with a destructor lives in the guarded block.
-  ExceptionFrame frame;
-  Core::PushExceptionFrame(&frame, &frame::ResumeAtExceptionFrame);
-  if (setjmp(frame.jumpBuffer) == 0) {
+  // Nothing with a destructor lives in the guarded function.
+  const Int32 error = frame::RunGuarded([&] {
     const Annot annot = PDModel::GetAnnot(page, index);
     const Atom type = Core::AtomFromString("Annotation");
     if (!frame::IsAnnotSelected(view, annot)) {
@@ -88,20 +83,16 @@ void GoToAnnotation(Int32 pageNumber, Int32 index) {
     }
     AcroView::ShowSelection(front);
     AcroView::DrawNow(view);
-    Core::PopExceptionFrame();
-  } else {
-    Core::PopExceptionFrame();
-    char text[kErrorTextSize] = "";
-    AcroSupport::GetErrorText(Core::GetExceptionCode(), text, kErrorTextSize);
-    AcroView::ShowMessage(text);
-  }
-  PDModel::ReleasePage(page);
+  });
+  if (error != frame::kNoHostError) frame::ShowHostErrorText(error);
 }
 
 void DeleteAnnotation(Int32 pageNumber, Int32 index) {
   ViewDoc front = nullptr;
-  const Page page = AcquireRowPage(pageNumber, index, &front);
-  if (page == nullptr) return;
+  const Doc model = RowDocument(pageNumber, &front);
+  if (model == nullptr) return;
+  const frame::HeldPage page(model, pageNumber);
+  if (!HasAnnotAt(page, index)) return;
   const PageView view = AcroView::GetPageView(front);
   const Annot annot = PDModel::GetAnnot(page, index);
   if (!MayDelete(annot)) {
@@ -121,15 +112,14 @@ void DeleteAnnotation(Int32 pageNumber, Int32 index) {
     OwnDeletePending = 0;
     RemoveRow(pageNumber, index);
   }
-  PDModel::ReleasePage(page);
 }
 
 void StampAnnotationDate(Int32 pageNumber, Int32 index) {
   ViewDoc front = nullptr;
-  const Page page = AcquireRowPage(pageNumber, index, &front);
-  if (page == nullptr) return;
-  DateAnnotationNow(PDModel::GetAnnot(page, index));
-  PDModel::ReleasePage(page);
+  const Doc model = RowDocument(pageNumber, &front);
+  if (model == nullptr) return;
+  const frame::HeldPage page(model, pageNumber);
+  if (HasAnnotAt(page, index)) DateAnnotationNow(PDModel::GetAnnot(page, index));
 }
 
 }  // namespace ombra::glintlist

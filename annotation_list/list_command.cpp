@@ -58,13 +58,8 @@ Bool16 ExecuteOpenList(void*) {
   AcroView::UpdateToolbar(AcroView::GetToolbar());
   const ViewDoc front = AcroView::GetFrontDocument();
   BeginFilterPasses();
-  const Int32 count = CountAnnotations(front);
-  FreeListRows();
-  ListRows = count > 0 ? static_cast<ListRow*>(AcroSupport::AllocMemory(static_cast<std::size_t>(count) *
-                                                                          sizeof(ListRow)))
-                       : nullptr;
-  ListRowCount = count;
-  GatherRows(front);
+  ClearListRows();
+  FillRows(front);
   ::SendMessage(list, WM_SETREDRAW, TRUE, 0);
   ::InvalidateRect(list, nullptr, TRUE);
   ListWindow->OnListSelChange();

@@ -28,4 +28,9 @@ void FreeListRows() {
   ListRows = nullptr;
 }
 
+void ClearListRows() {
+  FreeListRows();
+  ListRowCount = 0;
+}
+
 }  // namespace ombra::glintlist

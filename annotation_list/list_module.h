@@ -43,5 +43,7 @@ void ResetListModule();
 
 // Frees ListRows (AcroSupport.FreeMemory) and sets it to null.
 void FreeListRows();
+// FreeListRows, and ListRowCount to 0: no rows are held.
+void ClearListRows();
 
 }  // namespace ombra::glintlist

@@ -1,5 +1,7 @@
 #include "annotation_list/row_model.h"
 
+#include <exception>
+
 #include "annotation_list/filters.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/list_window.h"
@@ -9,6 +11,8 @@
 #include "annotation_list/selection_buffer.h"
 #include "annotation_list/subtype_table.h"
 #include "frame/annot/annot_subtype.h"
+#include "frame/scope/held_page.h"
+#include "frame/ui/focus_bracket.h"
 
 namespace ombra::glintlist {
 
@@ -39,6 +43,26 @@ ListRow* NewRows(Int32 count) {
   return static_cast<ListRow*>(AcroSupport::AllocMemory(static_cast<std::size_t>(count) * sizeof(ListRow)));
 }
 
+// While FillRows runs: a host error that leaves it empties the list and
+// switches its redrawing back on. Nothing here calls the host.
+class EmptyListOnError {
+ public:
+  explicit EmptyListOnError(HWND list) : list_(list), uncaught_(std::uncaught_exceptions()) {}
+  ~EmptyListOnError() {
+    if (std::uncaught_exceptions() <= uncaught_) return;
+    ::SendMessage(list_, LB_RESETCONTENT, 0, 0);
+    ClearListRows();
+    ShowProgressText(ProgressText::kNoAnnotations, 0);
+    SetRedraw(list_, true);
+  }
+  EmptyListOnError(const EmptyListOnError&) = delete;
+  EmptyListOnError& operator=(const EmptyListOnError&) = delete;
+
+ private:
+  HWND list_;
+  int uncaught_;
+};
+
 void TellHost() {
   if (HostListWindow != nullptr) AcroView::Op200(HostListWindow);
 }
@@ -50,14 +74,10 @@ bool PassesNow(Int32 pageNumber, Int32 index) {
   if (front == nullptr) return false;
   const Doc model = AcroView::GetDocModel(front);
   if (pageNumber < 0 || pageNumber >= PDModel::GetPageCount(model)) return false;
-  const Page page = PDModel::AcquirePage(model, pageNumber);
-  bool passes = false;
-  if (index >= 0 && index < PDModel::GetAnnotCount(page)) {
-    BeginFilterPasses();
-    passes = PassesFilters(PDModel::GetAnnot(page, index), pageNumber);
-  }
-  PDModel::ReleasePage(page);
-  return passes;
+  const frame::HeldPage page(model, pageNumber);
+  if (index < 0 || index >= PDModel::GetAnnotCount(page)) return false;
+  BeginFilterPasses();
+  return PassesFilters(PDModel::GetAnnot(page, index), pageNumber);
 }
 
 }  // namespace
@@ -70,15 +90,16 @@ Int32 CountAnnotations(ViewDoc document) {
   Int32 seen = 0;
   bool reporting = false;
   for (Int32 i = 0; i < pages; ++i) {
-    const Page page = PDModel::AcquirePage(model, i);
-    const Int32 count = PDModel::GetAnnotCount(page);
-    for (Int32 j = 0; j < count; ++j) {
-      const Annot annotation = PDModel::GetAnnot(page, j);
-      gSubtypeTable.Note(frame::AnnotSubtypeText(annotation));
-      if (PassesFilters(annotation, i)) ++passing;
+    {
+      const frame::HeldPage page(model, i);
+      const Int32 count = PDModel::GetAnnotCount(page);
+      for (Int32 j = 0; j < count; ++j) {
+        const Annot annotation = PDModel::GetAnnot(page, j);
+        gSubtypeTable.Note(frame::AnnotSubtypeText(annotation));
+        if (PassesFilters(annotation, i)) ++passing;
+      }
+      seen += count;
     }
-    seen += count;
-    PDModel::ReleasePage(page);
     if (reporting || passing > kProgressTextThreshold || seen > kProgressTextThreshold) {
       reporting = true;
       ShowProgressText(ProgressText::kCounting, seen);
@@ -103,18 +124,19 @@ Int32 GatherRows(ViewDoc document) {
       const Int32 pages = PDModel::GetPageCount(model);
       Int32 seen = 0;
       for (Int32 i = 0; i < pages; ++i) {
-        const Page page = PDModel::AcquirePage(model, i);
-        const Int32 count = PDModel::GetAnnotCount(page);
-        for (Int32 j = 0; j < count; ++j) {
-          if (!PassesFilters(PDModel::GetAnnot(page, j), i)) continue;
-          // Never more rows than were allocated for the count pass's result.
-          if (gathered >= ListRowCount) continue;
-          ListRows[gathered] = ListRow{i, j};
-          AppendListItem(ListKey(ListRows[gathered]));
-          ++gathered;
+        {
+          const frame::HeldPage page(model, i);
+          const Int32 count = PDModel::GetAnnotCount(page);
+          for (Int32 j = 0; j < count; ++j) {
+            if (!PassesFilters(PDModel::GetAnnot(page, j), i)) continue;
+            // Never more rows than were allocated for the count pass's result.
+            if (gathered >= ListRowCount) continue;
+            ListRows[gathered] = ListRow{i, j};
+            AppendListItem(ListKey(ListRows[gathered]));
+            ++gathered;
+          }
+          seen += count;
         }
-        seen += count;
-        PDModel::ReleasePage(page);
         progress.Step(seen);
         if (gathered > kProgressTextThreshold || seen > kProgressTextThreshold) {
           ShowProgressText(ProgressText::kGathering, gathered);
@@ -129,6 +151,14 @@ Int32 GatherRows(ViewDoc document) {
   return gathered;
 }
 
+void FillRows(ViewDoc front) {
+  const EmptyListOnError guard(ListBox());
+  const Int32 count = CountAnnotations(front);
+  ListRows = NewRows(count);
+  ListRowCount = ListRows != nullptr ? count : 0;
+  GatherRows(front);
+}
+
 void AppendListItem(UInt32 key) {
   const HWND list = ListBox();
   const LRESULT position = ::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kPlaceholder));
@@ -138,27 +168,26 @@ void AppendListItem(UInt32 key) {
 
 void RebuildList(ViewDoc document) {
   if (ListOpen != 1 || ListWindow == nullptr) return;
-  const HWND previous = ::GetFocus();
+  const frame::FocusBracket focus;
   ::SetFocus(ListWindow->m_hWnd);
   const HWND list = ListBox();
   ::SendMessage(list, LB_RESETCONTENT, 0, 0);
-  FreeListRows();
+  ClearListRows();
   SetRedraw(list, false);
   BeginFilterPasses();
   if (document != nullptr) {
     const ViewDoc front = AcroView::GetFrontDocument();
-    const Int32 count = front != nullptr ? CountAnnotations(front) : 0;
-    ListRows = NewRows(count);
-    ListRowCount = count;
-    GatherRows(front);
+    if (front != nullptr) {
+      FillRows(front);
+    } else {
+      GatherRows(front);
+    }
   } else {
-    ListRowCount = 0;
     ShowProgressText(ProgressText::kNoAnnotations, 0);
   }
   SetRedraw(list, true);
   ::InvalidateRect(list, nullptr, TRUE);
   ListWindow->OnListSelChange();
-  ::SetFocus(previous);
 }
 
 void InsertRow(Int32 page, Int32 index) {

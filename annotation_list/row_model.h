@@ -19,6 +19,12 @@ Int32 CountAnnotations(ViewDoc document);
 // per row; selects item 0. Answers the number of rows stored.
 Int32 GatherRows(ViewDoc document);
 
+// Fills the emptied list (no rows held, no items) from `front`: the count
+// pass, the rows allocated for its result, the gather pass. A host error
+// raised on the way leaves the list empty and whole (no rows, no items, the
+// status "No annotations found.", redrawing on) and goes on to the caller.
+void FillRows(ViewDoc front);
+
 // Appends a placeholder item at the end of the list box with `key` as its
 // data.
 void AppendListItem(UInt32 key);

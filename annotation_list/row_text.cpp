@@ -5,6 +5,7 @@
 
 #include "annotation_list/row_text_format.h"
 #include "frame/annot/annot_subtype.h"
+#include "frame/scope/held_page.h"
 
 namespace ombra::glintlist {
 
@@ -114,15 +115,12 @@ bool FormatRowTextForRow(const ListRow& row, char* out) {
   if (front == nullptr) return false;
   const Doc model = AcroView::GetDocModel(front);
   if (row.page < 0 || row.page >= PDModel::GetPageCount(model)) return false;
-  const Page page = PDModel::AcquirePage(model, row.page);
-  const bool present = row.index >= 0 && row.index < PDModel::GetAnnotCount(page);
-  if (present) {
-    char text[kRowTextSize];
-    FormatRowText(text, PDModel::GetAnnot(page, row.index), row.page);
-    std::memcpy(out, text, kRowTextSize);
-  }
-  PDModel::ReleasePage(page);
-  return present;
+  const frame::HeldPage page(model, row.page);
+  if (row.index < 0 || row.index >= PDModel::GetAnnotCount(page)) return false;
+  char text[kRowTextSize];
+  FormatRowText(text, PDModel::GetAnnot(page, row.index), row.page);
+  std::memcpy(out, text, kRowTextSize);
+  return true;
 }
 
 }  // namespace ombra::glintlist

@@ -1,11 +1,11 @@
 #include "area_print/area_print_tool.h"
 
 #include <algorithm>
-#include <csetjmp>
 
 #include "area_print/print_dialog.h"
 #include "area_print/print_settings.h"
-#include "frame/host/binding.h"
+#include "frame/host/guarded_call.h"
+#include "frame/scope/held_page.h"
 
 namespace ombra::clipress {
 
@@ -13,7 +13,6 @@ namespace {
 
 constexpr Int32 kPrintCursor = 1000;
 constexpr Int32 kDocModified = 1;
-constexpr Int32 kErrorTextSize = 128;
 
 // The part of `area` that lies on `page`, both normalised (top above
 // bottom); false when nothing of it is left.
@@ -27,12 +26,6 @@ bool IntersectWithPage(const FixedRect& area, const FixedRect& page, FixedRect* 
   return out->left < out->right && out->bottom < out->top;
 }
 
-void ShowHostError() {
-  char text[kErrorTextSize];
-  AcroSupport::GetErrorText(Core::GetExceptionCode(), text, kErrorTextSize);
-  AcroView::ShowMessage(text);
-}
-
 }  // namespace
 
 Bool16 PrintAreaClick(ToolRecord*, PageView view, Int16 x, Int16 y, Int16, Int16) {
@@ -41,42 +34,33 @@ Bool16 PrintAreaClick(ToolRecord*, PageView view, Int16 x, Int16 y, Int16, Int16
   const Int32 pageNumber = AcroView::GetPageViewPageNumber(view);
   const Doc document = AcroView::GetDocModel(viewDocument);
   if (document == nullptr) return 0;
-  const Page page = PDModel::AcquirePage(document, pageNumber);
-  const bool wasClean = (PDModel::GetDocFlags(document) & kDocModified) == 0;
+  bool wasClean = false;
+  Int32 error = frame::kNoHostError;
+  {
+    const frame::HeldPage page(document, pageNumber);
+    wasClean = (PDModel::GetDocFlags(document) & kDocModified) == 0;
 
-  DeviceRect deviceRect{};
-  AcroView::DragNewRect(view, x, y, &deviceRect);
-  FixedRect dragged{};
-  AcroView::DeviceRectToPage(view, &deviceRect, &dragged);
-  FixedRect pageBox{};
-  PDModel::GetPageBox(page, &pageBox);
-  FixedRect area{};
-  if (!IntersectWithPage(dragged, pageBox, &area)) {
+    DeviceRect deviceRect{};
+    AcroView::DragNewRect(view, x, y, &deviceRect);
+    FixedRect dragged{};
+    AcroView::DeviceRectToPage(view, &deviceRect, &dragged);
+    FixedRect pageBox{};
+    PDModel::GetPageBox(page, &pageBox);
+    FixedRect area{};
     // Nothing of the page to print: the page is left alone.
-    PDModel::ReleasePage(page);
-    return 1;
-  }
+    if (!IntersectWithPage(dragged, pageBox, &area)) return 1;
 
-  // Read after a resume: volatile, or their values would be indeterminate.
-  volatile bool editBegun = false;
-  volatile bool boxSaved = false;
-  volatile Fixed saved[4] = {0, 0, 0, 0};
-  bool failed = false;
-
-  ExceptionFrame frame;
-  Core::PushExceptionFrame(&frame, &frame::ResumeAtExceptionFrame);
-  if (setjmp(frame.jumpBuffer) == 0) {
-    Int16 copies = 0;
-    const Int16 result = RunPrintDialog(&copies, pageNumber + 1);
-    if (result == IDOK && copies > 0) {
+    // Set by the guarded steps, read after a failure.
+    bool editBegun = false;
+    bool boxSaved = false;
+    FixedRect saved{};
+    error = frame::RunGuarded([&] {
+      Int16 copies = 0;
+      const Int16 result = RunPrintDialog(&copies, pageNumber + 1);
+      if (result != IDOK || copies <= 0) return;
       AcroView::BeginPageEdit(view);
       editBegun = true;
-      FixedRect box{};
-      PDModel::GetPageBox(page, &box);
-      saved[0] = box.left;
-      saved[1] = box.top;
-      saved[2] = box.right;
-      saved[3] = box.bottom;
+      PDModel::GetPageBox(page, &saved);
       boxSaved = true;
       PDModel::SetPageBox(page, area.left, area.top, area.right, area.bottom);
       for (Int16 copy = 0; copy < copies; ++copy) {
@@ -84,20 +68,15 @@ Bool16 PrintAreaClick(ToolRecord*, PageView view, Int16 x, Int16 y, Int16, Int16
                              static_cast<Bool16>(gPrintSettings.ASCIIChoice),
                              static_cast<Bool16>(gPrintSettings.ShrinkToFitChecked));
       }
-    }
-    Core::PopExceptionFrame();
-  } else {
-    Core::PopExceptionFrame();
-    failed = true;
-  }
+    });
 
-  if (editBegun) {
-    if (boxSaved) PDModel::SetPageBox(page, saved[0], saved[1], saved[2], saved[3]);
-    AcroView::EndPageEdit(view);
+    if (editBegun) {
+      if (boxSaved) PDModel::SetPageBox(page, saved.left, saved.top, saved.right, saved.bottom);
+      AcroView::EndPageEdit(view);
+    }
   }
-  PDModel::ReleasePage(page);
   if (wasClean) PDModel::ClearDocFlags(document, kDocModified);
-  if (failed) ShowHostError();
+  if (error != frame::kNoHostError) frame::ShowHostErrorText(error);
   return 1;
 }
 

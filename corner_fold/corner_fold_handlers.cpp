@@ -7,6 +7,8 @@
 #include "frame/annot/page_port.h"
 #include "frame/annot/selection_handle.h"
 #include "frame/host/binding.h"
+#include "frame/scope/gdi_holders.h"
+#include "frame/scope/view_color.h"
 #include "platform/gdi.h"
 #include "platform/resources.h"
 #include "platform/window.h"
@@ -26,44 +28,35 @@ Color FillColor() {
 
 // Copies the flap's bitmap into the window at (x0, y0), w x h pixels,
 // clipped to the triangle below the square's diagonal.
+// The holders go in reverse order: the bitmap is selected out of the memory
+// context and that context deleted before the bitmap (a bitmap still
+// selected in one cannot be deleted).
 void DrawFlapPicture(HWND window, int x0, int y0, int w, int h) {
-  HBITMAP bitmap = ::LoadBitmapA(frame::ModuleInstance(), MAKEINTRESOURCE(kFoldBitmapId));
-  if (bitmap == nullptr) return;
-  HDC dc = ::GetDC(window);
-  if (dc == nullptr) {
-    ::DeleteObject(bitmap);
-    return;
-  }
-  HDC memory = ::CreateCompatibleDC(dc);
-  if (memory == nullptr) {
-    ::ReleaseDC(window, dc);
-    ::DeleteObject(bitmap);
-    return;
-  }
+  const frame::HeldGdiObject<HBITMAP> bitmap(
+      ::LoadBitmapA(frame::ModuleInstance(), MAKEINTRESOURCE(kFoldBitmapId)));
+  if (bitmap.Get() == nullptr) return;
+  const frame::HeldWindowDC windowDC(window);
+  const HDC dc = windowDC.Get();
+  if (dc == nullptr) return;
+  const frame::HeldMemoryDC memory(dc);
+  if (memory.Get() == nullptr) return;
 
   const auto polygon = FoldClipPolygon(x0, y0, w, h);
-  HRGN region = ::CreatePolygonRgn(polygon.data(), static_cast<int>(polygon.size()), ALTERNATE);
-  ::SelectClipRgn(dc, region);
+  const frame::HeldGdiObject<HRGN> region(
+      ::CreatePolygonRgn(polygon.data(), static_cast<int>(polygon.size()), ALTERNATE));
+  ::SelectClipRgn(dc, region.Get());
 
   BITMAP info{};
-  ::GetObjectA(bitmap, sizeof info, &info);
+  ::GetObjectA(bitmap.Get(), sizeof info, &info);
   POINT size{info.bmWidth, info.bmHeight};
   ::DPtoLP(dc, &size, 1);
-  HGDIOBJ previous = ::SelectObject(memory, bitmap);
+  const frame::GdiSelection selected(memory.Get(), bitmap.Get());
   ::SetStretchBltMode(dc, BLACKONWHITE);
   if (w == size.x && h == size.y) {
-    ::BitBlt(dc, x0, y0, size.x, size.y, memory, 0, 0, SRCCOPY);
+    ::BitBlt(dc, x0, y0, size.x, size.y, memory.Get(), 0, 0, SRCCOPY);
   } else {
-    ::StretchBlt(dc, x0, y0, w, h, memory, 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+    ::StretchBlt(dc, x0, y0, w, h, memory.Get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
   }
-
-  if (region != nullptr) ::DeleteObject(region);
-  if (previous != nullptr) ::SelectObject(memory, previous);
-  // The memory context goes first: a bitmap still selected in one cannot be
-  // deleted.
-  ::DeleteDC(memory);
-  ::DeleteObject(bitmap);
-  ::ReleaseDC(window, dc);
 }
 
 }  // namespace
@@ -110,15 +103,13 @@ void CornerFoldDeselected(AnnotHandlerRecord* handler, Annot annot, PageView vie
 
 void DrawCornerFoldAnnotation(AnnotHandlerRecord* handler, Annot annot, PageView view) {
   if (AcroView::GetPageViewDocument(view) == nullptr) return;
-  Color saved{};
-  AcroView::GetPageViewColor(view, &saved);
+  const frame::ViewColorScope viewColor(view);
   if (!Cos::ObjectsEqual(frame::GetAnnotDictValue(annot, frame::PlugInName()), Cos::NewNull())) {
     DeviceRect device{};
     AcroView::GetAnnotDeviceRect(view, annot, &device);
     DrawCornerFold(view, &device);
     if (frame::IsAnnotSelected(view, annot)) CornerFoldSelected(handler, annot, view);
   }
-  AcroView::SetPageViewColor(view, &saved);
 }
 
 void DrawCornerFold(PageView view, const DeviceRect* rect) {
@@ -126,10 +117,8 @@ void DrawCornerFold(PageView view, const DeviceRect* rect) {
   HWND window = port.Window();
   if (window == nullptr || AcroView::GetPageViewPage(view) == nullptr) return;
 
-  Color saved{};
-  AcroView::GetPageViewColor(view, &saved);
-  const Color fill = FillColor();
-  AcroView::SetPageViewColor(view, &fill);
+  frame::ViewColorScope viewColor(view);
+  viewColor.Set(FillColor());
   const DeviceRect background = FoldBackgroundArea(*rect);
   AcroView::FillRect(view, &background);
 
@@ -140,8 +129,6 @@ void DrawCornerFold(PageView view, const DeviceRect* rect) {
   const int x0 = rect->left - aperture.left + client.left;
   const int y0 = rect->top - aperture.top + client.top;
   DrawFlapPicture(window, x0, y0, rect->right - rect->left, rect->bottom - rect->top);
-
-  AcroView::SetPageViewColor(view, &saved);
 }
 
 void DrawFoldSelectionHandles(PageView view, const DeviceRect* rect, frame::HandleDrawing drawing) {

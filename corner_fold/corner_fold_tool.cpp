@@ -7,7 +7,9 @@
 #include "frame/annot/annot_dict.h"
 #include "frame/annot/annot_stamp.h"
 #include "frame/annot/annot_subtype.h"
+#include "frame/annot/pending_annot.h"
 #include "frame/host/binding.h"
+#include "frame/scope/page_edit.h"
 #include "frame/tool/tool_layer.h"
 
 namespace ombra::foldnook {
@@ -57,10 +59,14 @@ Bool16 PlaceCornerFold(ToolRecord*, PageView view, Int16 x, Int16 y, Int16, Int1
   const Fixed values[] = {rect.top, rect.left, rect.bottom, rect.right};
   for (Int32 i = 0; i < 4; ++i) Cos::PutArrayElement(array, i, Cos::NewFixed(cosDoc, 0, values[i]));
 
-  AcroView::BeginPageEdit(view);
-  const Annot annot =
-      PDModel::AddNewAnnot(page, PDModel::GetAnnotCount(page) - 1, frame::GetToolType(), &rect);
-  AcroView::EndPageEdit(view);
+  // A host error before the fold has its key takes the fold away again: a
+  // fold without its key is not drawn, yet it would block folding the page.
+  Annot annot{};
+  {
+    const frame::PageEditScope edit(view);
+    annot = PDModel::AddNewAnnot(page, PDModel::GetAnnotCount(page) - 1, frame::GetToolType(), &rect);
+  }
+  frame::PendingAnnot pending(page, annot);
 
   DeviceRect device{};
   AcroView::PageRectToDevice(view, &rect, &device);
@@ -71,6 +77,7 @@ Bool16 PlaceCornerFold(ToolRecord*, PageView view, Int16 x, Int16 y, Int16, Int1
     frame::PutAnnotDictValue(annot, frame::PlugInName(), array);
     frame::StampAnnotation(annot, gCornerFoldSettings.information);
   }
+  pending.Keep();
   return 1;
 }
 

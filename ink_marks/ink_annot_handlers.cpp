@@ -8,6 +8,7 @@
 #include "frame/annot/annot_handler.h"
 #include "frame/annot/annot_selection.h"
 #include "frame/annot/page_port.h"
+#include "frame/scope/view_color.h"
 #include "ink_marks/ink_points.h"
 #include "ink_marks/ink_segment.h"
 #include "ink_marks/ink_selection.h"
@@ -79,25 +80,24 @@ Bool16 RegisterInkAnnotHandlers() {
 
 void DrawInkAnnotation(AnnotHandlerRecord*, Annot annot, PageView view) {
   frame::HeldPagePort port(view, frame::HeldPagePort::Focus::kLendToPortWindow);
-  Color saved{};
-  AcroView::GetPageViewColor(view, &saved);
-  ViewDoc doc = AcroView::GetPageViewDocument(view);
-  if (doc == nullptr) return;
-  const CosObj ink = InkArrayOf(annot);
-  if (IsNull(ink)) return;
-
-  const Fixed zoomedPen = AcroSupport::MultiplyFixed(InkPenWidth(ink), AcroView::GetPageViewZoom(view));
-  Color color{};
-  PDModel::GetAnnotColor(annot, &color);
-  AcroView::SetPageViewColor(view, &color);
-  FixedRect rect{};
-  PDModel::GetAnnotRect(annot, &rect);
   DeviceRect device{};
-  AcroView::PageRectToDevice(view, &rect, &device);
+  {
+    frame::ViewColorScope viewColor(view);
+    ViewDoc doc = AcroView::GetPageViewDocument(view);
+    if (doc == nullptr) return;
+    const CosObj ink = InkArrayOf(annot);
+    if (IsNull(ink)) return;
 
-  DrawInkPoints(doc, view, ink, zoomedPen, color);
+    const Fixed zoomedPen = AcroSupport::MultiplyFixed(InkPenWidth(ink), AcroView::GetPageViewZoom(view));
+    Color color{};
+    PDModel::GetAnnotColor(annot, &color);
+    viewColor.Set(color);
+    FixedRect rect{};
+    PDModel::GetAnnotRect(annot, &rect);
+    AcroView::PageRectToDevice(view, &rect, &device);
 
-  AcroView::SetPageViewColor(view, &saved);
+    DrawInkPoints(doc, view, ink, zoomedPen, color);
+  }
   if (frame::IsAnnotSelected(view, annot)) DrawSelectionHandles(view, &device, frame::HandleDrawing::kFill);
 }
 

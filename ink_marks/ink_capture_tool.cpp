@@ -3,6 +3,9 @@
 #include "frame/annot/annot_dict.h"
 #include "frame/annot/annot_selection.h"
 #include "frame/annot/annot_stamp.h"
+#include "frame/annot/pending_annot.h"
+#include "frame/scope/page_edit.h"
+#include "frame/scope/view_color.h"
 #include "frame/tool/tool_layer.h"
 #include "ink_marks/ink_pen.h"
 #include "ink_marks/ink_points.h"
@@ -83,22 +86,25 @@ void RecordStroke(PageView view, ViewDoc doc, const Color& ink, Stroke& stroke) 
   }
 }
 
+// Adds the mark inside a page edit bracket. A host error on the way closes
+// the bracket and takes the mark away again when it was added.
 void AddInkMark(PageView view, Page page, const Stroke& stroke, const Color& ink) {
-  AcroView::BeginPageEdit(view);
+  const frame::PageEditScope edit(view);
   FixedRect rect{};
   DeviceBoxToPageRect(view, &stroke.box, &rect);
   const Annot annot =
       PDModel::AddNewAnnot(page, PDModel::GetAnnotCount(page) - 1, frame::GetToolType(), &rect);
+  frame::PendingAnnot pending(page, annot);
   if (PDModel::IsAnnotValid(annot)) {
     frame::PutAnnotDictValue(annot, "ColorInk", stroke.ink);
     PDModel::SetAnnotColor(annot, &ink);
     frame::StampAnnotation(annot, gInkSettings.information);
   }
-  AcroView::EndPageEdit(view);
+  pending.Keep();
 }
 
-// The click with the ink colour as the view's drawing colour; the caller
-// gives the view its own colour back.
+// The click with the ink colour as the view's drawing colour; the caller's
+// scope gives the view its own colour back.
 Bool16 CaptureWithInkColor(PageView view, Int16 x, Int16 y, const Color& ink) {
   ViewDoc doc = AcroView::GetPageViewDocument(view);
   if (doc == nullptr) return 0;
@@ -130,13 +136,10 @@ Bool16 CaptureWithInkColor(PageView view, Int16 x, Int16 y, const Color& ink) {
 }  // namespace
 
 Bool16 CaptureInkStroke(ToolRecord*, PageView view, Int16 x, Int16 y, Int16, Int16) {
-  Color saved{};
-  AcroView::GetPageViewColor(view, &saved);
+  frame::ViewColorScope viewColor(view);
   const Color ink = InkColor();
-  AcroView::SetPageViewColor(view, &ink);
-  const Bool16 answer = CaptureWithInkColor(view, x, y, ink);
-  AcroView::SetPageViewColor(view, &saved);
-  return answer;
+  viewColor.Set(ink);
+  return CaptureWithInkColor(view, x, y, ink);
 }
 
 void DeviceBoxToPageRect(PageView view, const DeviceRect* box, FixedRect* out) {

@@ -2,6 +2,8 @@
 
 #include "frame/annot/color_prefs_dialog.h"
 #include "frame/annot/page_port.h"
+#include "frame/scope/gdi_holders.h"
+#include "frame/scope/view_color.h"
 #include "ink_marks/ink_pen.h"
 #include "platform/gdi.h"
 
@@ -11,8 +13,7 @@ void DrawInkSegment(ViewDoc doc, const DeviceRect* segment, Fixed zoomedPenWidth
                     Fixed green, Fixed blue) {
   PageView view = AcroView::GetPageView(doc);
   if (view == nullptr || segment == nullptr) return;
-  Color saved{};
-  AcroView::GetPageViewColor(view, &saved);
+  const frame::ViewColorScope viewColor(view);
   {
     frame::HeldPagePort port(view, frame::HeldPagePort::Focus::kLendToPortWindow);
     DeviceRect aperture{};
@@ -22,20 +23,16 @@ void DrawInkSegment(ViewDoc doc, const DeviceRect* segment, Fixed zoomedPenWidth
     const int x1 = segment->right - aperture.left;
     const int y1 = segment->bottom - aperture.top;
     const int width = DrawnPenWidth(zoomedPenWidth);
-    HWND window = port.Window();
-    HDC dc = window != nullptr ? ::GetDC(window) : nullptr;
+    const frame::HeldWindowDC windowDC(port.Window());
+    const HDC dc = windowDC.Get();
     if (dc != nullptr) {
       const COLORREF colour = ::GetNearestColor(dc, frame::ColorFromComponents(red, green, blue));
-      HPEN pen = ::CreatePen(PS_SOLID, width, colour);
-      HGDIOBJ previous = ::SelectObject(dc, pen);
+      const frame::HeldGdiObject<HPEN> pen(::CreatePen(PS_SOLID, width, colour));
+      const frame::GdiSelection selected(dc, pen.Get());
       ::MoveToEx(dc, x0, y0, nullptr);
       ::LineTo(dc, x1, y1);
-      if (previous != nullptr) ::SelectObject(dc, previous);
-      ::ReleaseDC(window, dc);
-      ::DeleteObject(pen);
     }
   }
-  AcroView::SetPageViewColor(view, &saved);
 }
 
 }  // namespace ombra::scribbet

@@ -4,6 +4,7 @@
 
 #include "frame/annot/annot_subtype.h"
 #include "frame/host/binding.h"
+#include "frame/scope/view_color.h"
 #include "link_outlines/link_display_settings.h"
 
 namespace ombra::wirelamp {
@@ -24,12 +25,10 @@ void OutlineAnnotation(PageView view, Annot link, const Color& color, Int32 widt
   PDModel::GetAnnotRect(link, &rect);
   DeviceRect deviceRect{};
   AcroView::PageRectToDevice(view, &rect, &deviceRect);
-  Color saved{};
-  AcroView::GetPageViewColor(view, &saved);
-  AcroView::SetPageViewColor(view, &color);
+  frame::ViewColorScope viewColor(view);
+  viewColor.Set(color);
   // No dash array: a solid line.
   AcroView::DrawRectOutline(view, &deviceRect, width, nullptr, 1);
-  AcroView::SetPageViewColor(view, &saved);
 }
 
 void RedrawPageView(PageView view) {

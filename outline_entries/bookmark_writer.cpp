@@ -1,5 +1,6 @@
 #include "outline_entries/bookmark_writer.h"
 
+#include "frame/scope/held_page.h"
 #include "outline_entries/bookmark_settings.h"
 #include "page_number_links/scan/goto_action.h"
 
@@ -7,8 +8,8 @@ namespace ombra::tabsmith {
 
 void WriteBookmark(Doc document, NestingPath* path, Int32 sourcePage, Int32 targetPage,
                    const char* title, Int16 level) {
-  Page source = PDModel::AcquirePage(document, sourcePage);
-  Page target = PDModel::AcquirePage(document, targetPage);
+  const frame::HeldPage source(document, sourcePage);
+  const frame::HeldPage target(document, targetPage);
   Action action{};
   const scan::GoToRequest request{document, source, sourcePage, target, targetPage,
                                   gBookmarkSettings.destType, gBookmarkSettings.fitType};
@@ -22,8 +23,6 @@ void WriteBookmark(Doc document, NestingPath* path, Int32 sourcePage, Int32 targ
       path->Made(made, level);
     }
   }
-  PDModel::ReleasePage(source);
-  PDModel::ReleasePage(target);
 }
 
 }  // namespace ombra::tabsmith

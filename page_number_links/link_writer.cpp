@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "frame/scope/held_page.h"
 #include "page_number_links/scan/goto_action.h"
 
 namespace ombra::threadly {
@@ -36,8 +37,8 @@ BorderRecord LinkBorder(PageLinkSettings& settings) {
 void WriteLink(Doc document, Int32 page, Int32 pageIndex, const FixedRect& rect,
                PageLinkSettings& settings) {
   const auto target = static_cast<Int32>(std::int64_t{pageIndex} + settings.offset);
-  Page sourcePage = PDModel::AcquirePage(document, page);
-  Page targetPage = PDModel::AcquirePage(document, target);
+  const frame::HeldPage sourcePage(document, page);
+  const frame::HeldPage targetPage(document, target);
   Action action{};
   const scan::GoToRequest request{document, sourcePage, page, targetPage, target,
                                   settings.destType, settings.fitType};
@@ -54,8 +55,6 @@ void WriteLink(Doc document, Int32 page, Int32 pageIndex, const FixedRect& rect,
     Cos::PutDictValue(PDModel::GetAnnotCosObject(link), Core::AtomFromString(key),
                       Cos::NewName(cosDocument, 0, Core::AtomFromString(HighlightName(settings.highlight))));
   }
-  PDModel::ReleasePage(sourcePage);
-  PDModel::ReleasePage(targetPage);
 }
 
 }  // namespace ombra::threadly

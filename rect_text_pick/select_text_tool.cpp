@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "frame/scope/view_color.h"
 #include "rect_text_pick/word_flags.h"
 
 namespace ombra::lassora {
@@ -102,25 +103,17 @@ TextSelection CombineSelections(Doc document, Page page, Int32 pageNumber,
 
 Bool16 SelectTextInRect(ToolRecord* /*tool*/, PageView pageView, Int16 x, Int16 y,
                         Int16 /*flags*/, Int16 /*clicks*/) {
-  Color saved{};
-  AcroView::GetPageViewColor(pageView, &saved);
-  const Color black{kColorSpaceRGB, {0, 0, 0, 0}};  // the rubber band
-  AcroView::SetPageViewColor(pageView, &black);
+  frame::ViewColorScope viewColor(pageView);
+  viewColor.Set(Color{kColorSpaceRGB, {0, 0, 0, 0}});  // the rubber band
 
   ViewDoc viewDocument = AcroView::GetPageViewDocument(pageView);
   Doc document = viewDocument != nullptr ? AcroView::GetDocModel(viewDocument) : nullptr;
   Page page = AcroView::GetPageViewPage(pageView);
-  if (viewDocument == nullptr || document == nullptr || page == nullptr) {
-    AcroView::SetPageViewColor(pageView, &saved);
-    return 0;
-  }
+  if (viewDocument == nullptr || document == nullptr || page == nullptr) return 0;
 
   // A press on an annotation is left to the annotation.
   Annot annotation{};
-  if (AcroView::FindAnnotAtPoint(pageView, x, y, &annotation)) {
-    AcroView::SetPageViewColor(pageView, &saved);
-    return 0;
-  }
+  if (AcroView::FindAnnotAtPoint(pageView, x, y, &annotation)) return 0;
 
   DeviceRect deviceRect{};
   AcroView::DragNewRect(pageView, x, y, &deviceRect);
@@ -139,10 +132,7 @@ Bool16 SelectTextInRect(ToolRecord* /*tool*/, PageView pageView, Int16 x, Int16 
   if (mode != PickMode::kReplace) {
     bool failed = false;
     selection = CombineSelections(document, page, pageNumber, current, selection, mode, &failed);
-    if (failed) {
-      AcroView::SetPageViewColor(pageView, &saved);
-      return 0;
-    }
+    if (failed) return 0;
   }
 
   if (selection != nullptr && PDModel::GetTextSelectionRangeCount(selection) != 0) {
@@ -152,8 +142,6 @@ Bool16 SelectTextInRect(ToolRecord* /*tool*/, PageView pageView, Int16 x, Int16 
     if (selection != nullptr) PDModel::DestroyTextSelection(selection);
     AcroView::ClearSelection(viewDocument, 1);
   }
-
-  AcroView::SetPageViewColor(pageView, &saved);
   return 1;
 }
 

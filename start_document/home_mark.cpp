@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frame/annot/annot_subtype.h"
+#include "frame/scope/held_page.h"
 
 namespace ombra::start_document {
 
@@ -16,6 +17,11 @@ bool PageHasHomeMark(Page page) {
     if (IsHomeMark(PDModel::GetAnnot(page, index))) return true;
   }
   return false;
+}
+
+bool FirstPageHasHomeMark(Doc document) {
+  const frame::HeldPage page(document, 0);
+  return PageHasHomeMark(page);
 }
 
 }  // namespace ombra::start_document

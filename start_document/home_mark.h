@@ -20,4 +20,7 @@ bool IsHomeMark(Annot annotation);
 // annotations are looked at in order up to the first mark.
 bool PageHasHomeMark(Page page);
 
+// PageHasHomeMark of the document's first page, held while it is looked at.
+bool FirstPageHasHomeMark(Doc document);
+
 }  // namespace ombra::start_document

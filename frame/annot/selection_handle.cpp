@@ -1,5 +1,7 @@
 #include "frame/annot/selection_handle.h"
 
+#include "frame/scope/view_color.h"
+
 namespace ombra::frame {
 
 namespace {
@@ -32,12 +34,9 @@ void DrawHandles(PageView view, std::span<const DeviceRect> squares, HandleDrawi
 }
 
 void FillHandleBlack(PageView view, const DeviceRect* rect) {
-  Color saved{};
-  AcroView::GetPageViewColor(view, &saved);
-  const Color black{kColorSpaceRGB, {0, 0, 0, 0}};
-  AcroView::SetPageViewColor(view, &black);
+  ViewColorScope color(view);
+  color.Set(Color{kColorSpaceRGB, {0, 0, 0, 0}});
   AcroView::FillRect(view, rect);
-  AcroView::SetPageViewColor(view, &saved);
 }
 
 void InvalidateHandle(PageView view, const DeviceRect* rect) {

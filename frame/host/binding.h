@@ -48,21 +48,9 @@ Bool16 ReturnFalse();
 const char* PlugInName();    // "VELK_glintroll": plug-in, items, tool
 const char* ButtonName();    // "VELK:glintroll": toolbar button
 
-// Exception frames. A procedure that guards host calls does:
-//
-//     ExceptionFrame frame;
-//     Core::PushExceptionFrame(&frame, &ResumeAtExceptionFrame);
-//     if (setjmp(frame.jumpBuffer) == 0) {
-//       ... guarded host calls (no live objects with destructors) ...
-//       Core::PopExceptionFrame();
-//     } else {
-//       Core::PopExceptionFrame();
-//       Int32 code = Core::GetExceptionCode();
-//       ... clean up ...
-//     }
-//
-// The host calls ResumeAtExceptionFrame with the frame when a guarded
-// operation fails; it resumes at the setjmp, which then answers 1.
+// The restore procedure of the exception frames this library pushes
+// (frame/host/guarded_call.h): resumes at the frame's setjmp, which then
+// answers 1.
 [[noreturn]] void ResumeAtExceptionFrame(ExceptionFrame* frame, Int32 errorCode);
 
 }  // namespace ombra::frame

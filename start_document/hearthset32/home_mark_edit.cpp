@@ -2,6 +2,7 @@
 
 #include "frame/annot/annot_stamp.h"
 #include "frame/host/host_api.h"
+#include "frame/scope/held_page.h"
 #include "start_document/home_mark.h"
 
 namespace ombra::hearthset {
@@ -22,7 +23,7 @@ void AddHomeMark() {
   if (front == nullptr) return;
   const Doc document = AcroView::GetDocModel(front);
   AcroView::ClearSelection(front, 1);
-  const Page page = PDModel::AcquirePage(document, 0);
+  const frame::HeldPage page(document, 0);
   // A rectangle of no size at page point (1, 1).
   const FixedRect rect{kFixedOne, kFixedOne, kFixedOne, kFixedOne};
   const Annot mark = PDModel::NewAnnot(page, Core::AtomFromString(kHomeMarkSubtype), &rect);
@@ -31,14 +32,13 @@ void AddHomeMark() {
     PDModel::SetAnnotFlags(mark, kInvisibleFlag);
     frame::StampAnnotation(mark, kHomeMarkSubtype);
   }
-  PDModel::ReleasePage(page);
 }
 
 void RemoveHomeMarks() {
   const ViewDoc front = AcroView::GetFrontDocument();
   if (front == nullptr) return;
   const Doc document = AcroView::GetDocModel(front);
-  const Page page = PDModel::AcquirePage(document, 0);
+  const frame::HeldPage page(document, 0);
   // A removal moves the annotations behind it up: the same index is looked
   // at again.
   Int32 index = 0;
@@ -49,7 +49,6 @@ void RemoveHomeMarks() {
       ++index;
     }
   }
-  PDModel::ReleasePage(page);
 }
 
 }  // namespace ombra::hearthset

@@ -8,10 +8,7 @@ namespace ombra::hearthset {
 Bool16 ExecuteMarkCommand(void*) {
   const ViewDoc front = AcroView::GetFrontDocument();
   if (front == nullptr) return 0;
-  const Doc document = AcroView::GetDocModel(front);
-  const Page page = PDModel::AcquirePage(document, 0);
-  const bool marked = start_document::PageHasHomeMark(page);
-  PDModel::ReleasePage(page);
+  const bool marked = start_document::FirstPageHasHomeMark(AcroView::GetDocModel(front));
   return RunModifyDialog(marked ? 1 : 0);
 }
 

@@ -1,9 +1,9 @@
 #include "start_document/hearthway32/home_tracker.h"
 
-#include <csetjmp>
 #include <cstring>
 
 #include "frame/host/binding.h"
+#include "frame/host/guarded_call.h"
 #include "start_document/hearthway32/home_tracker_settings.h"
 #include "start_document/home_mark.h"
 
@@ -13,6 +13,7 @@ HomePageTracker gHomePageTracker = {};
 
 namespace {
 
+using start_document::FirstPageHasHomeMark;
 using start_document::PageHasHomeMark;
 
 FileSystem DefaultFileSystem() { return AcroSupport::GetDefaultFileSystem(); }
@@ -21,22 +22,13 @@ void ReleaseIfMade(PathHandle path) {
   if (path != nullptr) AcroSupport::ReleasePath(DefaultFileSystem(), path);
 }
 
-bool FirstPageHasHomeMark(Doc document) {
-  const Page page = PDModel::AcquirePage(document, 0);
-  const bool marked = PageHasHomeMark(page);
-  PDModel::ReleasePage(page);
-  return marked;
-}
-
 // Forgets the remembered path when the document's path text equals it
 // byte for byte, inside an exception frame: a host error keeps the path
 // remembered and gives back the document's path.
 void ForgetIfRemembered(Doc document) {
-  // Changed by the guarded steps and read after a resume.
-  PathHandle volatile acquired = nullptr;
-  ExceptionFrame frame;
-  Core::PushExceptionFrame(&frame, &frame::ResumeAtExceptionFrame);
-  if (setjmp(frame.jumpBuffer) == 0) {
+  // Set by the guarded steps, read after a failure.
+  PathHandle acquired = nullptr;
+  const Int32 error = frame::RunGuarded([&] {
     acquired = AcroSupport::AcquireFilePath(PDModel::GetDocFile(document));
     if (acquired != nullptr && gHomePageTracker.homePath != nullptr) {
       const char* text = AcroSupport::PathToString(DefaultFileSystem(), acquired, 0);
@@ -48,11 +40,8 @@ void ForgetIfRemembered(Doc document) {
     }
     ReleaseIfMade(acquired);
     acquired = nullptr;
-    Core::PopExceptionFrame();
-  } else {
-    Core::PopExceptionFrame();
-    ReleaseIfMade(acquired);
-  }
+  });
+  if (error != frame::kNoHostError) ReleaseIfMade(acquired);
 }
 
 }  // namespace
@@ -66,29 +55,25 @@ void ForgetHomePath() {
 }
 
 void RememberHomeDocument(Doc document) {
-  // Changed by the guarded steps and read after a resume.
-  PathHandle volatile acquired = nullptr;
-  PathHandle volatile made = nullptr;
-  ExceptionFrame frame;
-  Core::PushExceptionFrame(&frame, &frame::ResumeAtExceptionFrame);
-  if (setjmp(frame.jumpBuffer) == 0) {
+  // Set by the guarded steps, read after a failure.
+  PathHandle acquired = nullptr;
+  PathHandle made = nullptr;
+  const Int32 error = frame::RunGuarded([&] {
     acquired = AcroSupport::AcquireFilePath(PDModel::GetDocFile(document));
-    if (acquired != nullptr) {
-      // The text belongs to the acquired path: the new path is made from
-      // it before that path is given back.
-      const char* text = AcroSupport::PathToString(DefaultFileSystem(), acquired, 0);
-      made = AcroSupport::PathFromString(DefaultFileSystem(), text, 0);
-      ReleaseIfMade(acquired);
-      acquired = nullptr;
-      if (made != nullptr) {
-        ForgetHomePath();
-        gHomePageTracker.homePath = made;
-        made = nullptr;
-      }
+    if (acquired == nullptr) return;
+    // The text belongs to the acquired path: the new path is made from it
+    // before that path is given back.
+    const char* text = AcroSupport::PathToString(DefaultFileSystem(), acquired, 0);
+    made = AcroSupport::PathFromString(DefaultFileSystem(), text, 0);
+    ReleaseIfMade(acquired);
+    acquired = nullptr;
+    if (made != nullptr) {
+      ForgetHomePath();
+      gHomePageTracker.homePath = made;
+      made = nullptr;
     }
-    Core::PopExceptionFrame();
-  } else {
-    Core::PopExceptionFrame();
+  });
+  if (error != frame::kNoHostError) {
     ReleaseIfMade(acquired);
     ReleaseIfMade(made);
   }

@@ -10,7 +10,7 @@
 #include "frame/deliverable.h"
 #include "frame/host/binding.h"
 #include "frame/host/library_state.h"
-#include "tests/support/viewer_test.h"
+#include "tests/frame/frame_test_support.h"
 #include "viewer/core/callbacks.h"
 #include "viewer/core/tables.h"
 
@@ -36,23 +36,7 @@ std::array<GenericProc, sizeof...(N)> Procedures(std::integer_sequence<int, N...
   return {reinterpret_cast<GenericProc>(&Procedure<N>)...};
 }
 
-// The frame compiled into this test, bound to the viewer's tables as a
-// plug-in's handshake binds it.
-class CallbackCacheTest : public ViewerTest {
- protected:
-  void SetUp() override {
-    ViewerTest::SetUp();
-    frame::ResetLibraryStateForHandshake();
-    for (int t = 0; t < kTableCount; ++t) {
-      gBoundTables[t] = viewer::TableProcs(static_cast<TableId>(t)).data();
-    }
-    frame::Library().extensionId = viewer::NewTestExtension("callback cache test");
-  }
-  void TearDown() override {
-    frame::ResetLibraryStateForHandshake();
-    ViewerTest::TearDown();
-  }
-};
+class CallbackCacheTest : public BoundFrameTest {};
 
 // Far more procedures than a small fixed cache held: each keeps the handle
 // it was given first, and each handle calls its own procedure.

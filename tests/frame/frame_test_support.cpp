@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
+#include "frame/host/binding.h"
+#include "frame/host/library_state.h"
 #include "platform/profile.h"
+#include "viewer/core/plugin_loader.h"
+#include "viewer/core/tables.h"
 #include "viewer/ui/tools.h"
 
 namespace ombra::test {
@@ -64,6 +68,20 @@ std::string SettingValue(const std::string& section, const std::string& key) {
   char buffer[1024];
   GetPrivateProfileString(section.c_str(), key.c_str(), "", buffer, sizeof buffer, "ombra12.ini");
   return buffer;
+}
+
+void BoundFrameTest::SetUp() {
+  ViewerTest::SetUp();
+  frame::ResetLibraryStateForHandshake();
+  for (int t = 0; t < kTableCount; ++t) {
+    gBoundTables[t] = viewer::TableProcs(static_cast<TableId>(t)).data();
+  }
+  frame::Library().extensionId = viewer::NewTestExtension("frame test");
+}
+
+void BoundFrameTest::TearDown() {
+  frame::ResetLibraryStateForHandshake();
+  ViewerTest::TearDown();
 }
 
 }  // namespace ombra::test

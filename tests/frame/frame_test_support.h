@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/host/host_api.h"
+#include "tests/support/viewer_test.h"
 
 namespace ombra::test {
 
@@ -36,5 +37,13 @@ bool ToolRegistered(const std::string& word);
 // One value of the settings file as the profile functions read it ("" when
 // missing).
 std::string SettingValue(const std::string& section, const std::string& key);
+
+// The frame compiled into the test program, bound to the viewer's tables as
+// a plug-in's handshake binds it, with an extension of its own.
+class BoundFrameTest : public ViewerTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
 
 }  // namespace ombra::test

@@ -10,6 +10,7 @@
 #include "viewer/core/host_memory.h"
 #include "viewer/core/paths.h"
 #include "viewer/core/viewer_state.h"
+#include "viewer/doc/documents.h"
 #include "viewer/session/script_runner.h"
 #include "viewer/session/settings_file.h"
 #include "viewer/ui/alerts.h"
@@ -173,12 +174,13 @@ SessionRun RunSession(const std::string& script, bool quitAtEnd, const std::stri
 
 HostBalance CurrentHostBalance() {
   return HostBalance{viewer::OutstandingBlockCount(), viewer::OutstandingPathCount(),
-                     viewer::OutstandingMenuReferences()};
+                     viewer::OutstandingMenuReferences(), viewer::OutstandingPageUses()};
 }
 
 std::ostream& operator<<(std::ostream& out, const HostBalance& balance) {
   return out << "{blocks " << balance.blocks << ", paths " << balance.paths
-             << ", menu references " << balance.menuReferences << '}';
+             << ", menu references " << balance.menuReferences << ", pages " << balance.pages
+             << '}';
 }
 
 void ViewerTest::SetUp() {

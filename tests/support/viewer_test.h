@@ -85,12 +85,14 @@ struct SessionRun {
 SessionRun RunSession(const std::string& script, bool quitAtEnd = false,
                       const std::string& scriptName = "test.session");
 
-// Host memory blocks, paths and menu references still held (each should be
-// 0 after a plug-in's procedure finished).
+// Host memory blocks, paths, menu references and page uses (pages acquired
+// and not released, over every open document) still held (each should be 0
+// after a plug-in's procedure finished).
 struct HostBalance {
   std::size_t blocks = 0;
   std::size_t paths = 0;
   int menuReferences = 0;
+  int pages = 0;
   friend bool operator==(const HostBalance&, const HostBalance&) = default;
 };
 HostBalance CurrentHostBalance();

@@ -267,6 +267,12 @@ Int32 PageCountOf(Doc doc) {
 
 Int32 AcquiredPageCount(Doc doc) { return DocumentOf(doc, "page uses").pageUses; }
 
+Int32 OutstandingPageUses() {
+  Int32 uses = 0;
+  for (const auto& doc : Docs().documents) uses += doc->pageUses;
+  return uses;
+}
+
 const std::string& DocFilePath(Doc doc) { return DocumentOf(doc, "file path").path; }
 std::string_view DocFileBytes(Doc doc) { return DocumentOf(doc, "file bytes").bytes; }
 

@@ -116,6 +116,8 @@ int PageRotation(Page page);
 // Uses of pages acquired with AcquirePage and not yet released (per document;
 // tests use it to see a leak).
 Int32 AcquiredPageCount(Doc doc);
+// The same summed over every open document.
+Int32 OutstandingPageUses();
 
 // ---------------------------------------------------------------------------
 // Files and windows

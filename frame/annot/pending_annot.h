@@ -1,0 +1,45 @@
+// An annotation just added to a page and not yet complete (its entries,
+// colour, title and date still to be set): removed again when a host error
+// leaves the scope before Keep(), so that the document never keeps a
+// half-made annotation.
+//
+// For use outside guarded sections (frame/host/guarded_call.h), where a host
+// error unwinds through the scope. Where the completing steps run inside a
+// page edit bracket (frame/scope/page_edit.h), declare it after the bracket
+// so that the removal runs inside the bracket too.
+//
+// Host errors: the removal (PDModel.GetAnnotIndex, PDModel.RemoveAnnot) runs
+// only while another error unwinds, and an error of its own is dropped then
+// (frame/scope/give_back.h). A null or invalid annotation is never removed.
+#pragma once
+
+#include "frame/host/host_api.h"
+#include "frame/scope/give_back.h"
+
+namespace ombra::frame {
+
+class PendingAnnot {
+ public:
+  PendingAnnot(Page page, Annot annot) : page_(page), annot_(annot) {}
+  ~PendingAnnot() noexcept(false) {
+    if (kept_ || !exit_.Unwinding()) return;
+    exit_.Run([this] {
+      if (!PDModel::IsAnnotValid(annot_)) return;
+      const Int32 index = PDModel::GetAnnotIndex(page_, annot_);
+      if (index >= 0) PDModel::RemoveAnnot(page_, index);
+    });
+  }
+  PendingAnnot(const PendingAnnot&) = delete;
+  PendingAnnot& operator=(const PendingAnnot&) = delete;
+
+  // The annotation is complete: it stays whatever happens next.
+  void Keep() { kept_ = true; }
+
+ private:
+  GiveBackOnExit exit_;
+  Page page_;
+  Annot annot_;
+  bool kept_ = false;
+};
+
+}  // namespace ombra::frame
