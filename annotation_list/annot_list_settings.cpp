@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "annotation_list/filter_choices.h"
 #include "frame/annot/annot_stamp.h"
 #include "frame/settings/settings_record.h"
 
@@ -30,12 +31,12 @@ ReadKeys KeysToRead(const DateRecord& now) {
       IntegerKey("left", &AnnotListSettings::left, 100),
       IntegerKey("bottom", &AnnotListSettings::bottom, 304),
       IntegerKey("right", &AnnotListSettings::right, 582),
-      IntegerKey("typeChoice", &AnnotListSettings::typeChoice, -1),
-      IntegerKey("onPageChoice", &AnnotListSettings::onPageChoice, 8),
-      IntegerKey("informationChoice", &AnnotListSettings::informationChoice, 8),
-      IntegerKey("createdChoice", &AnnotListSettings::createdChoice, 7),
-      IntegerKey("frompage", &AnnotListSettings::frompage, -1),
-      IntegerKey("topage", &AnnotListSettings::topage, -1),
+      IntegerKey("typeChoice", &AnnotListSettings::typeChoice, kAllTypes),
+      IntegerKey("onPageChoice", &AnnotListSettings::onPageChoice, kAllPages),
+      IntegerKey("informationChoice", &AnnotListSettings::informationChoice, kAllInformation),
+      IntegerKey("createdChoice", &AnnotListSettings::createdChoice, kAllDates),
+      IntegerKey("frompage", &AnnotListSettings::frompage, kNoPageBound),
+      IntegerKey("topage", &AnnotListSettings::topage, kNoPageBound),
       IntegerKey("year", &AnnotListSettings::year, now.year),
       IntegerKey("month", &AnnotListSettings::month, now.month),
       IntegerKey("day", &AnnotListSettings::day, now.day),
@@ -75,9 +76,9 @@ constexpr SettingKey<AnnotListSettings> kWrittenKeys[] = {
 
 const char* ContainsKey(Int32 choice) {
   switch (choice) {
-    case 3: return "string1";
-    case 4: return "string2";
-    case 5: return "string3";
+    case kContainsString1: return "string1";
+    case kContainsString2: return "string2";
+    case kContainsString3: return "string3";
     default: return nullptr;
   }
 }
