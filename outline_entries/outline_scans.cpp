@@ -28,11 +28,13 @@ class OutlineScanBase : public scan::ScanBase {
       : ScanBase(viewDocument, finder, selection), styles_(styles) {}
 
  protected:
-
   // Makes the outline entry of the finished entry: title_ to the printed
   // page `value` plus the offset. False (alert 10 shown) when the page, or
-  // the page after the offset, is not in the document.
+  // the page after the offset, is not in the document. An entry without a
+  // title (a line that holds only a page number) makes no outline entry and
+  // is not checked: its number is passed over.
   bool FinishEntry(Int32 value, const StyleRecord& style) {
+    if (title_[0] == '\0') return true;
     if (!scan::IsTargetInDocument(document_, value, gBookmarkSettings.offset)) {
       scan::ShowStringAlert(scan::kPageOutsideDocumentMessage);
       return false;
@@ -43,8 +45,11 @@ class OutlineScanBase : public scan::ScanBase {
   }
 
   // A heading without a number leads to the selection's own page, without
-  // the offset (no number was read that the offset could apply to).
-  void FinishHeading(const StyleRecord& style) { WriteEntry(page_, style); }
+  // the offset (no number was read that the offset could apply to); one
+  // without a title (leaders only) makes no outline entry.
+  void FinishHeading(const StyleRecord& style) {
+    if (title_[0] != '\0') WriteEntry(page_, style);
+  }
 
   const StyleTable& styles_;
   char title_[kTitleSize] = {};
@@ -188,7 +193,7 @@ class EndOfLineScan : public OutlineScanBase {
     if (numberNext) lineDone_ = true;  // the next line starts with a number, or the range ends
     if (!newLine_) {
       // A word follows on the same line: the number is title text.
-      AddTitleWord(title_, wordText_);
+      AddToTitle(word);
       scan::GrowByWord(&union_, word);
       isNumber_ = false;
     }
@@ -199,16 +204,24 @@ class EndOfLineScan : public OutlineScanBase {
       // A new line: what was gathered before is dropped.
       scan::WordRect(word, &union_);
       title_[0] = '\0';
-      AddTitleWord(title_, wordText_);
+      AddToTitle(word);
       scan::UpdateStyleRecord(finder_, word, &entryStyle_);
       TestNewLine(i, e);
       lineStart_ = newLine_ && break_;
       return;
     }
-    AddTitleWord(title_, wordText_);
+    AddToTitle(word);
     scan::GrowByWord(&union_, word);
     TestNewLine(i, e);
     lineStart_ = newLine_ && break_;
+  }
+
+  // The word joins the title with its own text, as the page shows it: the
+  // parser's text has lost the leader characters that open the word, which
+  // in a title are opening quotes, the dash of an option (-v) and the like.
+  void AddToTitle(Word word) {
+    PDModel::GetWordText(word, wordText_, scan::kWordTextSize - 1);
+    AddTitleWord(title_, wordText_);
   }
 
   void TestNewLine(Int32 i, Int32 e) {

@@ -14,7 +14,11 @@ void AppendBounded(char* title, const char* more) {
 }
 
 void AddTitleWord(char* title, const char* word) {
-  if (scan::IsLeaderText(word)) return;
+  if (scan::IsLeaderText(word)) {
+    std::size_t length = std::strlen(title);
+    while (length > 0 && title[length - 1] == '.') title[--length] = '\0';
+    return;
+  }
   if (title[0] == '\0') {
     AppendBounded(title, word);
     return;

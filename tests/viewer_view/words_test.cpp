@@ -1,5 +1,6 @@
 // Words from poppler's text output: the fixed per-page lists every word
-// finder sees, quads, texts, styles, fonts and font metrics.
+// finder sees, their reading order, quads, texts, styles, fonts and font
+// metrics.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -232,6 +233,84 @@ TEST_F(WordsTest, WhatFollowsEachWord) {
   for (std::size_t i = 0; i < words.size(); ++i) {
     EXPECT_EQ(words[i].follow, expected[i]) << words[i].text;
   }
+}
+
+// A page whose content draws the text pieces in the order given: font F1
+// is Helvetica-Bold, F2 Times-Roman.
+struct Piece {
+  const char* font;
+  int size;
+  double x, y;
+  std::string text;
+};
+
+std::string PiecesPdf(const std::string& folder, const std::vector<Piece>& pieces) {
+  std::string content;
+  for (const Piece& p : pieces) {
+    content += "BT /" + std::string(p.font) + " " + std::to_string(p.size) + " Tf " + std::to_string(p.x) + " " +
+               std::to_string(p.y) + " Td (" + p.text + ") Tj ET\n";
+  }
+  const std::string path = folder + "/pieces.pdf";
+  fixtures::WriteRawPdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
+                         "/Resources << /Font << /F1 4 0 R /F2 5 0 R >> >> /Contents 6 0 R >>",
+                         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold >>",
+                         "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman >>", fixtures::StreamObject(content)},
+                        path);
+  return path;
+}
+
+// The page's words as lines of text: words joined by blanks, a line ended
+// where the viewer ends it.
+std::vector<std::string> PageLines(Doc model) {
+  std::vector<std::string> lines(1);
+  const viewer::PageWordList held = viewer::PageWords(model, 0);
+  for (const viewer::PageWord& w : *held) {
+    lines.back() += (lines.back().empty() ? "" : " ") + w.text;
+    if (w.follow == viewer::WordFollow::kLineEnd) lines.emplace_back();
+  }
+  return lines;
+}
+
+// A contents page as texinfo sets it: the section numbers stand apart from
+// their titles, so poppler's layout takes the column of numbers 2.1 to 2.3
+// for a block of its own. The content draws each number before its title,
+// and the words come line by line as a reader reads them.
+TEST_F(WordsTest, SectionNumbersSetApartComeBeforeTheirTitles) {
+  const std::string path = PiecesPdf(SettingsFolder(), {
+      {"F1", 12, 90, 640, "1"}, {"F1", 12, 114, 640, "Introduction . . . . . . 1"},
+      {"F1", 12, 90, 610, "2"}, {"F1", 12, 114, 610, "Library Functions . . . . 2"},
+      {"F2", 10, 105, 590, "2.1"}, {"F2", 10, 130, 590, "Header file idn2.h . . . . 2"},
+      {"F2", 10, 105, 577, "2.2"}, {"F2", 10, 130, 577, "Core Functions . . . . 3"},
+      {"F2", 10, 105, 564, "2.3"}, {"F2", 10, 130, 564, "Locale Functions . . . . 4"},
+  });
+  const Doc model = viewer::ModelOf(viewer::OpenDocument(path));
+  EXPECT_EQ(PageLines(model), (std::vector<std::string>{
+                                  "1 Introduction . . . . . . 1",
+                                  "2 Library Functions . . . . 2",
+                                  "2.1 Header file idn2.h . . . . 2",
+                                  "2.2 Core Functions . . . . 3",
+                                  "2.3 Locale Functions . . . . 4",
+                              }));
+}
+
+// A two-column index: the content draws the left column, then the right
+// one, whose lines share the left one's baselines. Each column stays whole.
+TEST_F(WordsTest, TheColumnsOfATwoColumnPageStayWhole) {
+  const std::string path = PiecesPdf(SettingsFolder(), {
+      {"F1", 12, 72, 700, "A"}, {"F2", 10, 72, 685, "Accuracy . . . . . . 13"},
+      {"F2", 10, 72, 672, "Arithmetic . . . . . 21"}, {"F1", 12, 320, 700, "L"},
+      {"F2", 10, 320, 685, "libmpfr . . . . . . . 6"}, {"F2", 10, 320, 672, "Libraries . . . . . . 6"},
+  });
+  const Doc model = viewer::ModelOf(viewer::OpenDocument(path));
+  EXPECT_EQ(PageLines(model), (std::vector<std::string>{
+                                  "A",
+                                  "Accuracy . . . . . . 13",
+                                  "Arithmetic . . . . . 21",
+                                  "L",
+                                  "libmpfr . . . . . . . 6",
+                                  "Libraries . . . . . . 6",
+                              }));
 }
 
 // Words are read from the file as it was opened, even when it changed on

@@ -131,6 +131,49 @@ bool StartsNewLine(const DeviceBox& word, int wordRot, const DeviceBox& next, in
   }
 }
 
+
+// poppler's lines of the page's text, each one left to right, in its
+// layout order (flows, their blocks, their lines).
+using PopplerLine = std::vector<const TextWord*>;
+
+std::vector<PopplerLine> LayoutLines(const TextOutputDev& device) {
+  std::vector<PopplerLine> lines;
+  for (const TextFlow* flow = device.getFlows(); flow != nullptr; flow = flow->getNext()) {
+    for (const TextBlock* block = flow->getBlocks(); block != nullptr; block = block->getNext()) {
+      for (const TextLine* line = block->getLines(); line != nullptr; line = line->getNext()) {
+        PopplerLine words;
+        for (const TextWord* w = line->getWords(); w != nullptr; w = w->getNext()) words.push_back(w);
+        if (!words.empty()) lines.push_back(std::move(words));
+      }
+    }
+  }
+  return lines;
+}
+
+// Where the page's content first draws a character of the line.
+int FirstDrawn(const PopplerLine& line) {
+  int first = line.front()->getCharPos();
+  for (const TextWord* w : line) first = std::min(first, w->getCharPos());
+  return first;
+}
+
+// The page's words as a reader reads them: poppler's lines, each left to
+// right, in the order the page's content draws them (its first character),
+// lines drawn at the same place keeping poppler's order. poppler's layout
+// order takes a column of section numbers set apart from its titles for a
+// block of its own and lists it before the titles; the content draws each
+// number right before its title, so the two meet again on one line. The
+// columns of a two-column page stay whole as the content draws them, one
+// after the other.
+std::vector<const TextWord*> WordsInReadingOrder(const TextOutputDev& device) {
+  std::vector<PopplerLine> lines = LayoutLines(device);
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const PopplerLine& a, const PopplerLine& b) { return FirstDrawn(a) < FirstDrawn(b); });
+  std::vector<const TextWord*> words;
+  for (const PopplerLine& line : lines) words.insert(words.end(), line.begin(), line.end());
+  return words;
+}
+
 TextFont& FontNamed(DocText& text, const std::string& name, Int32 page) {
   for (TextFont& f : text.fonts) {
     if (f.name == name) return f;
@@ -216,8 +259,8 @@ std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
                             /*crop=*/false, /*printing=*/false, -1, -1, -1, -1);
   // The device's page text stays until the next page starts (the device's
   // takeText would leave text marked up with /ActualText on the page taken).
-  const std::unique_ptr<TextWordList> list = source.device.makeWordList();
-  const int count = list->getLength();
+  const std::vector<const TextWord*> ordered = WordsInReadingOrder(source.device);
+  const int count = static_cast<int>(ordered.size());
 
   std::vector<PageWord> words;
   std::vector<DeviceBox> deviceBoxes;
@@ -230,7 +273,7 @@ std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
   const TextFontInfo* lastFontInfo = nullptr;  // most words share their neighbour's font
   TextFont* lastFont = nullptr;
   for (int i = 0; i < count; ++i) {
-    const TextWord& read = *list->get(i);
+    const TextWord& read = *ordered[static_cast<std::size_t>(i)];
     std::string text1252 = WordText(read);
     if (text1252.empty()) continue;
     DeviceBox d{};

@@ -1,11 +1,11 @@
 // The words of a document's pages, as every word finder and text selection
 // of the viewer sees them.
 //
-// Words come from poppler's text output of the page (its words, in poppler's
-// reading order), read from the bytes of the document's file as it was opened
-// when a page's words are asked for: a document opens poppler's view of the
-// file at its first word request and keeps it, with one text output device,
-// until it closes. A page's list never changes while it lives: every word
+// Words come from poppler's text output of the page (its words and lines as
+// its layout analysis finds them), read from the bytes of the document's
+// file as it was opened when a page's words are asked for: a document opens
+// poppler's view of the file at its first word request and keeps it, with
+// one text output device, until it closes. A page's list never changes while it lives: every word
 // finder of a document sees the same list, and a page read again gives the
 // same words in the same order, so the word indices of a text selection index
 // any later list of its page.
@@ -16,6 +16,13 @@
 // read last; older lists are dropped and their word handles forgotten (a
 // plug-in may use a word only while it holds its page's list). Styles and
 // fonts stay until the document closes.
+//
+// The order of a page's words is a reader's: line by line, left to right
+// within a line. poppler's lines (each left to right) are listed in the order
+// the page's content draws them, by the first character drawn of each line;
+// a section number that poppler set in a block of its own, apart from its
+// title, thus comes right before its title again, and the columns of a
+// two-column page (an index) stay whole, one after the other.
 //
 // Per word the viewer keeps its text in Windows-1252 (ligatures spelt out,
 // '?' for what the code page cannot hold), its quad and box in page space,
