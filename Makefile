@@ -34,10 +34,12 @@ build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS cmake --build $(BUILD) -j $(JOBS)
 
+# The viewer runs in the build folder, so that what the tour writes (its
+# settings, the list's export) stays there and never in a shared folder.
 run: build
-	$(BUILD)/bin/ombra-viewer --plugins $(BUILD)/plugins \
-	  --settings-dir $(BUILD)/run-settings --fresh-settings \
-	  --open $(BUILD)/examples/sample.pdf examples/tour.session
+	cd $(BUILD) && bin/ombra-viewer --plugins plugins \
+	  --settings-dir run-settings --fresh-settings \
+	  --open examples/sample.pdf $(CURDIR)/examples/tour.session
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

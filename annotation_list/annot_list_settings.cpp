@@ -1,7 +1,9 @@
 #include "annotation_list/annot_list_settings.h"
 
 #include <string_view>
+#include <vector>
 
+#include "annotation_list/filter_choices.h"
 #include "frame/annot/annot_stamp.h"
 #include "frame/settings/settings_record.h"
 
@@ -14,70 +16,43 @@ AnnotListSettings gAnnotListSettings = {};
 
 namespace {
 
-// The keys read at init, in record order: all but `millisecond` and
-// `gmtOffset`. The date defaults are filled in per read.
-struct ReadKeys {
-  SettingKey<AnnotListSettings> keys[21];
-};
-
-ReadKeys KeysToRead(const DateRecord& now) {
-  return {{
-      IntegerKey("version", &AnnotListSettings::version, 12),
-      IntegerKey("state", &AnnotListSettings::state, 0),
-      IntegerKey("button", &AnnotListSettings::button, 0),
+// All 23 keys in record order, as they are written; the date keys default
+// to the date given.
+auto AnnotListKeys(const DateRecord& now) {
+  return frame::SectionKeys<AnnotListSettings>(
+      {.version = 12, .state = 0, .button = 0},
       IntegerKey("choice", &AnnotListSettings::choice, 101),
       IntegerKey("top", &AnnotListSettings::top, 100),
       IntegerKey("left", &AnnotListSettings::left, 100),
       IntegerKey("bottom", &AnnotListSettings::bottom, 304),
       IntegerKey("right", &AnnotListSettings::right, 582),
-      IntegerKey("typeChoice", &AnnotListSettings::typeChoice, -1),
-      IntegerKey("onPageChoice", &AnnotListSettings::onPageChoice, 8),
-      IntegerKey("informationChoice", &AnnotListSettings::informationChoice, 8),
-      IntegerKey("createdChoice", &AnnotListSettings::createdChoice, 7),
-      IntegerKey("frompage", &AnnotListSettings::frompage, -1),
-      IntegerKey("topage", &AnnotListSettings::topage, -1),
+      IntegerKey("typeChoice", &AnnotListSettings::typeChoice, kAllTypes),
+      IntegerKey("onPageChoice", &AnnotListSettings::onPageChoice, kAllPages),
+      IntegerKey("informationChoice", &AnnotListSettings::informationChoice, kAllInformation),
+      IntegerKey("createdChoice", &AnnotListSettings::createdChoice, kAllDates),
+      IntegerKey("frompage", &AnnotListSettings::frompage, kNoPageBound),
+      IntegerKey("topage", &AnnotListSettings::topage, kNoPageBound),
       IntegerKey("year", &AnnotListSettings::year, now.year),
       IntegerKey("month", &AnnotListSettings::month, now.month),
       IntegerKey("day", &AnnotListSettings::day, now.day),
       IntegerKey("hour", &AnnotListSettings::hour, now.hour),
       IntegerKey("minute", &AnnotListSettings::minute, now.minute),
       IntegerKey("second", &AnnotListSettings::second, now.second),
+      IntegerKey("millisecond", &AnnotListSettings::millisecond, 0),
       IntegerKey("dayOfWeek", &AnnotListSettings::dayOfWeek, now.dayOfWeek),
-  }};
+      IntegerKey("gmtOffset", &AnnotListSettings::gmtOffset, 0));
 }
 
-// All 23 keys in record order, as they are written.
-constexpr SettingKey<AnnotListSettings> kWrittenKeys[] = {
-    IntegerKey("version", &AnnotListSettings::version, 0),
-    IntegerKey("state", &AnnotListSettings::state, 0),
-    IntegerKey("button", &AnnotListSettings::button, 0),
-    IntegerKey("choice", &AnnotListSettings::choice, 0),
-    IntegerKey("top", &AnnotListSettings::top, 0),
-    IntegerKey("left", &AnnotListSettings::left, 0),
-    IntegerKey("bottom", &AnnotListSettings::bottom, 0),
-    IntegerKey("right", &AnnotListSettings::right, 0),
-    IntegerKey("typeChoice", &AnnotListSettings::typeChoice, 0),
-    IntegerKey("onPageChoice", &AnnotListSettings::onPageChoice, 0),
-    IntegerKey("informationChoice", &AnnotListSettings::informationChoice, 0),
-    IntegerKey("createdChoice", &AnnotListSettings::createdChoice, 0),
-    IntegerKey("frompage", &AnnotListSettings::frompage, 0),
-    IntegerKey("topage", &AnnotListSettings::topage, 0),
-    IntegerKey("year", &AnnotListSettings::year, 0),
-    IntegerKey("month", &AnnotListSettings::month, 0),
-    IntegerKey("day", &AnnotListSettings::day, 0),
-    IntegerKey("hour", &AnnotListSettings::hour, 0),
-    IntegerKey("minute", &AnnotListSettings::minute, 0),
-    IntegerKey("second", &AnnotListSettings::second, 0),
-    IntegerKey("millisecond", &AnnotListSettings::millisecond, 0),
-    IntegerKey("dayOfWeek", &AnnotListSettings::dayOfWeek, 0),
-    IntegerKey("gmtOffset", &AnnotListSettings::gmtOffset, 0),
-};
+// `millisecond` and `gmtOffset` are written but not read: they are always 0.
+bool ReadAtInit(const SettingKey<AnnotListSettings>& key) {
+  return key.integer != &AnnotListSettings::millisecond && key.integer != &AnnotListSettings::gmtOffset;
+}
 
 const char* ContainsKey(Int32 choice) {
   switch (choice) {
-    case 3: return "string1";
-    case 4: return "string2";
-    case 5: return "string3";
+    case kContainsString1: return "string1";
+    case kContainsString2: return "string2";
+    case kContainsString3: return "string3";
     default: return nullptr;
   }
 }
@@ -88,17 +63,19 @@ Bool16 ReadAnnotListSettings(AnnotListSettings* record) {
   // The local calendar time, read once: the defaults of the filter date.
   DateRecord now{};
   if (!frame::CurrentDateRecord(&now)) now = DateRecord{};
-  const ReadKeys read = KeysToRead(now);
-  frame::ReadSettingsRecord(kAnnotListSection, read.keys, *record);
+  std::vector<SettingKey<AnnotListSettings>> read;
+  for (const SettingKey<AnnotListSettings>& key : AnnotListKeys(now)) {
+    if (ReadAtInit(key)) read.push_back(key);
+  }
+  frame::ReadSettingsRecord<AnnotListSettings>(kAnnotListSection, read, *record);
   record->millisecond = 0;
   record->gmtOffset = 0;
   return 1;
 }
 
 Bool16 WriteAnnotListSettings(const AnnotListSettings* record) {
-  frame::WriteSettingsRecord(kAnnotListSection, kWrittenKeys, *record,
-                             frame::SettingsWriter::kPrivateProfileFile);
-  return 1;
+  return frame::WriteSettingsRecord(kAnnotListSection, AnnotListKeys(DateRecord{}), *record,
+                                    frame::SettingsWriter::kPrivateProfileFile);
 }
 
 void ReadContainsString(Int32 choice, char (&text)[kContainsTextSize]) {

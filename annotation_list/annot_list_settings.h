@@ -18,12 +18,13 @@ struct AnnotListSettings {
   Int32 left;
   Int32 bottom;        // top + height in 1/96 inch
   Int32 right;         // left + width in 1/96 inch
-  Int32 typeChoice;    // -1 all types, else 3 + subtype index
-  Int32 onPageChoice;  // 3 on, 4 after, 5 before, 6 from-to, 8 all pages
-  Int32 informationChoice;  // 3, 4, 5 contains string1..3; 8 all
-  Int32 createdChoice;      // 3 on, 4 after, 5 before, 7 all dates
-  Int32 frompage;      // 0-based, -1 open
-  Int32 topage;        // 0-based, -1 open
+  // The filter state; its values are named in filter_choices.h.
+  Int32 typeChoice;    // kAllTypes, else kFirstTypeChoice + subtype index
+  Int32 onPageChoice;  // PageChoice
+  Int32 informationChoice;  // InformationChoice
+  Int32 createdChoice;      // CreatedChoice
+  Int32 frompage;      // 0-based, kNoPageBound open
+  Int32 topage;        // 0-based, kNoPageBound open
   Int32 year;          // filter date, year counted from 1900
   Int32 month;
   Int32 day;
@@ -46,15 +47,15 @@ Bool16 ReadAnnotListSettings(AnnotListSettings* record);
 // private-profile write. Answers true.
 Bool16 WriteAnnotListSettings(const AnnotListSettings* record);
 
-// The remembered contains texts: choice 3, 4, 5 are `string1`, `string2`,
-// `string3`. A missing or empty value, and any other choice (without
+// The remembered contains texts: choices kContainsString1..3 are
+// `string1`, `string2`, `string3`. A missing or empty value, and any other choice (without
 // reading), give "None...". The text is cut to 255 characters.
 inline constexpr const char kNoContainsText[] = "None...";
 inline constexpr Int32 kContainsTextSize = 256;
 void ReadContainsString(Int32 choice, char (&text)[kContainsTextSize]);
 
-// Writes `text` (at most 255 characters) under the key of choice 3, 4 or 5;
-// any other choice writes nothing.
+// Writes `text` (at most 255 characters) under the key of a contains
+// choice; any other choice writes nothing.
 void WriteContainsString(Int32 choice, const char* text);
 
 }  // namespace ombra::glintlist

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdio>
 
 namespace ombra::glintlist {
 
@@ -53,6 +54,38 @@ std::optional<Int32> WholeNumber(const std::string& text) {
   if (!ReadNumber(text, i, &value)) return std::nullopt;
   while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
   if (i != text.size()) return std::nullopt;
+  return static_cast<Int32>(value);
+}
+
+const DateField* FindDateField(int id) {
+  for (const DateField& field : kDateFields) {
+    if (field.id == id) return &field;
+  }
+  return nullptr;
+}
+
+Int32 DateFieldHigh(const DateField& field, Int32 month, Int32 year) {
+  return field.high == kMonthsLastDay ? LastDayOfMonth(month, year) : field.high;
+}
+
+bool InDateFieldRange(const DateField& field, long long value, Int32 high) { return value >= field.low && value <= high; }
+
+std::string DateFieldMessage(const DateField& field, Int32 high) {
+  std::string message = field.message;
+  const std::size_t number = message.find("%d");
+  if (number != std::string::npos) message.replace(number, 2, std::to_string(high));
+  return message;
+}
+
+std::string DateFieldText(const DateField& field, Int32 value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*d", field.width, value);
+  return text;
+}
+
+Int32 WrapDateFieldValue(const DateField& field, long long value, Int32 high) {
+  if (value > high) return field.low;
+  if (value < field.low) return high;
   return static_cast<Int32>(value);
 }
 

@@ -1,9 +1,10 @@
 #include "annotation_list/date_filter_dialog.h"
 
-#include <cstdio>
+#include <iterator>
 
 #include "annotation_list/annot_list_settings.h"
 #include "annotation_list/date_fields.h"
+#include "annotation_list/filter_choices.h"
 #include "frame/ui/focus_bracket.h"
 #include "frame/ui/placement.h"
 #include "frame/ui/small_font.h"
@@ -12,66 +13,59 @@ namespace ombra::glintlist {
 
 namespace {
 
-constexpr int kMonthField = 1014;
-constexpr int kDayField = 1015;
-constexpr int kYearField = 1013;
-constexpr int kHourField = 1017;
-constexpr int kMinuteField = 1018;
-constexpr int kSecondField = 1019;
-constexpr int kAmPmField = 1020;
+constexpr int kSpinUpButton = 1021;
+constexpr int kSpinDownButton = 1022;
 constexpr int kGroupBox = 1028;
+// The separators between the fields: month / day / year, year , hour, and
+// hour : minute : second.
+constexpr int kMonthDaySlash = 1033;
+constexpr int kDayYearSlash = 1034;
+constexpr int kYearHourComma = 1035;
+constexpr int kHourMinuteColon = 1036;
+constexpr int kMinuteSecondColon = 1037;
 
 constexpr COLORREF kEditBackground = RGB(0xC0, 0xC0, 0xC0);
 
-// The messages are the system's own, word for word.
-constexpr char kMonthMessage[] = "You entered an invalid month. Please enter a number between 1 and 12.";
-constexpr char kYearMessage[] = "You entered an invalid year. Please enter a number between 1900 and 9999.";
-constexpr char kHourMessage[] = "You entered an invalid hour. Please enter a number between 1 and 24.";
-constexpr char kMinuteMessage[] = "You entered an invalid minute. Please enter a number between 0 and 59.";
-constexpr char kSecondMessage[] = "You entered an invalid second. Please enter a number between 0 and 59.";
-
-std::string DayMessage(Int32 lastDay) {
-  return "You entered an invalid day. Please enter a number between 1 and " + std::to_string(lastDay) + ".";
-}
-
 // The controls that get the small font, in order.
-constexpr int kSmallFontControls[] = {1014, 1033, 1015, 1034, 1013, 1035, 1017, 1036, 1018, 1037, 1019, 1020};
+constexpr int kSmallFontControls[] = {kMonthField, kMonthDaySlash,   kDayField,    kDayYearSlash,
+                                      kYearField,  kYearHourComma,   kHourField,   kHourMinuteColon,
+                                      kMinuteField, kMinuteSecondColon, kSecondField, kAmPmField};
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDateFilterDlg, CDialog)
-  ON_BN_CLICKED(1022, &CDateFilterDlg::OnSpinDown)
-  ON_BN_CLICKED(1021, &CDateFilterDlg::OnSpinUp)
+  ON_BN_CLICKED(kSpinDownButton, &CDateFilterDlg::OnSpinDown)
+  ON_BN_CLICKED(kSpinUpButton, &CDateFilterDlg::OnSpinUp)
   ON_WM_VSCROLL()
-  ON_EN_SETFOCUS(1015, &CDateFilterDlg::OnSetFocusDay)
-  ON_EN_SETFOCUS(1014, &CDateFilterDlg::OnSetFocusMonth)
-  ON_EN_SETFOCUS(1013, &CDateFilterDlg::OnSetFocusYear)
-  ON_EN_SETFOCUS(1017, &CDateFilterDlg::OnSetFocusHour)
-  ON_EN_SETFOCUS(1018, &CDateFilterDlg::OnSetFocusMinute)
-  ON_EN_SETFOCUS(1019, &CDateFilterDlg::OnSetFocusSecond)
+  ON_EN_SETFOCUS(kDayField, &CDateFilterDlg::OnSetFocusDay)
+  ON_EN_SETFOCUS(kMonthField, &CDateFilterDlg::OnSetFocusMonth)
+  ON_EN_SETFOCUS(kYearField, &CDateFilterDlg::OnSetFocusYear)
+  ON_EN_SETFOCUS(kHourField, &CDateFilterDlg::OnSetFocusHour)
+  ON_EN_SETFOCUS(kMinuteField, &CDateFilterDlg::OnSetFocusMinute)
+  ON_EN_SETFOCUS(kSecondField, &CDateFilterDlg::OnSetFocusSecond)
   ON_WM_CTLCOLOR()
-  ON_EN_KILLFOCUS(1017, &CDateFilterDlg::OnKillFocusHour)
-  ON_EN_KILLFOCUS(1018, &CDateFilterDlg::OnKillFocusMinute)
-  ON_EN_KILLFOCUS(1019, &CDateFilterDlg::OnKillFocusSecond)
-  ON_EN_KILLFOCUS(1015, &CDateFilterDlg::OnKillFocusDay)
-  ON_EN_KILLFOCUS(1013, &CDateFilterDlg::OnKillFocusYear)
-  ON_EN_KILLFOCUS(1014, &CDateFilterDlg::OnKillFocusMonth)
+  ON_EN_KILLFOCUS(kHourField, &CDateFilterDlg::OnKillFocusHour)
+  ON_EN_KILLFOCUS(kMinuteField, &CDateFilterDlg::OnKillFocusMinute)
+  ON_EN_KILLFOCUS(kSecondField, &CDateFilterDlg::OnKillFocusSecond)
+  ON_EN_KILLFOCUS(kDayField, &CDateFilterDlg::OnKillFocusDay)
+  ON_EN_KILLFOCUS(kYearField, &CDateFilterDlg::OnKillFocusYear)
+  ON_EN_KILLFOCUS(kMonthField, &CDateFilterDlg::OnKillFocusMonth)
 END_MESSAGE_MAP()
 
 CDateFilterDlg::~CDateFilterDlg() = default;
 
 INT_PTR CDateFilterDlg::RunForCommand(UINT command) {
   switch (command) {
-    case 43003:
-      m_mode = 5;
+    case kCreatedBeforeItem:
+      m_mode = kCreatedBefore;
       m_caption = "Before:";
       break;
-    case 43002:
-      m_mode = 4;
+    case kCreatedAfterItem:
+      m_mode = kCreatedAfter;
       m_caption = "After:";
       break;
     default:
-      m_mode = 3;
+      m_mode = kCreatedOn;
       m_caption = "On:";
       break;
   }
@@ -101,12 +95,7 @@ BOOL CDateFilterDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   frame::CenterWindowHorizontally(m_hWnd);
 
-  CDC* dc = GetDC();
-  const int pixelsPerInch = dc != nullptr ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
-  if (dc != nullptr) ReleaseDC(dc);
-  m_smallFont.CreateFont(frame::SmallFontHeight(pixelsPerInch), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                         ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                         VARIABLE_PITCH | FF_SWISS, frame::kSmallFontFace);
+  frame::CreateSmallFont(m_smallFont, *this, FW_NORMAL);
   if (CWnd* group = GetDlgItem(kGroupBox)) {
     group->SetFont(&m_smallFont, TRUE);
     group->SetWindowText(m_caption.c_str());
@@ -114,8 +103,8 @@ BOOL CDateFilterDlg::OnInitDialog() {
   for (int id : kSmallFontControls) frame::SetFontOnControl(*this, id, m_smallFont);
 
   UpdateData(FALSE);
-  m_spinUp.AutoLoad(1021, this);
-  m_spinDown.AutoLoad(1022, this);
+  m_spinUp.AutoLoad(kSpinUpButton, this);
+  m_spinDown.AutoLoad(kSpinDownButton, this);
 
   OnKillFocusMonth();
   OnKillFocusDay();
@@ -132,61 +121,41 @@ std::string CDateFilterDlg::FieldText(int id) const {
   return text;
 }
 
-void CDateFilterDlg::SetFieldNumber(int id, const char* format, Int32 value) {
-  char text[16];
-  std::snprintf(text, sizeof text, format, value);
-  SetDlgItemText(id, text);
+void CDateFilterDlg::SetField(const DateField& field, Int32 value) {
+  SetDlgItemText(field.id, DateFieldText(field, value).c_str());
 }
 
-void CDateFilterDlg::Refuse(int id, const char* message) {
-  AcroView::ShowMessage(message);
-  GotoDlgCtrl(GetDlgItem(id));
+void CDateFilterDlg::Refuse(const DateField& field, Int32 high) {
+  AcroView::ShowMessage(DateFieldMessage(field, high).c_str());
+  GotoDlgCtrl(GetDlgItem(field.id));
 }
 
 // --- Field normalisers ------------------------------------------------------
 
-void CDateFilterDlg::OnKillFocusMonth() { SetFieldNumber(kMonthField, "%02d", ReadTypedNumber(FieldText(kMonthField))); }
-
-void CDateFilterDlg::OnKillFocusDay() { SetFieldNumber(kDayField, "%02d", ReadTypedNumber(FieldText(kDayField))); }
-
-void CDateFilterDlg::OnKillFocusYear() {
-  Int32 year = ReadTypedNumber(FieldText(kYearField));
-  if (year < 100) year += 1900;
-  if (year >= 1900 && year <= 9999) {
-    SetFieldNumber(kYearField, "%04d", year);
+void CDateFilterDlg::LeaveField(const DateField& field) {
+  Int32 value = ReadTypedNumber(FieldText(field.id));
+  if (field.id == kYearField && value < 100) value += 1900;  // a two-digit year is of the 1900s
+  if (!field.checkedOnLeaving || InDateFieldRange(field, value, field.high)) {
+    SetField(field, value);
   } else {
-    Refuse(kYearField, kYearMessage);
+    Refuse(field, field.high);
   }
 }
 
-void CDateFilterDlg::OnKillFocusMinute() {
-  const Int32 minute = ReadTypedNumber(FieldText(kMinuteField));
-  if (minute >= 0 && minute <= 59) {
-    SetFieldNumber(kMinuteField, "%02d", minute);
-  } else {
-    Refuse(kMinuteField, kMinuteMessage);
-  }
-}
-
-void CDateFilterDlg::OnKillFocusSecond() {
-  const Int32 second = ReadTypedNumber(FieldText(kSecondField));
-  if (second >= 0 && second <= 59) {
-    SetFieldNumber(kSecondField, "%02d", second);
-  } else {
-    Refuse(kSecondField, kSecondMessage);
-  }
-}
+void CDateFilterDlg::OnKillFocusMonth() { LeaveField(kDateFields[kMonthEntry]); }
+void CDateFilterDlg::OnKillFocusDay() { LeaveField(kDateFields[kDayEntry]); }
+void CDateFilterDlg::OnKillFocusYear() { LeaveField(kDateFields[kYearEntry]); }
+void CDateFilterDlg::OnKillFocusMinute() { LeaveField(kDateFields[kMinuteEntry]); }
+void CDateFilterDlg::OnKillFocusSecond() { LeaveField(kDateFields[kSecondEntry]); }
 
 void CDateFilterDlg::OnKillFocusHour() {
-  m_hour = HourFrom12(ReadTypedNumber(FieldText(kHourField)), m_ampm);
+  const DateField& field = kDateFields[kHourEntry];
+  m_hour = HourFrom12(ReadTypedNumber(FieldText(field.id)), m_ampm);
   std::string ampm;
   const Int32 shown = HourTo12(m_hour, &ampm);
-  if (m_hour < 0 || m_hour > 23) {
-    Refuse(kHourField, kHourMessage);
-    return;
-  }
+  if (!InDateFieldRange(field, m_hour, field.high)) return Refuse(field, field.high);
   m_ampm = ampm;
-  SetFieldNumber(kHourField, "%02d", shown);
+  SetField(field, shown);
   SetDlgItemText(kAmPmField, m_ampm.c_str());
 }
 
@@ -197,42 +166,21 @@ void CDateFilterDlg::OnSpinUp() { SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 
 
 void CDateFilterDlg::OnVScroll(UINT code, UINT, CScrollBar*) {
   if (code != SB_LINEUP && code != SB_LINEDOWN) return;
-  if (m_currentField == 0) return;
+  const DateField* field = FindDateField(m_currentField);
+  if (field == nullptr) return;
   const int step = code == SB_LINEUP ? 1 : -1;
-  const std::optional<Int32> number = WholeNumber(FieldText(m_currentField));
-  if (number) {
-    const long long v = static_cast<long long>(*number) + step;
-    switch (m_currentField) {
-      case kYearField:
-        SetFieldNumber(kYearField, "%04d", static_cast<Int32>(v > 9999 ? 1900 : v < 1900 ? 9999 : v));
-        break;
-      case kMonthField:
-        SetFieldNumber(kMonthField, "%02d", static_cast<Int32>(v > 12 ? 1 : v < 1 ? 12 : v));
-        break;
-      case kDayField: {
-        const Int32 last =
-            LastDayOfMonth(ReadTypedNumber(FieldText(kMonthField)), ReadTypedNumber(FieldText(kYearField)));
-        SetFieldNumber(kDayField, "%02d", static_cast<Int32>(v > last ? 1 : v < 1 ? last : v));
-        break;
-      }
-      case kHourField: {
-        // The hour moves on the 24-hour clock, not the text.
-        m_hour += step;
-        if (m_hour < 0) m_hour = 23;
-        if (m_hour > 23) m_hour = 0;
-        SetFieldNumber(kHourField, "%02d", HourTo12(m_hour, &m_ampm));
-        SetDlgItemText(kAmPmField, m_ampm.c_str());
-        break;
-      }
-      case kMinuteField:
-      case kSecondField:
-        SetFieldNumber(m_currentField, "%02d", static_cast<Int32>(v > 59 ? 0 : v < 0 ? 59 : v));
-        break;
-      default:
-        break;
-    }
+  const std::optional<Int32> number = WholeNumber(FieldText(field->id));
+  if (number && field->id == kHourField) {
+    // The hour moves on the 24-hour clock, not the text.
+    m_hour = WrapDateFieldValue(*field, static_cast<long long>(m_hour) + step, field->high);
+    SetField(*field, HourTo12(m_hour, &m_ampm));
+    SetDlgItemText(kAmPmField, m_ampm.c_str());
+  } else if (number) {
+    const Int32 high = DateFieldHigh(*field, ReadTypedNumber(FieldText(kMonthField)),
+                                     ReadTypedNumber(FieldText(kYearField)));
+    SetField(*field, WrapDateFieldValue(*field, static_cast<long long>(*number) + step, high));
   }
-  GotoDlgCtrl(GetDlgItem(m_currentField));
+  GotoDlgCtrl(GetDlgItem(field->id));
 }
 
 void CDateFilterDlg::OnSetFocusDay() { m_currentField = kDayField; }
@@ -256,17 +204,23 @@ HBRUSH CDateFilterDlg::OnCtlColor(CDC* dc, CWnd* control, UINT kind) {
 
 void CDateFilterDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
-  if (m_month < 1 || m_month > 12) return Refuse(kMonthField, kMonthMessage);
-  const Int32 lastDay = LastDayOfMonth(m_month, m_year);
-  if (m_day < 1 || m_day > lastDay) return Refuse(kDayField, DayMessage(lastDay).c_str());
-  if (m_year < 1900 || m_year > 9999) return Refuse(kYearField, kYearMessage);
   // The hour of the day is 0 to 23: a 24 typed with "PM" shown (Enter does
   // not leave the field, so its normaliser has not run) is refused with the
   // hour message, whose words stay as the system has them.
   const Int32 hour = HourFrom12(m_hour, m_ampm);
-  if (hour < 0 || hour > 23) return Refuse(kHourField, kHourMessage);
-  if (m_minute < 0 || m_minute > 59) return Refuse(kMinuteField, kMinuteMessage);
-  if (m_second < 0 || m_second > 59) return Refuse(kSecondField, kSecondMessage);
+  Int32 values[std::size(kDateFields)] = {};
+  values[kMonthEntry] = m_month;
+  values[kDayEntry] = m_day;
+  values[kYearEntry] = m_year;
+  values[kHourEntry] = hour;
+  values[kMinuteEntry] = m_minute;
+  values[kSecondEntry] = m_second;
+  // The first field out of its range ends OK; the later ones are not looked at.
+  for (std::size_t i = 0; i < std::size(kDateFields); ++i) {
+    const DateField& field = kDateFields[i];
+    const Int32 high = DateFieldHigh(field, m_month, m_year);
+    if (!InDateFieldRange(field, values[i], high)) return Refuse(field, high);
+  }
 
   AnnotListSettings& s = gAnnotListSettings;
   s.year = m_year - 1900;

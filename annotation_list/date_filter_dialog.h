@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "annotation_list/date_fields.h"
 #include "frame/host/host_api.h"
 #include "platform/classlib.h"
 
@@ -20,9 +21,9 @@ class CDateFilterDlg : public CDialog {
   CDateFilterDlg() : CDialog(kDateFilterTemplate) {}
   ~CDateFilterDlg() override;
 
-  // Sets the mode and caption for the popup command (43003 before, 43002
-  // after, any other: on), loads the fields from the filter date and runs
-  // the dialog; answers the modal result.
+  // Sets the mode and caption for the popup command (kCreatedBeforeItem,
+  // kCreatedAfterItem, any other: on), loads the fields from the filter
+  // date and runs the dialog; answers the modal result.
   virtual INT_PTR RunForCommand(UINT command);
 
   std::string m_ampm;  // "AM" or "PM", field 1020
@@ -37,7 +38,7 @@ class CDateFilterDlg : public CDialog {
   CFont m_smallFont;
   std::string m_caption;    // "On:", "After:" or "Before:"
   int m_currentField = 0;   // the date field that last had the focus
-  Int32 m_mode = 0;         // the createdChoice set: 3 on, 4 after, 5 before
+  Int32 m_mode = 0;         // the createdChoice set: kCreatedOn, kCreatedAfter or kCreatedBefore
   CBrush m_editBrush;       // light grey, made on first use
 
  protected:
@@ -64,9 +65,12 @@ class CDateFilterDlg : public CDialog {
   void OnKillFocusMonth();
 
   std::string FieldText(int id) const;
-  void SetFieldNumber(int id, const char* format, Int32 value);
-  // Shows the host's message and puts the focus back on the field.
-  void Refuse(int id, const char* message);
+  void SetField(const DateField& field, Int32 value);
+  // Shows the field's message for its high end `high` and puts the focus
+  // back on the field.
+  void Refuse(const DateField& field, Int32 high);
+  // The normaliser of a field losing the focus (all but the hour).
+  void LeaveField(const DateField& field);
 
   DECLARE_MESSAGE_MAP()
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "annotation_list/annot_list_settings.h"
+#include "annotation_list/filter_choices.h"
 #include "annotation_list/filter_rules.h"
 #include "annotation_list/row_text.h"
 #include "annotation_list/subtype_table.h"
@@ -16,7 +17,7 @@ char gSearchText[kContainsTextSize] = "";
 
 bool InformationFilterOn() {
   const Int32 choice = gAnnotListSettings.informationChoice;
-  return choice == 3 || choice == 4 || choice == 5;
+  return choice == kContainsString1 || choice == kContainsString2 || choice == kContainsString3;
 }
 
 }  // namespace
@@ -28,10 +29,10 @@ void BeginFilterPasses() {
 
 Bool16 MatchType(Annot annotation) {
   const Int32 choice = gAnnotListSettings.typeChoice;
-  if (choice == -1) return 1;
+  if (choice == kAllTypes) return 1;
   // A choice that names no entry in use (an edited file: 0, 1000) lets
   // nothing pass.
-  const char* wanted = gSubtypeTable.At(choice - 3);
+  const char* wanted = gSubtypeTable.At(choice - kFirstTypeChoice);
   if (wanted == nullptr) return 0;
   return SubtypeName(annotation) == wanted ? 1 : 0;
 }
@@ -54,7 +55,7 @@ Bool16 MatchInformation(Annot annotation) {
 }
 
 Bool16 MatchCreatedDate(Annot annotation) {
-  if (gAnnotListSettings.createdChoice == 7) return 1;
+  if (gAnnotListSettings.createdChoice == kAllDates) return 1;
   DateRecord date{};
   const bool dated = PDModel::GetAnnotDate(annotation, &date) != 0;
   return DateMatches(gAnnotListSettings, dated ? &date : nullptr) ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "annotation_list/date_filter_dialog.h"
+#include "annotation_list/filter_choices.h"
 #include "annotation_list/page_filter_dialogs.h"
 #include "annotation_list/query_line.h"
 #include "annotation_list/text_filter_dialog.h"
@@ -40,65 +41,71 @@ std::string Number(long long value) { return std::to_string(value); }
 
 std::vector<PopupItem> TypePopupItems(const AnnotListSettings& s, const std::vector<std::string>& subtypes) {
   std::string chosen = "All Types";
-  if (s.typeChoice != -1) {
+  if (s.typeChoice != kAllTypes) {
     // A position from the file may name no entry: nothing is read then.
-    const long long entry = static_cast<long long>(s.typeChoice) - 3;
+    const long long entry = static_cast<long long>(s.typeChoice) - kFirstTypeChoice;
     chosen = entry >= 0 && entry < static_cast<long long>(subtypes.size()) ? subtypes[static_cast<std::size_t>(entry)]
                                                                           : std::string();
     if (chosen == "Text") chosen = "Note";
   }
-  std::vector<PopupItem> items{Item(40000, chosen, true), Separator()};
+  std::vector<PopupItem> items{Item(kTypeShown, chosen, true), Separator()};
   const std::size_t offered = std::min(subtypes.size(), kMaxTypeItems);
-  for (std::size_t i = 0; i < offered; ++i) items.push_back(Item(40003 + static_cast<UINT>(i), ShortTypeName(subtypes[i])));
+  for (std::size_t i = 0; i < offered; ++i)
+    items.push_back(Item(kFirstTypeItem + static_cast<UINT>(i), ShortTypeName(subtypes[i])));
   items.push_back(Separator());
-  items.push_back(Item(40001, "All Types"));
+  items.push_back(Item(kAllTypesItem, "All Types"));
   return items;
 }
 
 std::vector<PopupItem> PagePopupItems(const AnnotListSettings& s, Int32 pageCount) {
   std::string chosen;
   switch (s.onPageChoice) {
-    case 3: chosen = "Only on Page " + Number(static_cast<long long>(s.frompage) + 1); break;
-    case 4: chosen = "After Page " + Number(s.frompage); break;
-    case 5: chosen = "Before Page " + Number(static_cast<long long>(s.topage) + 2); break;
-    case 6:
+    case kOnlyOnPage: chosen = "Only on Page " + Number(static_cast<long long>(s.frompage) + 1); break;
+    case kAfterPage: chosen = "After Page " + Number(s.frompage); break;
+    case kBeforePage: chosen = "Before Page " + Number(static_cast<long long>(s.topage) + 2); break;
+    case kPageRange:
       chosen = "From " + Number(std::min<long long>(static_cast<long long>(s.frompage) + 1, pageCount)) + " to " +
                Number(std::min<long long>(static_cast<long long>(s.topage) + 1, pageCount));
       break;
     default: chosen = "All Pages"; break;
   }
-  return {Item(41000, chosen, true), Separator(),         Item(41001, "Only on Page..."),
-          Item(41002, "After Page..."), Item(41003, "Before Page..."), Item(41004, "From __ to __..."),
-          Separator(),                Item(41005, "All Pages")};
+  return {Item(kPageShown, chosen, true),
+          Separator(),
+          Item(kOnlyOnPageItem, "Only on Page..."),
+          Item(kAfterPageItem, "After Page..."),
+          Item(kBeforePageItem, "Before Page..."),
+          Item(kPageRangeItem, "From __ to __..."),
+          Separator(),
+          Item(kAllPagesItem, "All Pages")};
 }
 
 std::vector<PopupItem> InformationPopupItems(AnnotListSettings& s) {
   std::string chosen;
-  if (s.informationChoice == 8) {
+  if (s.informationChoice == kAllInformation) {
     chosen = "All Information";
-  } else if (s.informationChoice >= 3 && s.informationChoice <= 5) {
+  } else if (s.informationChoice >= kContainsString1 && s.informationChoice <= kContainsString3) {
     chosen = "Contains \"" + ContainsText(s.informationChoice) + "\"";  // shown whole
   } else {
-    s.informationChoice = 8;
+    s.informationChoice = kAllInformation;
     chosen = "Error Unknown Information";
   }
-  std::vector<PopupItem> items{Item(42000, chosen, true), Separator()};
-  for (Int32 choice = 3; choice <= 5; ++choice) {
+  std::vector<PopupItem> items{Item(kInformationShown, chosen, true), Separator()};
+  for (Int32 choice = kContainsString1; choice <= kContainsString3; ++choice) {
     const std::string text = ContainsText(choice);
-    items.push_back(Item(42001 + static_cast<UINT>(choice - 3), text, text == kNoContainsText));
+    items.push_back(Item(kString1Item + static_cast<UINT>(choice - kContainsString1), text, text == kNoContainsText));
   }
-  items.push_back(Item(42004, "Other..."));
+  items.push_back(Item(kOtherTextItem, "Other..."));
   items.push_back(Separator());
-  items.push_back(Item(42005, "All Information"));
+  items.push_back(Item(kAllInformationItem, "All Information"));
   return items;
 }
 
 std::vector<PopupItem> CreatedPopupItems(const AnnotListSettings& s) {
   const char* format = nullptr;
   switch (s.createdChoice) {
-    case 3: format = "On: %02d/%02d/%02d"; break;
-    case 4: format = "After: %02d/%02d/%02d"; break;
-    case 5: format = "Before: %02d/%02d/%02d"; break;
+    case kCreatedOn: format = "On: %02d/%02d/%02d"; break;
+    case kCreatedAfter: format = "After: %02d/%02d/%02d"; break;
+    case kCreatedBefore: format = "Before: %02d/%02d/%02d"; break;
     default: break;
   }
   std::string chosen = "All Dates";
@@ -107,8 +114,9 @@ std::vector<PopupItem> CreatedPopupItems(const AnnotListSettings& s) {
     std::snprintf(text, sizeof text, format, s.month, s.day, s.year);
     chosen = text;
   }
-  return {Item(43000, chosen, true), Separator(), Item(43001, "On..."), Item(43002, "After..."),
-          Item(43003, "Before..."),  Separator(), Item(43004, "All Dates")};
+  return {Item(kCreatedShown, chosen, true),     Separator(), Item(kCreatedOnItem, "On..."),
+          Item(kCreatedAfterItem, "After..."),  Item(kCreatedBeforeItem, "Before..."),
+          Separator(),                          Item(kAllDatesItem, "All Dates")};
 }
 
 void TrackHeaderPopup(HWND owner, HWND headerButton, const std::vector<PopupItem>& items) {
@@ -129,63 +137,63 @@ void TrackHeaderPopup(HWND owner, HWND headerButton, const std::vector<PopupItem
 }
 
 HeaderCommand ApplyHeaderCommand(UINT id, UINT code) {
-  if (code != 0 || id <= 40000) return HeaderCommand::kNotAPopupItem;
+  if (code != 0 || id <= kTypeShown) return HeaderCommand::kNotAPopupItem;
   AnnotListSettings& s = gAnnotListSettings;
   const auto changed = [](bool differs) { return differs ? HeaderCommand::kRebuild : HeaderCommand::kUnchanged; };
-  if (id == 40001) {
-    const bool differs = s.typeChoice != -1;
-    s.typeChoice = -1;
+  if (id == kAllTypesItem) {
+    const bool differs = s.typeChoice != kAllTypes;
+    s.typeChoice = kAllTypes;
     return changed(differs);
   }
-  if (id >= 40002 && id <= 40999) {
-    const Int32 choice = static_cast<Int32>(id) - 40000;
+  if (id > kAllTypesItem && id < kPageShown) {
+    const Int32 choice = static_cast<Int32>(id - kTypeShown);
     const bool differs = s.typeChoice != choice;
     s.typeChoice = choice;
     return changed(differs);
   }
-  if (id >= 41001 && id <= 41004) {
+  if (id >= kOnlyOnPageItem && id <= kPageRangeItem) {
     const Int32 from = s.frompage, to = s.topage;
-    const Bool16 accepted = id == 41004 ? RunPageRangeDialog() : RunPageFilterDialog(id);
+    const Bool16 accepted = id == kPageRangeItem ? RunPageRangeDialog() : RunPageFilterDialog(id);
     if (!accepted) return HeaderCommand::kCancelled;
     return changed(s.frompage != from || s.topage != to);
   }
-  if (id == 41005) {
-    const bool differs = s.onPageChoice != 8;
-    s.frompage = -1;
-    s.topage = -1;
-    s.onPageChoice = 8;
+  if (id == kAllPagesItem) {
+    const bool differs = s.onPageChoice != kAllPages;
+    s.frompage = kNoPageBound;
+    s.topage = kNoPageBound;
+    s.onPageChoice = kAllPages;
     return changed(differs);
   }
-  if (id >= 42001 && id <= 42003) {
-    const Int32 choice = static_cast<Int32>(id) - 42001 + 3;
+  if (id >= kString1Item && id <= kString3Item) {
+    const Int32 choice = static_cast<Int32>(id - kString1Item) + kContainsString1;
     const bool differs = s.informationChoice != choice;
     s.informationChoice = choice;
     return changed(differs);
   }
-  if (id == 42004) {
+  if (id == kOtherTextItem) {
     // Accepted, the list is rebuilt even for the same text.
     if (!RunTextFilterDialog()) return HeaderCommand::kCancelled;
-    s.informationChoice = 5;
+    s.informationChoice = kContainsString3;
     return HeaderCommand::kRebuild;
   }
-  if (id == 42005) {
-    const bool differs = s.informationChoice != 8;
-    s.informationChoice = 8;
+  if (id == kAllInformationItem) {
+    const bool differs = s.informationChoice != kAllInformation;
+    s.informationChoice = kAllInformation;
     return changed(differs);
   }
-  if (id >= 43001 && id <= 43003) {
+  if (id >= kCreatedOnItem && id <= kCreatedBeforeItem) {
     const AnnotListSettings before = s;
     if (!RunDateFilterDialog(id)) return HeaderCommand::kCancelled;
     return changed(s.createdChoice != before.createdChoice || s.year != before.year || s.month != before.month ||
                    s.day != before.day || s.hour != before.hour || s.minute != before.minute ||
                    s.second != before.second);
   }
-  if (id == 43004) {
-    const bool differs = s.createdChoice != 7;
-    s.createdChoice = 7;
+  if (id == kAllDatesItem) {
+    const bool differs = s.createdChoice != kAllDates;
+    s.createdChoice = kAllDates;
     return changed(differs);
   }
-  return HeaderCommand::kUnchanged;  // 41000, 42000, 43000 and any other id
+  return HeaderCommand::kUnchanged;  // the shown items and any other id
 }
 
 }  // namespace ombra::glintlist

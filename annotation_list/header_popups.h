@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "annotation_list/annot_list_settings.h"
+#include "annotation_list/filter_choices.h"
 #include "frame/host/host_api.h"
 #include "platform/handles.h"
 
@@ -26,14 +27,15 @@ struct PopupItem {
 
 // The Type popup offers entries 0 to 996 of the subtype table: entry 997
 // would get the id 41000 of the Page popup's first item.
-inline constexpr std::size_t kMaxTypeItems = 997;
+inline constexpr std::size_t kMaxTypeItems = kPageShown - kFirstTypeItem;
 
 // `subtypes` is the subtype table in order. A `typeChoice` naming no entry
 // shows an empty chosen item.
 std::vector<PopupItem> TypePopupItems(const AnnotListSettings& s, const std::vector<std::string>& subtypes);
 std::vector<PopupItem> PagePopupItems(const AnnotListSettings& s, Int32 pageCount);
-// An `informationChoice` other than 3, 4, 5 and 8 is set to 8 here (in
-// memory only) and the chosen item reads "Error Unknown Information".
+// An `informationChoice` other than the contains choices and
+// kAllInformation is set to kAllInformation here (in memory only) and the
+// chosen item reads "Error Unknown Information".
 std::vector<PopupItem> InformationPopupItems(AnnotListSettings& s);
 std::vector<PopupItem> CreatedPopupItems(const AnnotListSettings& s);
 

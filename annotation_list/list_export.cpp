@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annotation_list/annot_list_settings.h"
+#include "annotation_list/filter_choices.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/list_window.h"
 #include "annotation_list/progress.h"
@@ -42,7 +43,7 @@ std::string QueryLine() {
   const ViewDoc front = AcroView::GetFrontDocument();
   const Int32 pages = front != nullptr ? PDModel::GetPageCount(AcroView::GetDocModel(front)) : 0;
   std::optional<std::string> subtype;
-  if (const char* name = gSubtypeTable.At(gAnnotListSettings.typeChoice - 3)) subtype = name;
+  if (const char* name = gSubtypeTable.At(gAnnotListSettings.typeChoice - kFirstTypeChoice)) subtype = name;
   return BuildQueryLine(gAnnotListSettings, pages, subtype);
 }
 

@@ -4,6 +4,7 @@
 #include "annotation_list/list_ids.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/window_placement.h"
+#include "frame/ui/small_font.h"
 
 namespace ombra::glintlist {
 
@@ -68,10 +69,7 @@ BOOL CAnnotListDlg::OnInitDialog() {
   const int dpiY = dc->GetDeviceCaps(LOGPIXELSY);
   const Scale scale = ScaleOf(dc->GetDeviceCaps(LOGPIXELSX), dpiY);
   ReleaseDC(dc);
-  // A 6-point font.
-  m_listFont.CreateFont(-(dpiY * 6) / 72, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS | VARIABLE_PITCH,
-                        "Helv");
+  frame::CreateSmallFont(m_listFont, *this);
   if (CWnd* list = GetDlgItem(kListId)) list->SetFont(&m_listFont, TRUE);
   const SIZE size = OpenSize(gAnnotListSettings, scale);
   SetWindowPos(nullptr, gAnnotListSettings.left, gAnnotListSettings.top, size.cx, size.cy, 0);

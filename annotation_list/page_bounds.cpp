@@ -1,6 +1,7 @@
 #include "annotation_list/page_bounds.h"
 
 #include "annotation_list/annot_list_settings.h"
+#include "annotation_list/filter_choices.h"
 
 namespace ombra::glintlist {
 
@@ -13,14 +14,14 @@ Int32 FrontPageCount() {
 Int32 ClampPage(Int32 page, Int32 pageCount) {
   // page - 1 in 64 bits: a typed -2147483648 must not wrap to a high page.
   const long long index = static_cast<long long>(page) - 1;
-  if (index < 0) return -1;
+  if (index < 0) return kNoPageBound;
   return index < pageCount ? static_cast<Int32>(index) : pageCount;
 }
 
 Int32 ClampFilterPage(Int32 which, Int32 page) {
-  if (which != 1 && which != 2) return -1;
+  if (which != kLowerBound && which != kUpperBound) return -1;
   const Int32 bound = ClampPage(page, FrontPageCount());
-  if (which == 1) {
+  if (which == kLowerBound) {
     gAnnotListSettings.frompage = bound;
   } else {
     gAnnotListSettings.topage = bound;

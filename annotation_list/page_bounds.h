@@ -13,8 +13,9 @@ Int32 FrontPageCount();
 // 0-based bound: below page 1 the bound is -1 (open), otherwise the smaller
 // of the index and the page count (one past the last index: a lower bound
 // there lets no page pass, an upper bound every page up to the end).
-// `which` 1 stores it in `frompage`, 2 in `topage`; it is answered. Any
-// other `which` stores nothing and answers -1.
+// `which` kLowerBound stores it in `frompage`, kUpperBound in `topage`; it
+// is answered. Any other `which` stores nothing and answers -1.
+enum PageBound : Int32 { kLowerBound = 1, kUpperBound = 2 };
 Int32 ClampFilterPage(Int32 which, Int32 page);
 
 // The same rule for a page count given (no host call, nothing stored).

@@ -1,6 +1,7 @@
 #include "annotation_list/page_filter_dialogs.h"
 
 #include "annotation_list/annot_list_settings.h"
+#include "annotation_list/filter_choices.h"
 #include "annotation_list/page_bounds.h"
 #include "frame/ui/focus_bracket.h"
 
@@ -10,16 +11,16 @@ CPageFilterDlg::~CPageFilterDlg() = default;
 
 INT_PTR CPageFilterDlg::RunForCommand(UINT command) {
   switch (command) {
-    case 41002:
-      m_mode = 4;
+    case kAfterPageItem:
+      m_mode = kAfterPage;
       m_label = "After Page:";
       break;
-    case 41003:
-      m_mode = 5;
+    case kBeforePageItem:
+      m_mode = kBeforePage;
       m_label = "Before Page:";
       break;
     default:
-      m_mode = 3;
+      m_mode = kOnlyOnPage;
       m_label = "Only On Page:";  // capital O, unlike the popup's item
       break;
   }
@@ -28,8 +29,8 @@ INT_PTR CPageFilterDlg::RunForCommand(UINT command) {
 
 void CPageFilterDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, 1030, m_page);
-  DDX_Text(dx, 1029, m_label);
+  DDX_Text(dx, kPageField, m_page);
+  DDX_Text(dx, kPageLabel, m_label);
 }
 
 void CPageFilterDlg::OnOK() {
@@ -37,20 +38,20 @@ void CPageFilterDlg::OnOK() {
   EndDialog(IDOK);
   AnnotListSettings& s = gAnnotListSettings;
   switch (m_mode) {
-    case 3: {
-      const Int32 bound = ClampFilterPage(1, m_page);
+    case kOnlyOnPage: {
+      const Int32 bound = ClampFilterPage(kLowerBound, m_page);
       s.frompage = bound;
       s.topage = bound;
       break;
     }
-    case 4:
+    case kAfterPage:
       // p + 1 in 64 bits, clamped back: a typed 2147483647 stays past the end.
-      s.frompage = ClampFilterPage(1, m_page == INT32_MAX ? m_page : m_page + 1);
-      s.topage = -1;
+      s.frompage = ClampFilterPage(kLowerBound, m_page == INT32_MAX ? m_page : m_page + 1);
+      s.topage = kNoPageBound;
       break;
-    case 5:
-      s.frompage = -1;
-      s.topage = ClampFilterPage(2, m_page == INT32_MIN ? m_page : m_page - 1);
+    case kBeforePage:
+      s.frompage = kNoPageBound;
+      s.topage = ClampFilterPage(kUpperBound, m_page == INT32_MIN ? m_page : m_page - 1);
       break;
     default:
       break;
@@ -63,8 +64,8 @@ CPageRangeDlg::~CPageRangeDlg() = default;
 
 void CPageRangeDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, 1032, m_from);
-  DDX_Text(dx, 1034, m_to);
+  DDX_Text(dx, kFromField, m_from);
+  DDX_Text(dx, kToField, m_to);
 }
 
 BOOL CPageRangeDlg::OnInitDialog() { return CDialog::OnInitDialog(); }
@@ -74,9 +75,9 @@ void CPageRangeDlg::OnOK() {
   EndDialog(IDOK);
   AnnotListSettings& s = gAnnotListSettings;
   // No order is enforced: a first page after the last lets no page pass.
-  s.frompage = ClampFilterPage(1, m_from);
-  s.topage = ClampFilterPage(2, m_to);
-  s.onPageChoice = 6;
+  s.frompage = ClampFilterPage(kLowerBound, m_from);
+  s.topage = ClampFilterPage(kUpperBound, m_to);
+  s.onPageChoice = kPageRange;
   WriteAnnotListSettings(&s);
 }
 

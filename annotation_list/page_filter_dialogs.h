@@ -15,18 +15,26 @@ namespace ombra::glintlist {
 inline constexpr UINT kPageFilterTemplate = 124;
 inline constexpr UINT kPageRangeTemplate = 126;
 
+// Controls of the page dialog: the page typed and the label above it.
+inline constexpr int kPageField = 1030;
+inline constexpr int kPageLabel = 1029;
+// Controls of the range dialog: the first and the last page typed.
+inline constexpr int kFromField = 1032;
+inline constexpr int kToField = 1034;
+
 class CPageFilterDlg : public CDialog {
  public:
   CPageFilterDlg() : CDialog(kPageFilterTemplate) {}
   ~CPageFilterDlg() override;
 
-  // Sets the mode and label for the popup command (41002 after, 41003
-  // before, any other: only on) and runs the dialog; answers the result.
+  // Sets the mode and label for the popup command (kAfterPageItem,
+  // kBeforePageItem, any other: only on) and runs the dialog; answers the
+  // result.
   virtual INT_PTR RunForCommand(UINT command);
 
   Int32 m_page = 0;      // the page typed, 1-based
-  std::string m_label;   // the label shown in 1029
-  Int32 m_mode = 0;      // 3 only on, 4 after, 5 before
+  std::string m_label;   // the label shown in kPageLabel
+  Int32 m_mode = 0;      // the onPageChoice set: kOnlyOnPage, kAfterPage or kBeforePage
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;

@@ -27,17 +27,15 @@ void ProgressRun::End() {
   begun_ = false;
 }
 
-void ShowProgressText(Int32 kind, Int32 n) {
+void ShowProgressText(ProgressText kind, Int32 n) {
   if (ListWindow == nullptr) return;
   const HWND previous = ::GetFocus();
   ::SetFocus(ListWindow->m_hWnd);
   std::string text;
-  if (kind == 0) {
-    text = "Counting: " + std::to_string(n);
-  } else if (kind == 1) {
-    text = "Gathering Info: " + std::to_string(n);
-  } else {
-    text = "No annotations found.";
+  switch (kind) {
+    case ProgressText::kCounting: text = "Counting: " + std::to_string(n); break;
+    case ProgressText::kGathering: text = "Gathering Info: " + std::to_string(n); break;
+    case ProgressText::kNoAnnotations: text = "No annotations found."; break;
   }
   ::SetDlgItemText(ListWindow->m_hWnd, kFirstStatusId, text.c_str());
   ::SetDlgItemText(ListWindow->m_hWnd, kSecondStatusId, "");

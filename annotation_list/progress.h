@@ -22,10 +22,16 @@ class ProgressRun {
   bool begun_ = false;
 };
 
-// The status fields during a pass: kind 0 "Counting: n", 1
-// "Gathering Info: n", any other "No annotations found." in field 1016,
-// the empty text in 1015.
-void ShowProgressText(Int32 kind, Int32 n);
+// What the status line says during a pass.
+enum class ProgressText {
+  kCounting,       // "Counting: n"
+  kGathering,      // "Gathering Info: n"
+  kNoAnnotations,  // "No annotations found." (n is not shown)
+};
+
+// The text of `kind` in the first status field, the empty text in the
+// second.
+void ShowProgressText(ProgressText kind, Int32 n);
 
 // The gray band over the right part of the status line, on the list
 // window's whole-window device context.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "annotation_list/filter_choices.h"
 #include "annotation_list/row_text_format.h"
 
 namespace ombra::glintlist {
@@ -12,10 +13,10 @@ namespace {
 std::string PageText(const AnnotListSettings& s, Int32 pageCount) {
   const auto n = [](long long value) { return std::to_string(value); };
   switch (s.onPageChoice) {
-    case 3: return "On pg. " + n(static_cast<long long>(s.frompage) + 1);
-    case 4: return "After pg. " + n(s.frompage) + " , ";
-    case 5: return "Before pg. " + n(static_cast<long long>(s.topage) + 2) + " , ";
-    case 6:
+    case kOnlyOnPage: return "On pg. " + n(static_cast<long long>(s.frompage) + 1);
+    case kAfterPage: return "After pg. " + n(s.frompage) + " , ";
+    case kBeforePage: return "Before pg. " + n(static_cast<long long>(s.topage) + 2) + " , ";
+    case kPageRange:
       return "From " + n(std::min<long long>(static_cast<long long>(s.frompage) + 1, pageCount)) + " to " +
              n(std::min<long long>(static_cast<long long>(s.topage) + 1, pageCount));
     default: return "All Pages";
@@ -23,7 +24,8 @@ std::string PageText(const AnnotListSettings& s, Int32 pageCount) {
 }
 
 std::string InformationText(const AnnotListSettings& s) {
-  if (s.informationChoice >= 6) return "All Info, ";
+  // Any choice above the contains choices reads as every information.
+  if (s.informationChoice > kContainsString3) return "All Info, ";
   char text[kContainsTextSize];
   ReadContainsString(s.informationChoice, text);
   return std::string("Contains \"") + text + "\", ";
@@ -32,9 +34,9 @@ std::string InformationText(const AnnotListSettings& s) {
 std::string DateText(const AnnotListSettings& s) {
   const char* word = nullptr;
   switch (s.createdChoice) {
-    case 3: word = "On "; break;
-    case 4: word = "After "; break;
-    case 5: word = "Before "; break;
+    case kCreatedOn: word = "On "; break;
+    case kCreatedAfter: word = "After "; break;
+    case kCreatedBefore: word = "Before "; break;
     default: return "All Dates";
   }
   // The filter's hour stays on the 24-hour clock here.
@@ -70,7 +72,7 @@ std::string ExportDateLine(const DateRecord& now) {
 
 std::string BuildQueryLine(const AnnotListSettings& settings, Int32 pageCount,
                            const std::optional<std::string>& subtype) {
-  const std::string type = settings.typeChoice == -1 ? "All Types" : subtype ? ShortTypeName(*subtype) : "";
+  const std::string type = settings.typeChoice == kAllTypes ? "All Types" : subtype ? ShortTypeName(*subtype) : "";
   return "Query:  " + type + ", " + PageText(settings, pageCount) + ", " + InformationText(settings) +
          DateText(settings);
 }

@@ -80,7 +80,7 @@ Int32 CountAnnotations(ViewDoc document) {
     PDModel::ReleasePage(page);
     if (reporting || passing > kProgressTextThreshold || seen > kProgressTextThreshold) {
       reporting = true;
-      ShowProgressText(0, seen);
+      ShowProgressText(ProgressText::kCounting, seen);
       PaintStatusBand();
     }
   }
@@ -95,7 +95,7 @@ Int32 GatherRows(ViewDoc document) {
   Int32 gathered = 0;
   if (document != nullptr) {
     if (ListRowCount == 0) {
-      ShowProgressText(3, 0);
+      ShowProgressText(ProgressText::kNoAnnotations, 0);
       PaintStatusBand();
     } else {
       const Doc model = AcroView::GetDocModel(document);
@@ -116,7 +116,7 @@ Int32 GatherRows(ViewDoc document) {
         PDModel::ReleasePage(page);
         progress.Step(seen);
         if (gathered > kProgressTextThreshold || seen > kProgressTextThreshold) {
-          ShowProgressText(1, gathered);
+          ShowProgressText(ProgressText::kGathering, gathered);
           PaintStatusBand();
         }
       }
@@ -152,7 +152,7 @@ void RebuildList(ViewDoc document) {
     GatherRows(front);
   } else {
     ListRowCount = 0;
-    ShowProgressText(3, 0);
+    ShowProgressText(ProgressText::kNoAnnotations, 0);
   }
   SetRedraw(list, true);
   ::InvalidateRect(list, nullptr, TRUE);

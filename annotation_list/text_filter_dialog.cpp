@@ -1,5 +1,6 @@
 #include "annotation_list/text_filter_dialog.h"
 
+#include "annotation_list/filter_choices.h"
 #include "frame/ui/focus_bracket.h"
 
 namespace ombra::glintlist {
@@ -8,18 +9,18 @@ CTextFilterDlg::~CTextFilterDlg() = default;
 
 void CTextFilterDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, 1031, m_containsText);
+  DDX_Text(dx, kContainsField, m_containsText);
   // The edit takes at most the 255 characters a contains text holds.
   DDV_MaxChars(dx, m_containsText, kContainsTextSize - 1);
 }
 
 void ShiftContainsHistory(const char* newest, char (&work)[kContainsTextSize]) {
   // An unset text reads "None...", which is then stored as it is.
-  ReadContainsString(4, work);
-  WriteContainsString(3, work);
-  ReadContainsString(5, work);
-  WriteContainsString(4, work);
-  WriteContainsString(5, newest);
+  ReadContainsString(kContainsString2, work);
+  WriteContainsString(kContainsString1, work);
+  ReadContainsString(kContainsString3, work);
+  WriteContainsString(kContainsString2, work);
+  WriteContainsString(kContainsString3, newest);
 }
 
 void CTextFilterDlg::OnOK() {
@@ -27,7 +28,7 @@ void CTextFilterDlg::OnOK() {
   EndDialog(IDOK);
   ShiftContainsHistory(m_containsText.c_str(), m_work);
   // The record reaches the file at its next whole write.
-  gAnnotListSettings.informationChoice = 5;
+  gAnnotListSettings.informationChoice = kContainsString3;
 }
 
 Bool16 RunTextFilterDialog() {

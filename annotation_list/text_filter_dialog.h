@@ -13,6 +13,7 @@
 namespace ombra::glintlist {
 
 inline constexpr UINT kTextFilterTemplate = 125;
+inline constexpr int kContainsField = 1031;  // the text typed
 
 class CTextFilterDlg : public CDialog {
  public:

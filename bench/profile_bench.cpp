@@ -23,6 +23,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/support/bench_pdfs.h"
 #include "bench/support/ratios.h"
 #include "platform/file_replacement.h"
 #include "platform/profile.h"
@@ -55,14 +56,14 @@ int SectionCount(int megabytes) {
   return counts[megabytes];
 }
 
-// The file of that size, made once. Its last change must lie in the past,
-// as a settings file's does at start-up (a file changed in the last moments
-// is also compared byte for byte).
+// The file of that size, made once in the run's own temporary folder. Its
+// last change must lie in the past, as a settings file's does at start-up (a
+// file changed in the last moments is also compared byte for byte).
 const std::string& SettingsFile(int megabytes) {
   static std::map<int, std::string> paths;
   auto found = paths.find(megabytes);
   if (found != paths.end()) return found->second;
-  const std::string path = "/tmp/ombra-profile-bench-" + std::to_string(megabytes) + "mb.ini";
+  const std::string path = ombra::bench::BenchFolder() + "/profile-" + std::to_string(megabytes) + "mb.ini";
   std::ofstream(path, std::ios::binary) << SettingsText(megabytes);
   std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   return paths[megabytes] = path;
@@ -122,8 +123,8 @@ void BM_FileReplace(benchmark::State& state) {
 
 constexpr int kRecordKeys = 23;
 
-// The record's section at the middle of the file, its keys written with values that change at every
-// iteration, within one scope or one by one.
+// The record's section at the middle of the file, its keys written with
+// values that change at every iteration, within one scope or one by one.
 void WriteRecords(benchmark::State& state, bool oneScope) {
   const int megabytes = static_cast<int>(state.range(0));
   const std::string& path = SettingsFile(megabytes);

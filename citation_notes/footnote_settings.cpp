@@ -5,25 +5,21 @@
 namespace ombra::citelet {
 
 using frame::IntegerKey;
-using frame::SettingKey;
 
 FootnoteSettings gFootnoteSettings = {};
 
 namespace {
 
-constexpr SettingKey<FootnoteSettings> kReadKeys[] = {
-    IntegerKey("version", &FootnoteSettings::version, 0),
-    IntegerKey("state", &FootnoteSettings::state, 0),
-    IntegerKey("button", &FootnoteSettings::button, 0),
-    IntegerKey("choice", &FootnoteSettings::choice, 0),
-};
+// Every head key defaults to 0 here, `version` too. The type is read under
+// "choice" and written under "Choice"; names are matched without regard to
+// case, so both reach one value.
+constexpr frame::SettingsHead kFootnoteHead{.version = 0, .state = 0, .button = 0};
 
-constexpr SettingKey<FootnoteSettings> kWrittenKeys[] = {
-    IntegerKey("version", &FootnoteSettings::version, 0),
-    IntegerKey("state", &FootnoteSettings::state, 0),
-    IntegerKey("button", &FootnoteSettings::button, 0),
-    IntegerKey("Choice", &FootnoteSettings::choice, 0),
-};
+constexpr auto kReadKeys = frame::SectionKeys<FootnoteSettings>(
+    kFootnoteHead, IntegerKey("choice", &FootnoteSettings::choice, 0));
+
+constexpr auto kWrittenKeys = frame::SectionKeys<FootnoteSettings>(
+    kFootnoteHead, IntegerKey("Choice", &FootnoteSettings::choice, 0));
 
 }  // namespace
 
@@ -36,8 +32,7 @@ Bool16 ReadFootnoteSettings(FootnoteSettings* record) {
 }
 
 Bool16 WriteFootnoteSettings(const FootnoteSettings* record) {
-  frame::WriteSettingsRecord(kFootnoteSection, kWrittenKeys, *record);
-  return 1;
+  return frame::WriteSettingsRecord(kFootnoteSection, kWrittenKeys, *record);
 }
 
 }  // namespace ombra::citelet

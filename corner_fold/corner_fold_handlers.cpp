@@ -96,7 +96,7 @@ void CornerFoldSelected(AnnotHandlerRecord*, Annot annot, PageView view) {
   PDModel::GetAnnotRect(annot, &rect);
   DeviceRect device{};
   AcroView::PageRectToDevice(view, &rect, &device);
-  DrawFoldSelectionHandles(view, &device, 1);
+  DrawFoldSelectionHandles(view, &device, frame::HandleDrawing::kFill);
 }
 
 void CornerFoldDeselected(AnnotHandlerRecord* handler, Annot annot, PageView view) {
@@ -104,7 +104,7 @@ void CornerFoldDeselected(AnnotHandlerRecord* handler, Annot annot, PageView vie
   DeviceRect device{};
   frame::GetAnnotViewRect(handler, view, annot, &device);
   const DeviceRect grown = FoldRedrawArea(device);
-  DrawFoldSelectionHandles(view, &grown, 2);
+  DrawFoldSelectionHandles(view, &grown, frame::HandleDrawing::kRedraw);
   AcroView::InvalidateRect(view, &grown);
 }
 
@@ -144,14 +144,8 @@ void DrawCornerFold(PageView view, const DeviceRect* rect) {
   AcroView::SetPageViewColor(view, &saved);
 }
 
-void DrawFoldSelectionHandles(PageView view, const DeviceRect* rect, Int32 mode) {
-  for (const DeviceRect& square : FoldHandleSquares(*rect)) {
-    if (mode == 1) {
-      frame::FillHandleBlack(view, &square);
-    } else {
-      frame::InvalidateHandle(view, &square);
-    }
-  }
+void DrawFoldSelectionHandles(PageView view, const DeviceRect* rect, frame::HandleDrawing drawing) {
+  frame::DrawHandles(view, FoldHandleSquares(*rect), drawing);
 }
 
 }  // namespace ombra::foldnook

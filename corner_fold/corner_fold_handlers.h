@@ -3,6 +3,7 @@
 // through them. A fold cannot be dragged.
 #pragma once
 
+#include "frame/annot/selection_handle.h"
 #include "frame/host/host_api.h"
 
 namespace ombra::foldnook {
@@ -36,7 +37,7 @@ void DrawCornerFoldAnnotation(AnnotHandlerRecord* handler, Annot annot, PageView
 // size, else stretched. Whatever is taken is given back on every path.
 void DrawCornerFold(PageView view, const DeviceRect* rect);
 
-// Mode 1 fills the three handles black; any other mode invalidates them.
-void DrawFoldSelectionHandles(PageView view, const DeviceRect* rect, Int32 mode);
+// Fills the three handles black or invalidates them.
+void DrawFoldSelectionHandles(PageView view, const DeviceRect* rect, frame::HandleDrawing drawing);
 
 }  // namespace ombra::foldnook

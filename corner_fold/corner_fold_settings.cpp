@@ -5,30 +5,24 @@
 namespace ombra::foldnook {
 
 using frame::IntegerKey;
-using frame::SettingKey;
 using frame::TextKey;
 
 CornerFoldSettings gCornerFoldSettings = {};
 
 namespace {
 
-constexpr SettingKey<CornerFoldSettings> kCornerFoldKeys[] = {
-    IntegerKey("version", &CornerFoldSettings::version, 12),
-    IntegerKey("state", &CornerFoldSettings::state, 1),
-    IntegerKey("button", &CornerFoldSettings::button, 1),
-    TextKey("information", &CornerFoldSettings::information, "User 1"),
-};
+constexpr auto kCornerFoldKeys = frame::SectionKeys<CornerFoldSettings>(
+    {.version = 12, .state = 1, .button = 1},
+    TextKey("information", &CornerFoldSettings::information, "User 1"));
 
 }  // namespace
 
 Bool16 ReadCornerFoldSettings(CornerFoldSettings* record) {
-  frame::ReadSettingsRecord(kCornerFoldSection, kCornerFoldKeys, *record);
-  return 1;
+  return frame::ReadSettingsRecord(kCornerFoldSection, kCornerFoldKeys, *record);
 }
 
 Bool16 WriteCornerFoldSettings(const CornerFoldSettings* record) {
-  frame::WriteSettingsRecord(kCornerFoldSection, kCornerFoldKeys, *record);
-  return 1;
+  return frame::WriteSettingsRecord(kCornerFoldSection, kCornerFoldKeys, *record);
 }
 
 }  // namespace ombra::foldnook

@@ -1,12 +1,12 @@
 #include "corner_fold/fold_geometry.h"
 
+#include "frame/annot/selection_handle.h"
+
 namespace ombra::foldnook {
 
 namespace {
 
 constexpr Fixed Units(int n) { return n * kFixedOne; }
-
-constexpr Int16 kHandleSize = 3;
 
 Int16 Add(Int16 value, int delta) { return static_cast<Int16>(value + delta); }
 
@@ -26,10 +26,9 @@ DeviceRect FoldBackgroundArea(const DeviceRect& rect) {
 }
 
 std::array<DeviceRect, 3> FoldHandleSquares(const DeviceRect& rect) {
-  const Int16 l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
-  const Int16 s = kHandleSize;
-  return {DeviceRect{l, t, Add(l, s), Add(t, s)}, DeviceRect{l, Add(b, -s), Add(l, s), b},
-          DeviceRect{Add(r, -s), Add(b, -s), r, b}};
+  using frame::HandleCorner;
+  return {frame::HandleSquare(rect, HandleCorner::kTopLeft), frame::HandleSquare(rect, HandleCorner::kBottomLeft),
+          frame::HandleSquare(rect, HandleCorner::kBottomRight)};
 }
 
 std::array<POINT, 6> FoldClipPolygon(int x0, int y0, int w, int h) {

@@ -93,7 +93,7 @@ void DrawInkAnnotation(AnnotHandlerRecord*, Annot annot, PageView view) {
   DrawInkPoints(doc, view, ink, zoomedPen, color);
 
   AcroView::SetPageViewColor(view, &saved);
-  if (frame::IsAnnotSelected(view, annot)) DrawSelectionHandles(view, &device, 1);
+  if (frame::IsAnnotSelected(view, annot)) DrawSelectionHandles(view, &device, frame::HandleDrawing::kFill);
 }
 
 Bool16 ClickInkAnnotation(AnnotHandlerRecord* handler, Annot annot, PageView view, Int16 x,
@@ -138,9 +138,7 @@ void InkAnnotSelected(AnnotHandlerRecord* handler, Annot annot, PageView view) {
   if (frame::AnnotIndexOnViewPage(view, annot) < 0) return;
   DeviceRect rect{};
   frame::GetAnnotViewRect(handler, view, annot, &rect);
-  const Int16 d = SelectionGrowth(rect);
-  const DeviceRect grown{static_cast<Int16>(rect.left - d), static_cast<Int16>(rect.top - d),
-                         static_cast<Int16>(rect.right + d), static_cast<Int16>(rect.bottom + d)};
+  const DeviceRect grown = GrownRect(rect, SelectionGrowth(rect));
   AcroView::InvalidateRect(view, &grown);
   DrawInkAnnotation(handler, annot, view);
 }
@@ -149,7 +147,7 @@ void InkAnnotDeselected(AnnotHandlerRecord* handler, Annot annot, PageView view)
   if (frame::AnnotIndexOnViewPage(view, annot) < 0) return;
   DeviceRect rect{};
   frame::GetAnnotViewRect(handler, view, annot, &rect);
-  DrawSelectionHandles(view, &rect, 2);
+  DrawSelectionHandles(view, &rect, frame::HandleDrawing::kRedraw);
 }
 
 }  // namespace ombra::scribbet

@@ -7,6 +7,7 @@
 #include "ink_marks/ink_pen.h"
 #include "ink_marks/ink_points.h"
 #include "ink_marks/ink_segment.h"
+#include "ink_marks/ink_selection.h"
 #include "ink_marks/ink_settings.h"
 #include "ink_marks/stroke_box.h"
 
@@ -30,10 +31,7 @@ Bool16 HandOverToAnnotation(PageView view, ViewDoc doc, Annot annot) {
   if (!frame::SelectAnnotation(doc, annot)) return 1;
   DeviceRect rect{};
   AcroView::GetAnnotDeviceRect(view, annot, &rect);
-  const DeviceRect grown{static_cast<Int16>(rect.left - kHandOverMargin),
-                         static_cast<Int16>(rect.top - kHandOverMargin),
-                         static_cast<Int16>(rect.right + kHandOverMargin),
-                         static_cast<Int16>(rect.bottom + kHandOverMargin)};
+  const DeviceRect grown = GrownRect(rect, kHandOverMargin);
   AcroView::InvalidateRect(view, &grown);
   return 0;
 }

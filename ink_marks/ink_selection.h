@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "frame/annot/selection_handle.h"
 #include "frame/host/host_api.h"
 
 namespace ombra::scribbet {
@@ -15,8 +16,11 @@ std::array<DeviceRect, 4> InkHandleSquares(const DeviceRect& rect);
 // side before it is invalidated: its height / 8, truncating toward zero.
 Int16 SelectionGrowth(const DeviceRect& rect);
 
-// Mode 1 fills the four handles black; any other mode invalidates them. The
-// focus goes to the page view's window while the port is held.
-void DrawSelectionHandles(PageView view, const DeviceRect* rect, Int32 mode);
+// `rect` grown by `by` pixels on every side (edges wrap as 16-bit values).
+DeviceRect GrownRect(const DeviceRect& rect, Int16 by);
+
+// Fills the four handles black or invalidates them. The focus goes to the
+// page view's window while the port is held.
+void DrawSelectionHandles(PageView view, const DeviceRect* rect, frame::HandleDrawing drawing);
 
 }  // namespace ombra::scribbet

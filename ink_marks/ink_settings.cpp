@@ -5,24 +5,20 @@
 namespace ombra::scribbet {
 
 using frame::IntegerKey;
-using frame::SettingKey;
 using frame::TextKey;
 
 InkSettings gInkSettings = {};
 
 namespace {
 
-constexpr SettingKey<InkSettings> kInkKeys[] = {
-    IntegerKey("version", &InkSettings::version, 12),
-    IntegerKey("state", &InkSettings::state, 0),
-    IntegerKey("button", &InkSettings::button, 1),
+constexpr auto kInkKeys = frame::SectionKeys<InkSettings>(
+    {.version = 12, .state = 0, .button = 1},
     IntegerKey("choice", &InkSettings::choice, 0),
     IntegerKey("penwidth", &InkSettings::penwidth, kDefaultPenWidth),
     IntegerKey("red", &InkSettings::red, 0),
     IntegerKey("green", &InkSettings::green, 0),
     IntegerKey("blue", &InkSettings::blue, 0),
-    TextKey("information", &InkSettings::information, "User 1"),
-};
+    TextKey("information", &InkSettings::information, "User 1"));
 
 }  // namespace
 
@@ -36,8 +32,7 @@ Bool16 ReadInkSettings(InkSettings* record) {
 }
 
 Bool16 WriteInkSettings(const InkSettings* record) {
-  frame::WriteSettingsRecord(kInkSection, kInkKeys, *record);
-  return 1;
+  return frame::WriteSettingsRecord(kInkSection, kInkKeys, *record);
 }
 
 }  // namespace ombra::scribbet

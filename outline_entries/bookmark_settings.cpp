@@ -5,16 +5,13 @@
 namespace ombra::tabsmith {
 
 using frame::IntegerKey;
-using frame::SettingKey;
 
 BookmarkSettings gBookmarkSettings = {};
 
 namespace {
 
-constexpr SettingKey<BookmarkSettings> kBookmarkKeys[] = {
-    IntegerKey("version", &BookmarkSettings::version, 12),
-    IntegerKey("state", &BookmarkSettings::state, 1),
-    IntegerKey("button", &BookmarkSettings::button, 1),
+constexpr auto kBookmarkKeys = frame::SectionKeys<BookmarkSettings>(
+    {.version = 12, .state = 1, .button = 1},
     IntegerKey("start", &BookmarkSettings::start, 1),
     IntegerKey("offset", &BookmarkSettings::offset, 0),
     IntegerKey("destType", &BookmarkSettings::destType, 0),
@@ -25,19 +22,16 @@ constexpr SettingKey<BookmarkSettings> kBookmarkKeys[] = {
     IntegerKey("style", &BookmarkSettings::style, 0),
     IntegerKey("red", &BookmarkSettings::red, 0),
     IntegerKey("green", &BookmarkSettings::green, 0),
-    IntegerKey("blue", &BookmarkSettings::blue, 0),
-};
+    IntegerKey("blue", &BookmarkSettings::blue, 0));
 
 }  // namespace
 
 Bool16 ReadBookmarkSettings(BookmarkSettings* record) {
-  frame::ReadSettingsRecord(kBookmarkSection, kBookmarkKeys, *record);
-  return 1;
+  return frame::ReadSettingsRecord(kBookmarkSection, kBookmarkKeys, *record);
 }
 
 Bool16 WriteBookmarkSettings(const BookmarkSettings* record) {
-  frame::WriteSettingsRecord(kBookmarkSection, kBookmarkKeys, *record);
-  return 1;
+  return frame::WriteSettingsRecord(kBookmarkSection, kBookmarkKeys, *record);
 }
 
 }  // namespace ombra::tabsmith

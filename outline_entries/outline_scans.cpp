@@ -8,7 +8,7 @@
 #include "outline_entries/outline_nesting.h"
 #include "outline_entries/outline_title.h"
 #include "page_number_links/scan/page_numbers.h"
-#include "page_number_links/scan/selected_words.h"
+#include "page_number_links/scan/scan_base.h"
 #include "page_number_links/scan/string_alert.h"
 #include "page_number_links/scan/word_geometry.h"
 
@@ -19,20 +19,15 @@ namespace {
 using scan::kUnionSeed;
 using scan::StyleRecord;
 
-// What both scans share: the document, the selection's page, the style
-// table, the nesting path and the finishing of an entry.
-class OutlineScanBase {
+// What both scans share besides the scan base: the style table, the
+// title, the nesting path and the finishing of an entry.
+class OutlineScanBase : public scan::ScanBase {
  public:
   OutlineScanBase(ViewDoc viewDocument, WordFinder finder, TextSelection selection,
                   const StyleTable& styles)
-      : document_(AcroView::GetDocModel(viewDocument)),
-        finder_(finder),
-        selection_(selection),
-        styles_(styles),
-        page_(PDModel::GetTextSelectionPage(selection)) {}
+      : ScanBase(viewDocument, finder, selection), styles_(styles) {}
 
  protected:
-  void Run(const scan::WordStep& step) { scan::ScanSelectedWords(finder_, selection_, step); }
 
   // Makes the outline entry of the finished entry: title_ to the printed
   // page `value` plus the offset. False (alert 10 shown) when the page, or
@@ -51,13 +46,8 @@ class OutlineScanBase {
   // the offset (no number was read that the offset could apply to).
   void FinishHeading(const StyleRecord& style) { WriteEntry(page_, style); }
 
-  Doc document_;
-  WordFinder finder_;
-  TextSelection selection_;
   const StyleTable& styles_;
-  Int32 page_;
   char title_[kTitleSize] = {};
-  char wordText_[scan::kWordTextSize] = {};
 
  private:
   void WriteEntry(Int32 target, const StyleRecord& style) {
@@ -96,8 +86,7 @@ class StartOfLineScan : public OutlineScanBase {
     AddTitleWord(title_, wordText_);
     // The word joins the entry before the line test, so that a title that
     // wraps onto a line flush with its number is measured with that line.
-    FixedRect r{};
-    if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+    scan::GrowByWord(&union_, word);
     const bool newLine = scan::IsNextWordOnNewLine(finder_, union_, i, e, length_, &break_);
     const bool numberNext = scan::PeekPageNumber(finder_, i, e, &nextValue_, &length_, wordText_);
     if (newLine && !break_) break_ = scan::NextWordStyleChanged(finder_, i, e, entryStyle_) ? 1 : 0;
@@ -171,8 +160,7 @@ class EndOfLineScan : public OutlineScanBase {
       }
     }
     if (lineDone_ && isNumber_) {
-      FixedRect r{};
-      if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+      scan::GrowByWord(&union_, word);
       TestNewLine(i, e);
     }
     if (newLine_ && break_ && !isNumber_) {
@@ -201,8 +189,7 @@ class EndOfLineScan : public OutlineScanBase {
     if (!newLine_) {
       // A word follows on the same line: the number is title text.
       AddTitleWord(title_, wordText_);
-      FixedRect r{};
-      if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+      scan::GrowByWord(&union_, word);
       isNumber_ = false;
     }
   }
@@ -219,8 +206,7 @@ class EndOfLineScan : public OutlineScanBase {
       return;
     }
     AddTitleWord(title_, wordText_);
-    FixedRect r{};
-    if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
+    scan::GrowByWord(&union_, word);
     TestNewLine(i, e);
     lineStart_ = newLine_ && break_;
   }

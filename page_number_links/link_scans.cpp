@@ -2,7 +2,7 @@
 
 #include "page_number_links/link_writer.h"
 #include "page_number_links/scan/page_numbers.h"
-#include "page_number_links/scan/selected_words.h"
+#include "page_number_links/scan/scan_base.h"
 #include "page_number_links/scan/string_alert.h"
 #include "page_number_links/scan/style_record.h"
 #include "page_number_links/scan/word_geometry.h"
@@ -14,15 +14,10 @@ namespace {
 using scan::kUnionSeed;
 using scan::StyleRecord;
 
-// What every scan shares: the document, the selection's page and the link
-// maker.
-class LinkScanBase {
+// What every scan shares besides the scan base: the link maker.
+class LinkScanBase : public scan::ScanBase {
  public:
-  LinkScanBase(ViewDoc viewDocument, WordFinder finder, TextSelection selection)
-      : document_(AcroView::GetDocModel(viewDocument)),
-        finder_(finder),
-        selection_(selection),
-        page_(PDModel::GetTextSelectionPage(selection)) {}
+  using ScanBase::ScanBase;
 
  protected:
   // A link over rect to the printed page `number`; false (alert 10 shown)
@@ -35,15 +30,6 @@ class LinkScanBase {
     WriteLink(document_, page_, number - 1, rect, gPageLinkSettings);
     return true;
   }
-
-  void Run(const scan::WordStep& step) { scan::ScanSelectedWords(finder_, selection_, step); }
-
-  Doc document_;
-  WordFinder finder_;
-  TextSelection selection_;
-  Int32 page_;
-  // The text the parser reads; not used further here.
-  char wordText_[scan::kWordTextSize] = {};
 };
 
 // What the two line scans share: the entry's rectangle and first style, the
@@ -63,10 +49,7 @@ class LineScanBase : public LinkScanBase {
   }
 
   // The word's rectangle joins the entry's.
-  void Grow(Word word) {
-    FixedRect r{};
-    if (scan::WordRect(word, &r)) scan::UnionRect(&union_, r);
-  }
+  void Grow(Word word) { scan::GrowByWord(&union_, word); }
 
   FixedRect union_ = kUnionSeed;
   StyleRecord style_{};

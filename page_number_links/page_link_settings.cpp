@@ -5,16 +5,13 @@
 namespace ombra::threadly {
 
 using frame::IntegerKey;
-using frame::SettingKey;
 
 PageLinkSettings gPageLinkSettings = {};
 
 namespace {
 
-constexpr SettingKey<PageLinkSettings> kPageLinkKeys[] = {
-    IntegerKey("version", &PageLinkSettings::version, 12),
-    IntegerKey("state", &PageLinkSettings::state, 1),
-    IntegerKey("button", &PageLinkSettings::button, 1),
+constexpr auto kPageLinkKeys = frame::SectionKeys<PageLinkSettings>(
+    {.version = 12, .state = 1, .button = 1},
     IntegerKey("start", &PageLinkSettings::start, 1),
     IntegerKey("offset", &PageLinkSettings::offset, 0),
     IntegerKey("destType", &PageLinkSettings::destType, 0),
@@ -26,19 +23,16 @@ constexpr SettingKey<PageLinkSettings> kPageLinkKeys[] = {
     IntegerKey("style", &PageLinkSettings::style, 0),
     IntegerKey("red", &PageLinkSettings::red, 0),
     IntegerKey("green", &PageLinkSettings::green, 0),
-    IntegerKey("blue", &PageLinkSettings::blue, 0),
-};
+    IntegerKey("blue", &PageLinkSettings::blue, 0));
 
 }  // namespace
 
 Bool16 ReadPageLinkSettings(PageLinkSettings* record) {
-  frame::ReadSettingsRecord(kPageLinkSection, kPageLinkKeys, *record);
-  return 1;
+  return frame::ReadSettingsRecord(kPageLinkSection, kPageLinkKeys, *record);
 }
 
 Bool16 WritePageLinkSettings(const PageLinkSettings* record) {
-  frame::WriteSettingsRecord(kPageLinkSection, kPageLinkKeys, *record);
-  return 1;
+  return frame::WriteSettingsRecord(kPageLinkSection, kPageLinkKeys, *record);
 }
 
 }  // namespace ombra::threadly

@@ -4,29 +4,20 @@
 
 namespace ombra::lassora {
 
-using frame::IntegerKey;
-using frame::SettingKey;
-
 SelectToolSettings gSelectSettings = {};
 
 namespace {
 
-constexpr SettingKey<SelectToolSettings> kSelectKeys[] = {
-    IntegerKey("version", &SelectToolSettings::version, 12),
-    IntegerKey("state", &SelectToolSettings::state, 0),
-    IntegerKey("button", &SelectToolSettings::button, 1),
-};
+constexpr auto kSelectKeys = frame::SectionKeys<SelectToolSettings>({.version = 12, .state = 0, .button = 1});
 
 }  // namespace
 
 Bool16 ReadSelectSettings(SelectToolSettings* record) {
-  frame::ReadSettingsRecord(kSelectSection, kSelectKeys, *record);
-  return 1;
+  return frame::ReadSettingsRecord(kSelectSection, kSelectKeys, *record);
 }
 
 Bool16 WriteSelectSettings(const SelectToolSettings* record) {
-  frame::WriteSettingsRecord(kSelectSection, kSelectKeys, *record);
-  return 1;
+  return frame::WriteSettingsRecord(kSelectSection, kSelectKeys, *record);
 }
 
 }  // namespace ombra::lassora

@@ -1,22 +1,22 @@
 // The key-table-driven reader and writer of a deliverable's settings record.
 //
-// A deliverable describes its record once, keys in record order:
+// Every section begins with the same three keys, `version`, `state` and
+// `button`, whose defaults differ by deliverable. A deliverable describes
+// its record once: the head's defaults, then its own keys in record order,
 //
 //     struct InkSettings { Int32 version, state, button, ...; SettingText title; };
-//     inline constexpr SettingKey<InkSettings> kInkKeys[] = {
-//         IntegerKey("version", &InkSettings::version, 12),
-//         IntegerKey("state", &InkSettings::state, 0),
-//         IntegerKey("button", &InkSettings::button, 1),
+//     constexpr auto kInkKeys = SectionKeys<InkSettings>(
+//         {.version = 12, .state = 0, .button = 1},
 //         ...
-//         TextKey("title", &InkSettings::title, ""),
-//     };
+//         TextKey("title", &InkSettings::title, ""));
 //
 // and its reader and writer are
 //
-//     ReadSettingsRecord("Scribbet 1.2", kInkKeys, *record);   // then its clamps
-//     WriteSettingsRecord("Scribbet 1.2", kInkKeys, *record);
+//     return ReadSettingsRecord("Scribbet 1.2", kInkKeys, *record);   // after its clamps
+//     return WriteSettingsRecord("Scribbet 1.2", kInkKeys, *record);
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "frame/host/host_api.h"
@@ -46,14 +46,34 @@ constexpr SettingKey<Record> TextKey(const char* name, SettingText Record::*fiel
   return {name, nullptr, field, 0, defaultText};
 }
 
+// The defaults of the head of a section.
+struct SettingsHead {
+  Int32 version;
+  Int32 state;
+  Int32 button;
+};
+
+// The keys of a record that begins with the fields `version`, `state` and
+// `button`: those three keys with the defaults given, then the record's own
+// keys in record order.
+template <class Record, class... Own>
+constexpr std::array<SettingKey<Record>, 3 + sizeof...(Own)> SectionKeys(SettingsHead defaults, Own... own) {
+  return {IntegerKey("version", &Record::version, defaults.version),
+          IntegerKey("state", &Record::state, defaults.state),
+          IntegerKey("button", &Record::button, defaults.button), own...};
+}
+
+// The reader and the writer answer true, as every deliverable's reader and
+// writer of its record does; no caller looks at the answer.
+
 // Reads every key in order: a missing or empty value gives the key's
 // default; an integer takes the leading decimal integer of its text (0 when
 // it is not a number, saturated to 32 bits); a text is cut to 255
 // characters. The fields are stored into the record once all keys are read.
 // The keys are read as one record: the settings file is looked at once.
 template <class Record>
-void ReadSettingsRecord(const char* section, std::span<const SettingKey<Record>> keys,
-                        Record& record) {
+Bool16 ReadSettingsRecord(const char* section, std::span<const SettingKey<Record>> keys,
+                          Record& record) {
   const platform::ProfileReadScope oneLook;
   Record read = record;
   for (const SettingKey<Record>& key : keys) {
@@ -67,6 +87,7 @@ void ReadSettingsRecord(const char* section, std::span<const SettingKey<Record>>
     }
   }
   record = read;
+  return 1;
 }
 
 // Writes every key in order: integers with "%d", texts unchanged (but never
@@ -75,9 +96,9 @@ void ReadSettingsRecord(const char* section, std::span<const SettingKey<Record>>
 // replaced once, with all of them (at the end of the host's command when
 // it gathers the command's writes).
 template <class Record>
-void WriteSettingsRecord(const char* section, std::span<const SettingKey<Record>> keys,
-                         const Record& record,
-                         SettingsWriter writer = SettingsWriter::kApplicationProfile) {
+Bool16 WriteSettingsRecord(const char* section, std::span<const SettingKey<Record>> keys,
+                           const Record& record,
+                           SettingsWriter writer = SettingsWriter::kApplicationProfile) {
   const platform::ProfileWriteScope oneReplacement;
   for (const SettingKey<Record>& key : keys) {
     if (key.integer != nullptr) {
@@ -86,18 +107,19 @@ void WriteSettingsRecord(const char* section, std::span<const SettingKey<Record>
       WriteSettingValue(section, key.name, SettingTextForWriting(record.*key.text), writer);
     }
   }
+  return 1;
 }
 
 template <class Record, std::size_t N>
-void ReadSettingsRecord(const char* section, const SettingKey<Record> (&keys)[N], Record& record) {
-  ReadSettingsRecord(section, std::span<const SettingKey<Record>>(keys), record);
+Bool16 ReadSettingsRecord(const char* section, const std::array<SettingKey<Record>, N>& keys, Record& record) {
+  return ReadSettingsRecord(section, std::span<const SettingKey<Record>>(keys), record);
 }
 
 template <class Record, std::size_t N>
-void WriteSettingsRecord(const char* section, const SettingKey<Record> (&keys)[N],
-                         const Record& record,
-                         SettingsWriter writer = SettingsWriter::kApplicationProfile) {
-  WriteSettingsRecord(section, std::span<const SettingKey<Record>>(keys), record, writer);
+Bool16 WriteSettingsRecord(const char* section, const std::array<SettingKey<Record>, N>& keys,
+                           const Record& record,
+                           SettingsWriter writer = SettingsWriter::kApplicationProfile) {
+  return WriteSettingsRecord(section, std::span<const SettingKey<Record>>(keys), record, writer);
 }
 
 }  // namespace ombra::frame

@@ -6,11 +6,11 @@ namespace ombra::frame {
 
 int SmallFontHeight(int pixelsPerInchY) { return -(pixelsPerInchY * kSmallFontPoints) / 72; }
 
-void CreateSmallFont(CFont& font, CWnd& dialog) {
+void CreateSmallFont(CFont& font, CWnd& dialog, int weight) {
   CDC* dc = dialog.GetDC();
   const int pixelsPerInch = dc != nullptr ? dc->GetDeviceCaps(LOGPIXELSY) : 96;
   if (dc != nullptr) dialog.ReleaseDC(dc);
-  font.CreateFont(SmallFontHeight(pixelsPerInch), 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
+  font.CreateFont(SmallFontHeight(pixelsPerInch), 0, 0, 0, weight, FALSE, FALSE, FALSE,
                   ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                   VARIABLE_PITCH | FF_SWISS, kSmallFontFace);
 }

@@ -14,8 +14,10 @@ inline constexpr int kSmallFontPoints = 6;
 int SmallFontHeight(int pixelsPerInchY);
 
 // Makes the small font into `font` for the resolution of the dialog's
-// device context: variable pitch, Swiss family, ANSI, default weight.
-void CreateSmallFont(CFont& font, CWnd& dialog);
+// device context (96 pixels per inch without one): variable pitch, Swiss
+// family, ANSI, of the weight given (0, the default, leaves it to the font
+// mapper; the date dialog asks for normal weight, 400).
+void CreateSmallFont(CFont& font, CWnd& dialog, int weight = 0);
 
 // Sets the font, with redraw, on the dialog's control `id` when it exists.
 void SetFontOnControl(CWnd& dialog, int id, CFont& font);

@@ -50,6 +50,11 @@ void UnionRect(FixedRect* u, const FixedRect& r) {
   u->bottom = std::min({u->bottom, r.bottom, r.top});
 }
 
+void GrowByWord(FixedRect* unionRect, Word word) {
+  FixedRect r{};
+  if (WordRect(word, &r)) UnionRect(unionRect, r);
+}
+
 bool IsIndented(const FixedRect& u, const FixedRect& r, Int32 characters) {
   if (characters == 0) return false;
   const Fixed count = static_cast<Fixed>(std::clamp<Wide>(Wide{characters} * kFixedOne, INT32_MIN, INT32_MAX));

@@ -35,6 +35,10 @@ bool WordRect(Word word, FixedRect* rect);
 // direction, so the union comes out normalised even when rect is not.
 void UnionRect(FixedRect* unionRect, const FixedRect& rect);
 
+// Grows the union by the word's rectangle; a word without a quad leaves it
+// as it is.
+void GrowByWord(FixedRect* unionRect, Word word);
+
 // Whether the next word (rectangle `next`) starts at least one character
 // width further along the line than the union. characters: the next word's
 // character count; 0 means no indentation test (false).

@@ -58,8 +58,8 @@ std::string CFileDialog::GetFileExt() const {
 
 INT_PTR CFileDialog::DoModal() {
   const char* title = m_open ? "Open" : "Save As";
-  RecordLine("file dialog " + Quote(title) + " name " + Quote(m_fileName) + " extension " +
-             Quote(m_defaultExtension) + " filter " + Quote(m_filter) + " options " + OptionNames(m_flags));
+  RecordLine("file dialog " + QuoteText(title) + " name " + QuoteText(m_fileName) + " extension " +
+             QuoteText(m_defaultExtension) + " filter " + QuoteText(m_filter) + " options " + OptionNames(m_flags));
   ScriptedUserState& user = Live().user;
   INT_PTR result = IDCANCEL;
   bool answered = false;
@@ -72,7 +72,7 @@ INT_PTR CFileDialog::DoModal() {
       break;
     }
     std::string path = *answer;
-    RecordLine("  answer " + Quote(path));
+    RecordLine("  answer " + QuoteText(path));
     const std::string name = NamePart(path);
     if (!m_defaultExtension.empty() && !name.empty() && name.find('.') == std::string::npos)
       path += "." + m_defaultExtension;
@@ -87,7 +87,7 @@ INT_PTR CFileDialog::DoModal() {
     result = IDOK;
     break;
   }
-  RecordLine(std::string("file dialog ended: ") + (result == IDOK ? "OK " + Quote(m_pathName) : "Cancel") +
+  RecordLine(std::string("file dialog ended: ") + (result == IDOK ? "OK " + QuoteText(m_pathName) : "Cancel") +
              (answered ? "" : " (unanswered)"));
   return result;
 }

@@ -74,20 +74,6 @@ LONG TabbedWidth(HDC dc, int x, const std::string& text, const std::vector<int>&
   return position - x;
 }
 
-std::string Hex(COLORREF color) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
-  return text;
-}
-
-std::string PointText(const POINT& p) {
-  return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
-}
-
-std::string RectText(const RECT& r) {
-  return PointText({r.left, r.top}) + "-" + PointText({r.right, r.bottom});
-}
-
 std::string EdgeText(UINT edge, UINT flags) {
   std::string text;
   switch (edge) {
@@ -382,15 +368,15 @@ std::string FormatDrawing(const DrawingRecord& r) {
   std::string line;
   switch (r.kind) {
     case DrawingRecord::Kind::Fill:
-      line = "fill " + RectText(r.rect) + " colour " + Hex(r.color);
+      line = "fill " + CornersText(r.rect) + " colour " + ColorHex(r.color);
       break;
     case DrawingRecord::Kind::Text:
-      line = "text " + PointText(r.at) + " " + Quote(r.text) + " font " + r.font + " colour " +
-             Hex(r.color);
+      line = "text " + PointText(r.at) + " " + QuoteText(r.text) + " font " + r.font + " colour " +
+             ColorHex(r.color);
       if (!r.opaque) {
         line += " transparent";
       } else if (r.background != RGB(255, 255, 255)) {
-        line += " on " + Hex(r.background);
+        line += " on " + ColorHex(r.background);
       }
       if (r.tabbed) {
         line += " tabs ";
@@ -401,12 +387,12 @@ std::string FormatDrawing(const DrawingRecord& r) {
         line += " origin " + std::to_string(r.tabOrigin);
       }
       break;
-    case DrawingRecord::Kind::Invert: line = "invert " + RectText(r.rect); break;
-    case DrawingRecord::Kind::FocusRect: line = "focus " + RectText(r.rect); break;
-    case DrawingRecord::Kind::Edge: line = "edge " + RectText(r.rect) + " " + EdgeText(r.edge, r.edgeFlags); break;
+    case DrawingRecord::Kind::Invert: line = "invert " + CornersText(r.rect); break;
+    case DrawingRecord::Kind::FocusRect: line = "focus " + CornersText(r.rect); break;
+    case DrawingRecord::Kind::Edge: line = "edge " + CornersText(r.rect) + " " + EdgeText(r.edge, r.edgeFlags); break;
     case DrawingRecord::Kind::Line:
       line = "line " + PointText(r.from) + "-" + PointText(r.to) + " width " +
-             std::to_string(r.penWidth) + " colour " + Hex(r.color);
+             std::to_string(r.penWidth) + " colour " + ColorHex(r.color);
       break;
     case DrawingRecord::Kind::Blit:
       line = std::string(r.stretched ? "stretchblt " : "bitblt ") + std::to_string(r.source.cx) + "x" +

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/transcript_text.h"
 #include "platform/types.h"
 #include "platform/window.h"
 #include "resource_script.h"
@@ -13,6 +14,10 @@
 class CWnd;
 
 namespace platform::internal {
+
+// Code outside namespace platform reaches the transcript's quoting through
+// `using namespace platform::internal` as it reaches the rest.
+using platform::QuoteText;
 
 // Window classes (controls.cpp, dialog_manager.cpp).
 bool LookUpClass(const char* name, WindowClass* windowClass, std::string* canonical);
@@ -83,7 +88,6 @@ INT_PTR RunModalDialog(HWND dialog);
 // Carries out one step on a window; answers why it could not be done, or "".
 std::string ApplyDialogStep(HWND window, const DialogStep& step);
 void RecordLine(const std::string& line);
-std::string Quote(const std::string& text);
 
 // Modules (module.cpp, resources.cpp).
 std::string ModuleBaseName(HINSTANCE module);

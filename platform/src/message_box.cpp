@@ -58,7 +58,7 @@ int MessageBox(HWND /*owner*/, const char* text, const char* caption, UINT type)
   std::string buttonList;
   for (int button : buttons) buttonList += (buttonList.empty() ? "" : "/") + platform::ButtonName(button);
   const char* icon = IconName(type);
-  RecordLine("message box " + Quote(run.caption) + ": " + Quote(run.text) + " [" +
+  RecordLine("message box " + QuoteText(run.caption) + ": " + QuoteText(run.text) + " [" +
              (icon != nullptr ? std::string(icon) + ", " : std::string()) + buttonList + "] -> " +
              platform::ButtonName(run.answer) + note);
   Live().user.messageBoxes.push_back(run);

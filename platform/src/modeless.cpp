@@ -41,7 +41,7 @@ void ActOnWindow(HWND window, const std::vector<DialogStep>& steps) {
       std::string refusal;
     } call{window, &step, ""};
     RunGuarded(
-        "the window " + Quote(target->text) + " (" + described + ")",
+        "the window " + QuoteText(target->text) + " (" + described + ")",
         [](void* context) {
           Call* c = static_cast<Call*>(context);
           c->refusal = ApplyDialogStep(c->window, *c->step);

@@ -146,7 +146,7 @@ void PaintPendingWindows() {
     Window* window = FindWindow(top);
     if (window == nullptr || !(window->style & WS_VISIBLE)) continue;
     RunGuarded(
-        "the painting of the window " + Quote(window->text),
+        "the painting of the window " + QuoteText(window->text),
         [](void* handle) { PaintTree(static_cast<HWND>(handle)); }, top);
   }
 }

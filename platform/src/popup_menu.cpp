@@ -23,7 +23,7 @@ MenuItem* FindItem(Menu& menu, UINT item, UINT flags) {
 
 std::string ItemLine(const MenuItem& item) {
   if (item.flags & MF_SEPARATOR) return "separator";
-  std::string line = std::to_string(item.id) + " " + Quote(item.text);
+  std::string line = std::to_string(item.id) + " " + QuoteText(item.text);
   if (item.flags & MF_GRAYED) line += " grayed";
   if (item.flags & MF_DISABLED) line += " disabled";
   return line;
@@ -31,7 +31,7 @@ std::string ItemLine(const MenuItem& item) {
 
 std::string OwnerText(HWND owner) {
   Window* window = FindWindow(owner);
-  return window != nullptr ? Quote(window->text) : std::string("(none)");
+  return window != nullptr ? QuoteText(window->text) : std::string("(none)");
 }
 
 }  // namespace

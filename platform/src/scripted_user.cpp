@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "internal.h"
 #include "text_case.h"
@@ -17,14 +16,6 @@ namespace platform {
 namespace {
 
 using namespace internal;
-
-std::string Hex6(COLORREF color) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%06X",
-                static_cast<unsigned>(GetRValue(color)) << 16 | static_cast<unsigned>(GetGValue(color)) << 8 |
-                    GetBValue(color));
-  return text;
-}
 
 std::string KindOf(const Window& window) {
   switch (window.windowClass) {
@@ -56,7 +47,7 @@ std::string KindOf(const Window& window) {
 // reads 106) or its quoted name.
 std::string IconLabel(const std::string& text) {
   if (text.size() > 1 && text[0] == '#') return text.substr(1);
-  return Quote(text);
+  return QuoteText(text);
 }
 
 bool IsOpen(HWND dialog) {
@@ -67,7 +58,7 @@ bool IsOpen(HWND dialog) {
 std::string DialogLabel(const Window& window) {
   if (!window.dialog) return "window";
   const rc::Key& key = window.dialog->templateKey;
-  return key.named ? Quote(key.name) : std::to_string(key.id);
+  return key.named ? QuoteText(key.name) : std::to_string(key.id);
 }
 
 // Ascending positions as "2,3,9" or runs "0-802".
@@ -86,11 +77,6 @@ std::string PositionRanges(const std::vector<int>& positions) {
     i = j + 1;
   }
   return text;
-}
-
-std::string RectText(const RECT& rect) {
-  return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
-         std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top) + ")";
 }
 
 std::string Typed(const Window& edit, const std::string& text, std::string* refused) {
@@ -201,7 +187,7 @@ std::string internal::ApplyDialogStep(HWND dialog, const DialogStep& step) {
       ::SendMessage(control, EM_SETSEL, typed.size(), static_cast<LPARAM>(typed.size()));
       NotifyParent(control, EN_UPDATE);
       NotifyParent(control, EN_CHANGE);
-      if (!refused.empty()) RecordLine("  the edit refused the characters " + Quote(refused));
+      if (!refused.empty()) RecordLine("  the edit refused the characters " + QuoteText(refused));
       return "";
     }
     case Kind::Check: {
@@ -359,7 +345,7 @@ std::string DialogStep::Describe() const {
   switch (info.args) {
     case StepArgs::kNone: break;
     case StepArgs::kId: text += number; break;
-    case StepArgs::kIdText: text += number + " " + internal::Quote(this->text); break;
+    case StepArgs::kIdText: text += number + " " + QuoteText(this->text); break;
     case StepArgs::kIdOnOff: text += number + (value ? " on" : " off"); break;
     case StepArgs::kIdIndex:
     case StepArgs::kIdItem: text += number + " " + std::to_string(value); break;
@@ -651,16 +637,16 @@ DialogView ViewDialog(HWND dialog) {
 
 std::vector<std::string> FormatDialogView(const DialogView& view) {
   std::vector<std::string> lines;
-  std::string label = view.templateName.empty() ? std::to_string(view.templateId) : Quote(view.templateName);
-  lines.push_back("dialog " + label + " " + Quote(view.caption) + " at " + RectText(view.rect) +
-                  " focus=" + std::to_string(view.focusId) + " colors=" + Hex6(view.background) + "/" +
-                  Hex6(view.textColor));
+  std::string label = view.templateName.empty() ? std::to_string(view.templateId) : QuoteText(view.templateName);
+  lines.push_back("dialog " + label + " " + QuoteText(view.caption) + " at " + RectText(view.rect) +
+                  " focus=" + std::to_string(view.focusId) + " colors=" + ColorHex(view.background) + "/" +
+                  ColorHex(view.textColor));
   for (const ControlView& control : view.controls) {
     std::string line = "  " + std::to_string(control.id) + " " + control.kind;
     if (control.kind == "icon") {
       line += " " + IconLabel(control.text);
     } else if (control.kind != "combobox" && control.kind != "listbox") {
-      line += " " + Quote(control.text);
+      line += " " + QuoteText(control.text);
     }
     line += " " + RectText(control.rect);
     if (control.kind == "checkbox" || control.kind == "checkbox3" || control.kind == "radio")
@@ -675,11 +661,11 @@ std::vector<std::string> FormatDialogView(const DialogView& view) {
       line += "]";
     } else if (control.kind == "combobox" || control.kind == "listbox") {
       std::string items;
-      for (const std::string& item : control.items) items += (items.empty() ? "" : ",") + Quote(item);
+      for (const std::string& item : control.items) items += (items.empty() ? "" : ",") + QuoteText(item);
       line += " items [" + items + "]";
       if (control.kind == "combobox") line += " sel " + std::to_string(control.selection);
     }
-    if (control.ownColors) line += " colors " + Hex6(control.background);
+    if (control.ownColors) line += " colors " + ColorHex(control.background);
     if (control.readOnly) line += " readonly";
     if (!control.enabled) line += " disabled";
     if (!control.visible) line += " hidden";
@@ -712,33 +698,9 @@ std::vector<std::string> TakeTranscriptLines() {
   return lines;
 }
 
-std::string QuoteText(const std::string& text) { return internal::Quote(text); }
-
 }  // namespace platform
 
 namespace platform::internal {
-
-std::string Quote(const std::string& text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    switch (c) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\t': quoted += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
-          quoted += escaped;
-        } else {
-          quoted += c;
-        }
-    }
-  }
-  return quoted + "\"";
-}
 
 void RecordLine(const std::string& line) {
   ScriptedUserState& user = Live().user;

@@ -552,7 +552,7 @@ BOOL SetWindowText(HWND handle, const char* text) {
   if (window->parent != nullptr) {
     // What a person sees change (modeless.h TakeControlTexts).
     if (Window* top = FindWindow(TopLevelOf(handle)))
-      top->controlTexts.push_back(std::to_string(window->id) + " " + Quote(text != nullptr ? text : ""));
+      top->controlTexts.push_back(std::to_string(window->id) + " " + QuoteText(text != nullptr ? text : ""));
   }
   return ::SendMessage(handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text != nullptr ? text : ""))
              ? TRUE

@@ -4,29 +4,20 @@
 
 namespace ombra::hearthset {
 
-using frame::IntegerKey;
-using frame::SettingKey;
-
 HomeMarkSettings gHomeMarkSettings = {};
 
 namespace {
 
-constexpr SettingKey<HomeMarkSettings> kHomeMarkKeys[] = {
-    IntegerKey("version", &HomeMarkSettings::version, 12),
-    IntegerKey("state", &HomeMarkSettings::state, 1),
-    IntegerKey("button", &HomeMarkSettings::button, 1),
-};
+constexpr auto kHomeMarkKeys = frame::SectionKeys<HomeMarkSettings>({.version = 12, .state = 1, .button = 1});
 
 }  // namespace
 
 Bool16 ReadHomeMarkSettings(HomeMarkSettings* record) {
-  frame::ReadSettingsRecord(kHomeMarkSection, kHomeMarkKeys, *record);
-  return 1;
+  return frame::ReadSettingsRecord(kHomeMarkSection, kHomeMarkKeys, *record);
 }
 
 Bool16 WriteHomeMarkSettings(const HomeMarkSettings* record) {
-  frame::WriteSettingsRecord(kHomeMarkSection, kHomeMarkKeys, *record);
-  return 1;
+  return frame::WriteSettingsRecord(kHomeMarkSection, kHomeMarkKeys, *record);
 }
 
 }  // namespace ombra::hearthset

@@ -7,24 +7,16 @@
 
 namespace ombra::hearthway {
 
-using frame::IntegerKey;
-using frame::SettingKey;
-
 HomeTrackerSettings gHomeTrackerSettings = {};
 
 namespace {
 
-constexpr SettingKey<HomeTrackerSettings> kHomeTrackerKeys[] = {
-    IntegerKey("version", &HomeTrackerSettings::version, 12),
-    IntegerKey("state", &HomeTrackerSettings::state, 1),
-    IntegerKey("button", &HomeTrackerSettings::button, 1),
-};
+constexpr auto kHomeTrackerKeys = frame::SectionKeys<HomeTrackerSettings>({.version = 12, .state = 1, .button = 1});
 
 }  // namespace
 
 Bool16 ReadHomeTrackerSettings(HomeTrackerSettings* record) {
-  frame::ReadSettingsRecord(kHomeTrackerSection, kHomeTrackerKeys, *record);
-  return 1;
+  return frame::ReadSettingsRecord(kHomeTrackerSection, kHomeTrackerKeys, *record);
 }
 
 Bool16 WriteHomeTrackerSettings(const HomeTrackerSettings* record) {

@@ -1,6 +1,7 @@
 // What the scripted user records and prints, and the text form of steps.
 #include "platform/classlib.h"
 #include "platform/scripted_user.h"
+#include "platform/transcript_text.h"
 #include "platform_test.h"
 #include "test_dialogs.h"
 
@@ -115,6 +116,28 @@ TEST(StepTextTest, RefusesBadSteps) {
     std::string error;
     EXPECT_FALSE(platform::ParseDialogSteps(c.text, &steps, &error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+TEST(TranscriptText, TextsPointsRectanglesAndColours) {
+  struct Case {
+    const char* name;
+    std::string shown;
+    const char* expected;
+  } cases[] = {
+      {"plain text", platform::QuoteText("Glint Window 1.2"), "\"Glint Window 1.2\""},
+      {"quote and backslash", platform::QuoteText("say \"C:\\x\""), "\"say \\\"C:\\\\x\\\"\""},
+      {"line breaks and tab", platform::QuoteText("a\r\nb\tc"), "\"a\\r\\nb\\tc\""},
+      {"other control bytes", platform::QuoteText(std::string("\x01\x1f", 2)), "\"\\x01\\x1F\""},
+      {"bytes from 0x80 up", platform::QuoteText("caf\xc3\xa9"), "\"caf\xc3\xa9\""},
+      {"point", platform::PointText({-3, 7}), "(-3,7)"},
+      {"place and size", platform::RectText({100, 150, 800, 450}), "(100,150 700x300)"},
+      {"corners", platform::CornersText({583, -3, 620, 33}), "(583,-3)-(620,33)"},
+      {"colour", platform::ColorHex(RGB(0xC0, 0x0A, 0xFF)), "C00AFF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.shown, c.expected);
   }
 }
 

@@ -46,14 +46,19 @@ TEST_F(RealPlugInsTest, AllElevenLoadFromTheFolder) {
 // examples/tour.session as `make run` does.
 TEST(Tour, RunsCleanlyAndShowsWhatItPromises) {
   namespace fs = std::filesystem;
-  const fs::path settings = fs::temp_directory_path() / ("ombra-tour-" + std::to_string(::getpid()));
-  const std::string command = std::string(OMBRA_BUILD_DIR) + "/bin/ombra-viewer --plugins " +
-                              test::PlugInFolder() + " --settings-dir " + settings.string() +
-                              " --fresh-settings --open " + OMBRA_BUILD_DIR +
+  // The viewer runs in a folder of its own, as make run starts it in the
+  // build folder: the tour's export is written there.
+  const fs::path folder = fs::temp_directory_path() / ("ombra-tour-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string command = "cd " + folder.string() + " && " + OMBRA_BUILD_DIR +
+                              "/bin/ombra-viewer --plugins " + test::PlugInFolder() +
+                              " --settings-dir settings --fresh-settings --open " + OMBRA_BUILD_DIR +
                               "/examples/sample.pdf " + OMBRA_SOURCE_DIR + "/examples/tour.session 2>&1";
   const test::CommandRun run = test::RunCommand(command);
   const std::string& out = run.out;
-  fs::remove_all(settings);
+  const bool exported = fs::exists(folder / "tour-sample-list.txt");
+  fs::remove_all(folder);
+  EXPECT_TRUE(exported) << "the list's export is written in the viewer's current folder";
   EXPECT_EQ(run.status, 0) << out;
   for (const char* expected : {
            "11 wirelamp32.api loaded name=VELK_wirelamp",

@@ -8,6 +8,7 @@
 #include "platform/gdi.h"
 #include "platform/modeless.h"
 #include "platform/profile.h"
+#include "platform/transcript_text.h"
 #include "platform/window.h"
 #include "viewer/core/main_window.h"
 #include "viewer/core/plugin_loader.h"
@@ -20,18 +21,11 @@ namespace ombra::viewer {
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 // A window's caption as printed (UTF-8).
 std::string Caption(HWND window) {
   char text[256];
   GetWindowText(window, text, sizeof text);
   return Cp1252ToUtf8(text);
-}
-
-std::string RectText(const RECT& r) {
-  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right - r.left) +
-         "x" + std::to_string(r.bottom - r.top) + ")";
 }
 
 std::string DescribeRecord(const PlatformHostWindow& record) {
@@ -67,9 +61,9 @@ const CommandRegistrar kWindows{{"windows", "windows",
         RECT rect{};
         GetWindowRect(window, &rect);
         HWND owner = GetParent(window);
-        c.out << Quoted(Caption(window)) << " at " << RectText(rect)
+        c.out << platform::QuoteText(Caption(window)) << " at " << platform::RectText(rect)
               << (IsWindowVisible(window) ? " visible" : " hidden") << ", owner "
-              << (owner == nullptr ? "none" : owner == main ? "the main window" : Quoted(Caption(owner))) << '\n';
+              << (owner == nullptr ? "none" : owner == main ? "the main window" : platform::QuoteText(Caption(owner))) << '\n';
         for (const PlatformHostWindow& record : records) {
           if (record.window == window) c.out << "  " << DescribeRecord(record) << '\n';
         }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/transcript_text.h"
 #include "viewer/doc/fixed_values.h"
 #include "viewer/core/atoms.h"
 #include "viewer/core/op_impls.h"
@@ -61,11 +62,7 @@ std::string Number(double v) {
 
 std::string FixedText(Fixed v) { return Number(FromFixed(v)); }
 
-std::string DeviceRectText(const DeviceRect& r) {
-  std::ostringstream s;
-  s << '(' << r.left << ',' << r.top << ")-(" << r.right << ',' << r.bottom << ')';
-  return s.str();
-}
+std::string DeviceRectText(const DeviceRect& r) { return platform::CornersText({r.left, r.top, r.right, r.bottom}); }
 
 std::string PageRectText(const FixedRect& r) {
   return "[" + FixedText(r.left) + ' ' + FixedText(r.bottom) + ' ' + FixedText(r.right) + ' ' +

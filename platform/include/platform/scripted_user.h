@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "platform/api.h"
+#include "platform/transcript_text.h"  // the forms transcript lines print things in
 #include "platform/types.h"
 
 namespace platform {
@@ -178,9 +179,5 @@ PLATFORM_API std::size_t UnansweredDialogCount();
 // the last take (the session prints them as they come).
 PLATFORM_API std::vector<std::string> TranscriptLines();
 PLATFORM_API std::vector<std::string> TakeTranscriptLines();
-
-// A text as the transcript quotes it: in double quotes, with C escapes
-// (\" \\ \r \n \t, other control bytes as \xHH).
-PLATFORM_API std::string QuoteText(const std::string& text);
 
 }  // namespace platform
