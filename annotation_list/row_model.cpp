@@ -8,6 +8,7 @@
 #include "annotation_list/row_text.h"
 #include "annotation_list/selection_buffer.h"
 #include "annotation_list/subtype_table.h"
+#include "frame/annot/annot_subtype.h"
 
 namespace ombra::glintlist {
 
@@ -73,7 +74,7 @@ Int32 CountAnnotations(ViewDoc document) {
     const Int32 count = PDModel::GetAnnotCount(page);
     for (Int32 j = 0; j < count; ++j) {
       const Annot annotation = PDModel::GetAnnot(page, j);
-      gSubtypeTable.Note(SubtypeName(annotation));
+      gSubtypeTable.Note(frame::AnnotSubtypeText(annotation));
       if (PassesFilters(annotation, i)) ++passing;
     }
     seen += count;
@@ -191,14 +192,12 @@ void RemoveRow(Int32 page, Int32 index) {
   if (ListRowCount <= 1) {
     if (ListOpen == 1) RebuildList(AcroView::GetFrontDocument());
   } else {
-    ListRow* rows = NewRows(ListRowCount);
-    const Int32 dropped = RemoveRowFrom(ListRows, ListRowCount, page, index, rows);
+    // In place: the array keeps its room, which FreeListRows gives back.
+    const Int32 dropped = RemoveRowIn(ListRows, ListRowCount, page, index);
     if (dropped >= 0) {
       ::SendMessage(list, LB_DELETESTRING, static_cast<WPARAM>(dropped), 0);
       --ListRowCount;
     }
-    FreeListRows();
-    ListRows = rows;
   }
   ::InvalidateRect(list, nullptr, TRUE);
 }

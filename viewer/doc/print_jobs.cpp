@@ -102,8 +102,9 @@ void PrintPages(ViewDoc viewDoc, Int32 firstPage, Int32 lastPage, Int32 psLevel,
   }
   const auto count = static_cast<Int32>(doc.pageObjects.size());
   if (firstPage < 0 || lastPage < firstPage || lastPage >= count) {
-    RaiseHostError(kErrBadPage, "PrintPages: pages " + std::to_string(firstPage + 1) + " to " +
-                                    std::to_string(lastPage + 1) + " are not in the document (it has " +
+    RaiseHostError(kErrBadPage, "PrintPages: pages " + std::to_string(static_cast<long long>(firstPage) + 1) +
+                                    " to " + std::to_string(static_cast<long long>(lastPage) + 1) +
+                                    " are not in the document (it has " +
                                     std::to_string(count) + ")");
   }
   DocState& docs = Docs();
@@ -137,10 +138,9 @@ void PrintPages(ViewDoc viewDoc, Int32 firstPage, Int32 lastPage, Int32 psLevel,
 
 namespace {
 
-const CommandRegistrar kDumpPrintJobs{{"dump print-jobs", "dump print-jobs",
+const CommandRegistrar kDumpPrintJobs{{"dump print-jobs", "dump print-jobs", {0, 0},
     "prints the print jobs so far, one line a job (pages, options, the crop box printed)",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump print-jobs");
+    [](const CommandArgs&, CommandContext& c) {
       const auto& jobs = PrintJobs();
       if (jobs.empty()) c.out << "print jobs: none\n";
       for (const PrintJob& job : jobs) c.out << FormatPrintJob(job) << '\n';

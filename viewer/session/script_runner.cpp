@@ -75,7 +75,7 @@ bool RunScriptLine(const std::string& text, std::ostream& out, std::ostream& err
     // replace each file once, when it ends (platform/profile.h).
     const platform::ProfileWriteScope oneReplacementPerFile;
     try {
-      command->handler(args, context);
+      RunCommand(*command, args, context);
     } catch (...) {
       // What the command invalidated before it failed is painted as well.
       platform::PaintPendingWindows();
