@@ -1,6 +1,10 @@
 # The two commands of the project:
 #   make run   set up, build, and run the viewer with all plug-ins on the sample PDF
 #   make test  set up, build, and run every test
+# and for finding faults:
+#   make faults  build, then run the whole fault sweep: every host call of
+#              every scenario of tests/sweep/scenarios made to fail in turn
+#              (JOBS scenarios at a time; tests/sweep/README.md)
 # and for measuring:
 #   make bench build the benchmarks (RelWithDebInfo, in build-bench) and run
 #              them all; BENCH_ARGS passes options to each program, e.g.
@@ -25,7 +29,7 @@ FUZZ_TARGETS ?= resource_script session_line profile pdf_dates pdf_open
 BENCH_BUILD ?= build-bench
 BENCH_ARGS ?=
 
-.PHONY: run test build setup clean bench fuzz
+.PHONY: run test build setup clean bench fuzz faults
 
 setup:
 	@scripts/setup-debian.sh
@@ -43,6 +47,9 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+faults: build
+	$(BUILD)/bin/ombra-sweep --part all -j $(JOBS)
 
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRA_BENCH=ON $(CMAKE_FLAGS)

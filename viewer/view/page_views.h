@@ -115,6 +115,14 @@ void AppendDrawing(PageViewObject& view, DrawEntry entry);
 // and in *dropped (when given) how many older ones were let go.
 std::vector<DrawEntry> TakeDrawingLog(PageViewObject& view, std::size_t* dropped = nullptr);
 
+// Over every page view: the page edits open (BeginPageEdit not yet ended)
+// and the ports acquired and not released.
+struct PageViewHolds {
+  Int32 editsOpen = 0;
+  std::size_t ports = 0;
+};
+PageViewHolds CurrentPageViewHolds();
+
 // Drops the view of a closing document: its ports and log go with it.
 void DropPageView(ViewDoc doc);
 
