@@ -4,7 +4,6 @@
 // pass). Items: links; the time per link stays flat as N grows.
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <string>
 
 #include "bench/support/bench_pdfs.h"
@@ -21,10 +20,7 @@ namespace {
 using namespace ombra;
 
 // One page of `links` links with /Border [0 0 0] in a grid of small boxes.
-const std::string& PdfOfBorderlessLinks(int links) {
-  static std::map<int, std::string> made;
-  auto found = made.find(links);
-  if (found != made.end()) return found->second;
+fixtures::DocSpec BorderlessLinks(int links) {
   fixtures::DocSpec spec;
   fixtures::PageSpec page;
   for (int i = 0; i < links; ++i) {
@@ -37,9 +33,11 @@ const std::string& PdfOfBorderlessLinks(int links) {
     page.annots.push_back(link);
   }
   spec.pages.push_back(page);
-  const std::string path = bench::BenchFolder() + "/links-" + std::to_string(links) + ".pdf";
-  fixtures::WritePdf(spec, path);
-  return made.emplace(links, path).first->second;
+  return spec;
+}
+
+const std::string& PdfOfBorderlessLinks(int links) {
+  return bench::NamedPdf("links-" + std::to_string(links), [links] { return BorderlessLinks(links); });
 }
 
 void DrawLinksPage(benchmark::State& state, bool outlinesOn) {

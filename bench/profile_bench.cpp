@@ -5,12 +5,21 @@
 // one read of the file (re-reading it for every value made it hundreds of
 // times that). One value written runs beside one replacement of the file's
 // bytes (platform/file_replacement.h), which every write needs.
+//
+// A settings record (the 23 keys the annotation list writes when its
+// window closes, each changed) written in one ProfileWriteScope, as the
+// plug-ins write a record and the viewer runs a command, runs beside one
+// replacement of the file (ratio about 1: one replacement a record), and
+// the same keys written one by one without a scope (the cost of a record
+// before: one replacement a key, about 23) beside it too, at three sizes:
+// a file of one section of 20 keys (0), 1 MB and 10 MB.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -25,7 +34,8 @@ constexpr int kKeysPerSection = 20;
 
 std::string SettingsText(int megabytes) {
   std::string text;
-  for (int section = 0; text.size() < static_cast<std::size_t>(megabytes) << 20; ++section) {
+  // At least one section (size 0: that section alone).
+  for (int section = 0; section == 0 || text.size() < static_cast<std::size_t>(megabytes) << 20; ++section) {
     text += "[Program " + std::to_string(section) + "]\n";
     for (int key = 0; key < kKeysPerSection; ++key) {
       text += "key" + std::to_string(key) + "=value of key " + std::to_string(key) + " in section " +
@@ -111,11 +121,43 @@ void BM_FileReplace(benchmark::State& state) {
   }
 }
 
+constexpr int kRecordKeys = 23;
+
+// The record's section at the middle of the file, its keys written with
+// values that change at every iteration, within one scope or one by one.
+void WriteRecords(benchmark::State& state, bool oneScope) {
+  const int megabytes = static_cast<int>(state.range(0));
+  const std::string& path = SettingsFile(megabytes);
+  const int sections = SectionCount(megabytes);
+  const std::string section = "Program " + std::to_string(sections / 2);
+  int n = 0;
+  for (auto _ : state) {
+    const std::string value = std::to_string(n++);
+    bool written = true;
+    {
+      std::optional<platform::ProfileWriteScope> scope;
+      if (oneScope) scope.emplace();
+      for (int key = 0; key < kRecordKeys; ++key) {
+        const std::string name = "key" + std::to_string(key);
+        written = WritePrivateProfileString(section.c_str(), name.c_str(), value.c_str(), path.c_str()) && written;
+      }
+    }
+    if (!written) state.SkipWithError("a write failed");
+  }
+}
+
+void BM_ProfileRecordWrite(benchmark::State& state) { WriteRecords(state, true); }
+void BM_ProfileRecordKeyByKey(benchmark::State& state) { WriteRecords(state, false); }
+
 BENCHMARK(BM_ProfileReads)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileRead)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProfileWrite)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FileReplace)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileReplace)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfileRecordWrite)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfileRecordKeyByKey)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 OMBRA_BENCH_RATIO(BM_ProfileReads, BM_FileRead);
 OMBRA_BENCH_RATIO(BM_ProfileWrite, BM_FileReplace);
+OMBRA_BENCH_RATIO(BM_ProfileRecordWrite, BM_FileReplace);
+OMBRA_BENCH_RATIO(BM_ProfileRecordKeyByKey, BM_FileReplace);
 
 }  // namespace

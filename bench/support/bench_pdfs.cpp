@@ -52,6 +52,19 @@ const std::string& GeneratedPdf(const PdfShape& shape) {
   return made.emplace(shape, path).first->second;
 }
 
+const std::string& NamedPdf(const std::string& name, const std::function<fixtures::DocSpec()>& make) {
+  static std::map<std::string, std::string> made;
+  auto found = made.find(name);
+  if (found != made.end()) return found->second;
+  const std::string path = BenchFolder() + "/" + name + ".pdf";
+  fixtures::WritePdf(make(), path);
+  return made.emplace(name, path).first->second;
+}
+
+const std::string& PdfOfInkMarks(int marks) {
+  return NamedPdf("inks-" + std::to_string(marks), [marks] { return fixtures::InkMarkedPage(marks); });
+}
+
 const std::string& PdfOfPages(int pages) { return GeneratedPdf({pages, 10, 20}); }
 
 const std::string& PdfOfAnnots(int annots) { return GeneratedPdf({1, annots, 20}); }

@@ -8,7 +8,10 @@
 // Asking twice for the same shape answers the same file.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "tests/fixtures/pdf_fixtures.h"
 
 namespace ombra::bench {
 
@@ -31,6 +34,13 @@ const std::string& PdfOfPages(int pages);
 
 // One page with N annotations (and 20 lines of text).
 const std::string& PdfOfAnnots(int annots);
+
+// A PDF made by `make` on first use under `name` in the bench folder; the
+// same name answers the same file afterwards.
+const std::string& NamedPdf(const std::string& name, const std::function<fixtures::DocSpec()>& make);
+
+// One page of N ink marks of scribbet32 (fixtures::InkMarkedPage).
+const std::string& PdfOfInkMarks(int marks);
 
 // The temporary folder of this run (for files a benchmark writes).
 const std::string& BenchFolder();

@@ -92,11 +92,14 @@ Bool16 ReadSettingsRecord(const char* section, std::span<const SettingKey<Record
 
 // Writes every key in order: integers with "%d", texts unchanged (but never
 // with a line break, see SettingTextForWriting). Write results are not
-// looked at.
+// looked at. The keys are written as one record: the settings file is
+// replaced once, with all of them (at the end of the host's command when
+// it gathers the command's writes).
 template <class Record>
 Bool16 WriteSettingsRecord(const char* section, std::span<const SettingKey<Record>> keys,
                            const Record& record,
                            SettingsWriter writer = SettingsWriter::kApplicationProfile) {
+  const platform::ProfileWriteScope oneReplacement;
   for (const SettingKey<Record>& key : keys) {
     if (key.integer != nullptr) {
       WriteSettingValue(section, key.name, FormatSettingInteger(record.*key.integer), writer);

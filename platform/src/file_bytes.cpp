@@ -10,18 +10,25 @@
 
 namespace platform {
 
+// The bytes go from the system straight into the answer's own buffer: one
+// copy, whatever the size. The buffer holds one byte more than the file had
+// when it was opened: a read that ends there shows the end; a file that grew
+// meanwhile fills it, and the buffer doubles until the file ends.
 bool ReadFileBytes(const std::string& path, std::string* bytes, std::string* why) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     *why = std::strerror(errno);
     return false;
   }
-  std::string data;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) data.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[1 << 16];
+  const std::size_t expected =
+      ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  std::string data;
+  data.resize(expected + 1);
+  std::size_t done = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (done == data.size()) data.resize(data.size() * 2);
+    const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -29,9 +36,10 @@ bool ReadFileBytes(const std::string& path, std::string* bytes, std::string* why
       ::close(fd);
       return false;
     }
-    data.append(chunk, static_cast<std::size_t>(n));
+    done += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  data.resize(done);
   *bytes = std::move(data);
   return true;
 }

@@ -72,31 +72,50 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-}  // namespace
-
-bool ReplaceFileContent(const std::string& target, const FileFiller& fill, std::string* why) {
-  std::string ignored;
-  if (why == nullptr) why = &ignored;
+// What a replacement checks before it writes anything: the real target (links
+// followed), the permission bits the new file takes, and whether the
+// temporary file can be made beside the target.
+bool CheckTarget(const std::string& target, std::string* path, mode_t* mode, std::string* why) {
   if (target.empty()) return Fail(why, "no file name");
-  std::string path;
-  if (!FollowLinks(target, &path, why)) return false;
-
-  mode_t mode = NewFileMode();
+  if (!FollowLinks(target, path, why)) return false;
+  *mode = NewFileMode();
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) {
+  if (::stat(path->c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) return Fail(why, "it is a folder");
     if (!S_ISREG(info.st_mode)) return Fail(why, "it is not a regular file");
-    if (::access(path.c_str(), W_OK) != 0) return Fail(why, std::strerror(errno));
-    mode = info.st_mode & 07777;
+    if (::access(path->c_str(), W_OK) != 0) return Fail(why, std::strerror(errno));
+    *mode = info.st_mode & 07777;
   } else if (errno != ENOENT) {
     return Fail(why, std::strerror(errno));
   }
-  const std::string folder = FolderOf(path);
+  const std::string folder = FolderOf(*path);
   struct stat folderInfo {};
   if (::stat(folder.c_str(), &folderInfo) != 0) {
     return Fail(why, "the folder " + folder + " does not exist");
   }
   if (!S_ISDIR(folderInfo.st_mode)) return Fail(why, folder + " is not a folder");
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    return Fail(why, std::string("cannot make a temporary file: ") + std::strerror(errno));
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CanReplaceFile(const std::string& target, std::string* why) {
+  std::string ignored;
+  std::string path;
+  mode_t mode = 0;
+  return CheckTarget(target, &path, &mode, why != nullptr ? why : &ignored);
+}
+
+bool ReplaceFileContent(const std::string& target, const FileFiller& fill, std::string* why) {
+  std::string ignored;
+  if (why == nullptr) why = &ignored;
+  std::string path;
+  mode_t mode = 0;
+  if (!CheckTarget(target, &path, &mode, why)) return false;
+  const std::string folder = FolderOf(path);
 
   TemporaryFile temporary;
   std::string pattern = folder + "/." + path.substr(path.find_last_of('/') + 1) + ".ombra-XXXXXX";

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ using platform::internal::SameIgnoringCase;
 
 using platform::internal::CachedProfile;
 using platform::internal::FileStamp;
+using platform::internal::ProfileWrite;
 
 // A file's last change must lie this long before the moment its bytes were
 // read for its stamp alone to vouch for the parsed copy: file systems keep
@@ -79,6 +82,28 @@ void IndexSections(CachedProfile& entry) {
   }
 }
 
+// Keeps the index right after `delta` entry lines were added (positive) or
+// removed at line `at`: the sections after it moved.
+void ShiftSections(CachedProfile& entry, std::size_t at, std::ptrdiff_t delta) {
+  for (auto& [name, line] : entry.sections) {
+    if (line >= at) line = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line) + delta);
+  }
+  entry.indexedLines = entry.text.lines.size();
+}
+
+bool ApplyWrite(CachedProfile& entry, const ProfileWrite& write);
+
+// Makes the waiting writes again on a parsed copy just read from the file
+// (another program changed it): they land on its text as it is now. A
+// write that the file already holds waits no more.
+void MakeWaitingWritesAgain(CachedProfile& entry) {
+  std::vector<ProfileWrite> waiting;
+  waiting.swap(entry.pending);
+  for (ProfileWrite& write : waiting) {
+    if (ApplyWrite(entry, write)) entry.pending.push_back(std::move(write));
+  }
+}
+
 // The parsed file of a path (platform/src/profile_cache.h): parsed again
 // only when it changed, so every reader sees every write at once. A missing
 // file is an empty profile. Null when the file exists and cannot be read.
@@ -91,7 +116,12 @@ CachedProfile* CheckProfile(const std::string& path) {
       return nullptr;
     }
     CachedProfile& entry = cache[path];
-    if (entry.stamp.exists) entry = CachedProfile{};
+    if (entry.stamp.exists) {
+      std::vector<ProfileWrite> waiting = std::move(entry.pending);
+      entry = CachedProfile{};
+      entry.pending = std::move(waiting);
+      MakeWaitingWritesAgain(entry);
+    }
     return &entry;
   }
   if (!S_ISREG(info.st_mode)) {
@@ -116,15 +146,26 @@ CachedProfile* CheckProfile(const std::string& path) {
     entry.text = platform::internal::ParseProfileText(bytes);
     entry.contents = std::move(bytes);
     IndexSections(entry);
+    MakeWaitingWritesAgain(entry);
   }
   entry.stamp = stamp;
   entry.settled = SettledBy(stamp, readAt);
   return &entry;
 }
 
+// The parsed copy of a file with writes waiting for a ProfileWriteScope's
+// end: it answers reads and takes writes without looking at the file again
+// (the file is looked at when the writes are made on it). Null when none.
+CachedProfile* WaitingProfile(const std::string& path) {
+  auto& cache = platform::internal::Live().profiles;
+  const auto found = cache.find(path);
+  return found != cache.end() && !found->second.pending.empty() ? &found->second : nullptr;
+}
+
 // CheckProfile, once for each path within a ProfileReadScope.
 CachedProfile* ReadProfile(const std::string& path) {
   auto& live = platform::internal::Live();
+  if (CachedProfile* waiting = WaitingProfile(path)) return waiting;
   if (live.profileReadScopes == 0) return CheckProfile(path);
   if (live.profilesSeenInScope.count(path) != 0) {
     auto seen = live.profiles.find(path);
@@ -210,6 +251,7 @@ bool SaveProfile(const std::string& path, CachedProfile& entry, std::string* why
   entry.contents = std::move(contents);
   entry.stamp = StampOf(info);
   entry.settled = false;
+  entry.pending.clear();
   if (entry.text.lines.size() != entry.indexedLines) IndexSections(entry);
   return true;
 }
@@ -219,6 +261,95 @@ BOOL WriteFailed(const std::string& path, DWORD error, const std::string& why) {
   SetError(error);
   if (const auto& report = platform::internal::Lasting().profileFailureReporter) report(path, why);
   return FALSE;
+}
+
+// Makes one write on the parsed copy (the section index kept right);
+// answers whether its text changed.
+bool ApplyWrite(CachedProfile& entry, const ProfileWrite& write) {
+  Profile& profile = entry.text;
+  const SectionRange range = FindSection(entry, write.section);
+  if (!write.key) {
+    if (range.header == std::string::npos) return false;
+    profile.lines.erase(profile.lines.begin() + static_cast<std::ptrdiff_t>(range.header),
+                        profile.lines.begin() + static_cast<std::ptrdiff_t>(range.end));
+    IndexSections(entry);  // a later section of the same name is the first now
+    return true;
+  }
+  const std::size_t at = FindKey(profile, range, *write.key);
+  if (!write.value) {
+    if (at == std::string::npos) return false;
+    profile.lines.erase(profile.lines.begin() + static_cast<std::ptrdiff_t>(at));
+    ShiftSections(entry, at, -1);
+    return true;
+  }
+  if (at != std::string::npos) {
+    // In place: the line keeps its key as spelled in the file.
+    Line& line = profile.lines[at];
+    std::size_t equals = line.raw.find('=');
+    std::string keyText = line.raw.substr(0, equals);
+    keyText.erase(keyText.find_last_not_of(" \t") + 1);
+    std::string raw = keyText + "=" + *write.value;
+    // The file holds this line already: nothing to write. Plug-ins write
+    // their whole settings record at quit, mostly unchanged, and a
+    // replacement costs a new file, a sync and a rename.
+    if (raw == line.raw) return false;
+    line = ParseProfileLine(std::move(raw), line.end);
+    return true;
+  }
+  // New lines take the file's majority end, as it is before they come.
+  const std::string newEnd = platform::internal::MajorityLineEnd(profile);
+  const std::string entryLine = *write.key + "=" + *write.value;
+  if (range.header != std::string::npos) {
+    // After the section's last entry (blank lines and comments that end
+    // the section stay after it).
+    std::size_t insert = range.header + 1;
+    for (std::size_t i = range.header + 1; i < range.end; ++i) {
+      if (profile.lines[i].kind == Line::Kind::Entry) insert = i + 1;
+    }
+    profile.lines.insert(profile.lines.begin() + static_cast<std::ptrdiff_t>(insert),
+                         ParseProfileLine(entryLine, newEnd));
+    ShiftSections(entry, insert, 1);
+    return true;
+  }
+  if (!profile.lines.empty() && !Trim(profile.lines.back().raw).empty())
+    profile.lines.push_back(ParseProfileLine(std::string(), newEnd));
+  profile.lines.push_back(ParseProfileLine("[" + write.section + "]", newEnd));
+  entry.sections.emplace(LowerCase(profile.lines.back().name), profile.lines.size() - 1);
+  profile.lines.push_back(ParseProfileLine(entryLine, newEnd));
+  entry.indexedLines = profile.lines.size();
+  return true;
+}
+
+// The checks of a replacement, made when a write is held back for a
+// scope's end, so that its caller hears of a file that cannot be written.
+bool ReadyToReplace(const std::string& path, std::string* why) {
+  if (!MakeFolders(path)) {
+    *why = "cannot make its folder";
+    return false;
+  }
+  return platform::CanReplaceFile(path, why);
+}
+
+// Forgets a file's waiting writes and its parsed copy: the next reader
+// reads the file as it is.
+void DropWaitingWrites(const std::string& path) {
+  auto& live = platform::internal::Live();
+  live.profiles.erase(path);
+  live.profilesPending.erase(path);
+}
+
+// Replaces the file with its waiting writes made on it as it is now.
+BOOL FlushProfile(const std::string& path) {
+  auto& live = platform::internal::Live();
+  if (live.profilesPending.erase(path) == 0) return TRUE;
+  CachedProfile* entry = CheckProfile(path);
+  if (entry == nullptr) {
+    return WriteFailed(path, ERROR_ACCESS_DENIED, "cannot read it: " + ReadFailure(path));
+  }
+  if (entry->pending.empty()) return TRUE;  // the file holds them already
+  std::string why;
+  if (!SaveProfile(path, *entry, &why)) return WriteFailed(path, ERROR_WRITE_FAULT, why);
+  return TRUE;
 }
 
 DWORD CopyOut(std::string_view text, char* buffer, DWORD size) {
@@ -269,6 +400,24 @@ ProfileReadScope::~ProfileReadScope() {
   if (live.profileReadScopes > 0 && --live.profileReadScopes == 0) live.profilesSeenInScope.clear();
 }
 
+ProfileWriteScope::ProfileWriteScope() { ++internal::Live().profileWriteScopes; }
+
+ProfileWriteScope::~ProfileWriteScope() {
+  // (A reset of the platform's state within the scope has ended it and
+  // dropped its writes.)
+  auto& live = internal::Live();
+  if (live.profileWriteScopes == 0 || --live.profileWriteScopes != 0) return;
+  const std::set<std::string> paths = live.profilesPending;
+  for (const std::string& path : paths) {
+    try {
+      FlushProfile(path);
+    } catch (...) {
+      // The host's failure reporter threw: the failure is told as far as
+      // it could be; a destructor lets nothing out.
+    }
+  }
+}
+
 }  // namespace platform
 
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
@@ -310,62 +459,33 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     SetError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (section == nullptr) return TRUE;  // a request to flush: every write is on disk at once
+  std::string path = platform::ProfilePath(fileName);
+  if (section == nullptr) return FlushProfile(path);
   if (HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value)) {
     SetError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  std::string path = platform::ProfilePath(fileName);
   // A write starts from the file as it is now, whatever scope of reads is
-  // open.
-  CachedProfile* entry = CheckProfile(path);
+  // open (or from the parsed copy that holds writes waiting for it).
+  CachedProfile* entry = WaitingProfile(path);
+  if (entry == nullptr) entry = CheckProfile(path);
   if (entry == nullptr) {
     return WriteFailed(path, ERROR_ACCESS_DENIED, "cannot read it: " + ReadFailure(path));
   }
-  Profile& profile = entry->text;
-  SectionRange range = FindSection(*entry, section);
-  // New lines take the file's majority end, fixed now (a later write that
-  // removes lines must not change theirs).
-  const std::string newEnd = platform::internal::MajorityLineEnd(profile);
-  if (key == nullptr) {
-    if (range.header == std::string::npos) return TRUE;
-    profile.lines.erase(profile.lines.begin() + static_cast<std::ptrdiff_t>(range.header),
-                        profile.lines.begin() + static_cast<std::ptrdiff_t>(range.end));
-  } else {
-    std::size_t at = FindKey(profile, range, key);
-    if (value == nullptr) {
-      if (at == std::string::npos) return TRUE;
-      profile.lines.erase(profile.lines.begin() + static_cast<std::ptrdiff_t>(at));
-    } else if (at != std::string::npos) {
-      // In place: the line keeps its key as spelled in the file.
-      Line& line = profile.lines[at];
-      std::size_t equals = line.raw.find('=');
-      std::string keyText = line.raw.substr(0, equals);
-      keyText.erase(keyText.find_last_not_of(" \t") + 1);
-      std::string raw = keyText + "=" + value;
-      // The file (just looked at) holds this line already: nothing to
-      // write. Plug-ins write their whole settings record at quit, mostly
-      // unchanged, and a replacement costs a new file, a sync and a rename.
-      if (raw == line.raw) return TRUE;
-      line = ParseProfileLine(std::move(raw), line.end);
-    } else if (range.header != std::string::npos) {
-      // After the section's last entry (blank lines and comments that end
-      // the section stay after it).
-      std::size_t insert = range.header + 1;
-      for (std::size_t i = range.header + 1; i < range.end; ++i) {
-        if (profile.lines[i].kind == Line::Kind::Entry) insert = i + 1;
-      }
-      profile.lines.insert(profile.lines.begin() + static_cast<std::ptrdiff_t>(insert),
-                           ParseProfileLine(std::string(key) + "=" + value, newEnd));
-    } else {
-      if (!profile.lines.empty() && !Trim(profile.lines.back().raw).empty())
-        profile.lines.push_back(ParseProfileLine(std::string(), newEnd));
-      profile.lines.push_back(ParseProfileLine("[" + std::string(section) + "]", newEnd));
-      profile.lines.push_back(ParseProfileLine(std::string(key) + "=" + value, newEnd));
-    }
-  }
+  ProfileWrite write{section, key != nullptr ? std::optional<std::string>(key) : std::nullopt,
+                     value != nullptr ? std::optional<std::string>(value) : std::nullopt};
+  if (!ApplyWrite(*entry, write)) return TRUE;
   std::string why;
-  if (!SaveProfile(path, *entry, &why)) return WriteFailed(path, ERROR_WRITE_FAULT, why);
+  if (platform::internal::Live().profileWriteScopes == 0) {
+    if (!SaveProfile(path, *entry, &why)) return WriteFailed(path, ERROR_WRITE_FAULT, why);
+    return TRUE;
+  }
+  if (!ReadyToReplace(path, &why)) {
+    DropWaitingWrites(path);
+    return WriteFailed(path, ERROR_WRITE_FAULT, why);
+  }
+  entry->pending.push_back(std::move(write));
+  platform::internal::Live().profilesPending.insert(path);
   return TRUE;
 }
 

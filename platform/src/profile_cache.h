@@ -6,8 +6,10 @@
 
 #include <ctime>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "profile_text.h"
 
@@ -23,8 +25,16 @@ struct FileStamp {
   timespec changed{};
 };
 
+// One write as its caller asked it (WritePrivateProfileString): no key
+// deletes the section, no value deletes the key.
+struct ProfileWrite {
+  std::string section;
+  std::optional<std::string> key;
+  std::optional<std::string> value;
+};
+
 struct CachedProfile {
-  ProfileText text;
+  ProfileText text;      // what the file holds, with the pending writes made
   std::string contents;  // the bytes it was read from, or written as
   FileStamp stamp;
   // The file's last change was well before the bytes were read, so any later
@@ -36,6 +46,10 @@ struct CachedProfile {
   // whether the index still holds.
   std::unordered_map<std::string, std::size_t> sections;
   std::size_t indexedLines = 0;
+  // Writes made in `text` that the file does not hold yet (a
+  // ProfileWriteScope is open), in the order made: made again on the file's
+  // new text should another program change the file meanwhile.
+  std::vector<ProfileWrite> pending;
 };
 
 }  // namespace platform::internal

@@ -250,6 +250,10 @@ struct LiveState {
   // one began.
   int profileReadScopes = 0;
   std::set<std::string> profilesSeenInScope;
+  // Open ProfileWriteScopes, and the paths with writes that wait for the
+  // outermost one's end.
+  int profileWriteScopes = 0;
+  std::set<std::string> profilesPending;
 };
 
 // What belongs to loaded modules and the host's configuration.

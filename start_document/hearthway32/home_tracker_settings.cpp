@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "frame/settings/settings_record.h"
+#include "platform/profile.h"
 #include "start_document/hearthway32/home_tracker.h"
 
 namespace ombra::hearthway {
@@ -19,7 +20,9 @@ Bool16 ReadHomeTrackerSettings(HomeTrackerSettings* record) {
   return frame::ReadSettingsRecord(kHomeTrackerSection, kHomeTrackerKeys, *record);
 }
 
+// The record and its home path replace the settings file once.
 Bool16 WriteHomeTrackerSettings(const HomeTrackerSettings* record) {
+  const platform::ProfileWriteScope oneReplacement;
   frame::WriteSettingsRecord(kHomeTrackerSection, kHomeTrackerKeys, *record);
   if (gHomePageTracker.homePath != nullptr) {
     const char* text = AcroSupport::PathToString(AcroSupport::GetDefaultFileSystem(),

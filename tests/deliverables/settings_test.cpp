@@ -7,6 +7,7 @@
 #include "platform/scripted_user.h"
 #include "platform/styles.h"
 #include "tests/deliverables/deliverable_table.h"
+#include "tests/support/replacement_watch.h"
 #include "tests/support/viewer_test.h"
 
 namespace ombra::test {
@@ -51,6 +52,18 @@ TEST_P(SettingsSectionTest, PreferencesOkOnAnEmptyFileWritesTheWholeSection) {
     if (c.defaults[i].second == "*") continue;
     EXPECT_EQ(written[i].second, c.defaults[i].second) << "key " << written[i].first;
   }
+}
+
+// The whole record reaches the file in one replacement (one new file, one
+// sync, one rename), not one a key.
+TEST_P(SettingsSectionTest, PreferencesOkReplacesTheFileOnce) {
+  const DeliverableCase& c = GetParam();
+  ASSERT_EQ(LoadPlugIn(c.api).status, viewer::PlugInStatus::kLoaded);
+  const std::string file = SettingsFilePath();
+  ReplacementWatch watch(file.substr(0, file.rfind('/')), file.substr(file.rfind('/') + 1));
+  RunPrefs(c, IDOK);
+  EXPECT_EQ(watch.Count(), 1);
+  EXPECT_EQ(Keys(SectionEntries(ReadSettingsFile(), c.section)), Keys(c.defaults));
 }
 
 TEST_P(SettingsSectionTest, ReadsEveryKeyAndWritesItBack) {

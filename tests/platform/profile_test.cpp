@@ -6,10 +6,13 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/profile.h"
 #include "platform/window.h"
 #include "platform_test.h"
+#include "tests/support/replacement_watch.h"
 
 namespace {
 
@@ -282,6 +285,117 @@ TEST_F(ProfileTest, AScopeOfReadsLooksAtTheFileOnce) {
     EXPECT_EQ(Read("A", "k"), "4");
   }
   EXPECT_EQ(Read("A", "k"), "(default)");
+}
+
+// Writes within a scope are seen by every read at once and reach the file
+// together, in one replacement, at the outermost scope's end; the bytes are
+// those the same writes make one by one (in place, added, deleted, a new
+// section, each line keeping its end).
+TEST_F(ProfileTest, AScopeOfWritesReplacesTheFileOnceWithEveryWrite) {
+  const std::string before = "[A]\r\nk=1\r\ngone=x\r\n[B]\nj=1\n[Dropped]\nd=1\n";
+  struct Write {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Write writes[] = {{"A", "k", "2"},      {"A", "added", "3"}, {"A", "gone", nullptr},
+                          {"Dropped", nullptr, nullptr}, {"New", "n", "4"}, {"b", "J", "5"},
+                          {"A", "k", "6"}};
+  WriteFile("one.ini", before);
+  for (const Write& w : writes) EXPECT_TRUE(WritePrivateProfileString(w.section, w.key, w.value, "one.ini"));
+  const std::string oneByOne = ReadFile("one.ini");
+
+  WriteFile("test.ini", before);
+  ombra::test::ReplacementWatch watch(folder_, "test.ini");
+  {
+    const platform::ProfileWriteScope outer;
+    {
+      const platform::ProfileWriteScope inner;
+      for (const Write& w : writes) EXPECT_TRUE(WritePrivateProfileString(w.section, w.key, w.value, "test.ini"));
+    }
+    EXPECT_EQ(ReadFile("test.ini"), before) << "the outer scope still holds the writes";
+    EXPECT_EQ(Read("A", "k"), "6");
+    EXPECT_EQ(Read("A", "added"), "3");
+    EXPECT_EQ(Read("A", "gone"), "(default)");
+    EXPECT_EQ(Read("Dropped", "d"), "(default)");
+    EXPECT_EQ(Read("New", "n"), "4");
+    EXPECT_EQ(Read("B", "j"), "5");
+    EXPECT_EQ(watch.Count(), 0);
+  }
+  EXPECT_EQ(watch.Count(), 1);
+  EXPECT_EQ(ReadFile("test.ini"), oneByOne);
+  EXPECT_EQ(oneByOne, "[A]\r\nk=6\r\nadded=3\n[B]\nj=5\n\n[New]\nn=4\n");
+
+  {
+    const platform::ProfileWriteScope unchanged;
+    EXPECT_TRUE(WritePrivateProfileString("A", "k", "6", "test.ini"));
+  }
+  EXPECT_EQ(watch.Count(), 0) << "writes that change no byte replace nothing";
+}
+
+// Another program's change while writes wait is kept: the writes are made
+// on the file as it is when the scope ends.
+TEST_F(ProfileTest, AScopeOfWritesKeepsAnotherProgramsChange) {
+  WriteFile("test.ini", "[A]\nk=1\n");
+  {
+    const platform::ProfileWriteScope scope;
+    EXPECT_TRUE(WritePrivateProfileString("A", "k", "2", "test.ini"));
+    WriteFile("test.ini", "[Other]\nx=9\n[A]\nk=1\nj=7\n");
+    EXPECT_EQ(Read("A", "k"), "2");
+  }
+  EXPECT_EQ(ReadFile("test.ini"), "[Other]\nx=9\n[A]\nk=2\nj=7\n");
+  EXPECT_EQ(Read("A", "j"), "7");
+}
+
+// A write that cannot be made is refused at once, within a scope too; a
+// failure that only the replacement meets is reported at the scope's end
+// (or by a flush, which answers it), and the file stays whole.
+TEST_F(ProfileTest, AScopeOfWritesReportsFailures) {
+  std::vector<std::string> reported;
+  platform::SetProfileFailureReporter(
+      [&](const std::string& path, const std::string& why) { reported.push_back(path + ": " + why); });
+  std::filesystem::create_directory(PathOf("folder.ini"));
+  WriteFile("blocker", "a file");
+  {
+    const platform::ProfileWriteScope scope;
+    EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", PathOf("folder.ini").c_str()));
+    EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", PathOf("blocker/x.ini").c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_WRITE_FAULT);
+  }
+  EXPECT_EQ(reported, (std::vector<std::string>{PathOf("folder.ini") + ": cannot read it: it is a folder",
+                                                PathOf("blocker/x.ini") + ": cannot make its folder"}));
+
+  // Let no file grow beyond 4 KB: the replacement fails.
+  const std::string before = "[A]\nk=old\n" + std::string(2000, ';') + "\n";
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  const std::string big(5000, 'n');
+  for (const bool flush : {false, true}) {
+    SCOPED_TRACE(flush ? "flushed" : "at the scope's end");
+    WriteFile("test.ini", before);
+    reported.clear();
+    {
+      const platform::ProfileWriteScope scope;
+      EXPECT_TRUE(WritePrivateProfileString("A", "k", big.c_str(), "test.ini")) << "held back";
+      EXPECT_EQ(Read("A", "k", "", 6000), big);
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+      if (flush) {
+        SetLastError(0);
+        EXPECT_FALSE(WritePrivateProfileString(nullptr, nullptr, nullptr, "test.ini"));
+        EXPECT_EQ(GetLastError(), ERROR_WRITE_FAULT);
+        EXPECT_EQ(reported.size(), 1u);
+      }
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(reported.size(), 1u);
+    EXPECT_EQ(ReadFile("test.ini"), before);
+    EXPECT_EQ(Read("A", "k"), "old") << "the next read sees the file as it is";
+  }
+  std::signal(SIGXFSZ, oldHandler);
+  platform::SetProfileFailureReporter(nullptr);
 }
 
 // Two names of one file (a link and the file) see each other's writes.

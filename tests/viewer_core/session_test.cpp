@@ -10,7 +10,9 @@
 
 #include "tests/fixtures/raw_pdf.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
 #include "tests/support/files_and_programs.h"
+#include "tests/support/replacement_watch.h"
 #include "tests/support/viewer_test.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/session/commands.h"
@@ -105,6 +107,30 @@ TEST_F(SessionTest, ACleanScriptExitsWithZeroAndQuitEndsIt) {
   const test::SessionRun run = test::RunSession("echo a\nquit\necho b\nfrobnicate\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "> echo a\na\n> quit\n");
+}
+
+// A command's settings writes (keys of several sections, records) are seen
+// by every read while it runs and replace the file once, when it ends, even
+// when it ends in a script error; `show settings` then shows them.
+TEST_F(SessionTest, ACommandsSettingsWritesReplaceTheFileOnceAtItsEnd) {
+  if (viewer::FindCommand("write-two-sections") == nullptr) {
+    viewer::RegisterCommand({"write-two-sections", "write-two-sections", {0, 0}, "(test) writes two sections, then fails",
+                             [](const viewer::CommandArgs&, viewer::CommandContext& c) {
+                               WritePrivateProfileString("One", "a", "1", "ombra12.ini");
+                               WritePrivateProfileString("Two", "b", "2", "ombra12.ini");
+                               char value[8];
+                               GetPrivateProfileString("One", "a", "", value, sizeof value, "ombra12.ini");
+                               c.out << "read " << value << ", file \"" << test::ReadSettingsFile() << "\"\n";
+                               throw viewer::ScriptError("failed on purpose");
+                             }});
+  }
+  const std::string file = test::SettingsFilePath();
+  test::ReplacementWatch watch(file.substr(0, file.rfind('/')), file.substr(file.rfind('/') + 1));
+  const test::SessionRun run = test::RunSession("write-two-sections\n");
+  EXPECT_EQ(run.out, "> write-two-sections\nread 1, file \"\"\n");
+  EXPECT_EQ(run.err, "test.session:1: failed on purpose\n");
+  EXPECT_EQ(watch.Count(), 1);
+  EXPECT_EQ(test::ReadSettingsFile(), "[One]\na=1\n\n[Two]\nb=2\n");
 }
 
 TEST_F(SessionTest, MenuCommandsOnThePlugInsItems) {

@@ -3,6 +3,7 @@
 // ports, annotations under a point, and the view's end with its document.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,29 @@ TEST_F(PageViewTest, WindowDrawingIsInterleavedWithTheHostsDrawing) {
             "> dump drawing\n"
             "drawing: none\n")
       << run.err;
+}
+
+// A session that never dumps the drawing keeps the newest 32,768 entries;
+// the dump says how many older ones it let go, then empties the log.
+TEST_F(PageViewTest, TheDrawingLogKeepsTheNewestEntriesWithinItsBound) {
+  constexpr int kKept = 32768;
+  constexpr int kDrawn = kKept + 3;
+  for (int i = 0; i < kDrawn; ++i) {
+    const DeviceRect r{static_cast<Int16>(i % 1000), static_cast<Int16>(i / 1000),
+                       static_cast<Int16>(i % 1000 + 1), static_cast<Int16>(i / 1000 + 1)};
+    AV::FillRect(view_, &r);
+  }
+  const SessionRun run = RunSession("dump drawing\ndump drawing\n");
+  std::vector<std::string> lines;
+  std::istringstream in(run.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kKept) + 4) << run.err;
+  EXPECT_EQ(lines[0], "> dump drawing");
+  EXPECT_EQ(lines[1], "drawing: 3 earlier entries not kept (the log keeps the last 32768)");
+  EXPECT_EQ(lines[2], "fill (3,0)-(4,1) rgb(0,0,0)") << "the oldest kept is the fourth drawn";
+  EXPECT_EQ(lines[kKept + 1], "fill (770,32)-(771,33) rgb(0,0,0)") << "the last drawn";
+  EXPECT_EQ(lines[kKept + 2], "> dump drawing");
+  EXPECT_EQ(lines[kKept + 3], "drawing: none") << "the count goes with the entries";
 }
 
 TEST_F(PageViewTest, PageEditsAndPortsBalance) {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/modeless.h"
+#include "platform/profile.h"
 #include "viewer/core/plugin_loader.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/session/commands.h"
@@ -70,6 +71,9 @@ bool RunScriptLine(const std::string& text, std::ostream& out, std::ostream& err
     const std::size_t rest = text.find_first_not_of(" \t", name);
     CommandContext context{out, session.line, rest == std::string::npos ? "" : text.substr(rest)};
     SessionOutput shown(out);
+    // The settings the command writes (several keys, records, plug-ins)
+    // replace each file once, when it ends (platform/profile.h).
+    const platform::ProfileWriteScope oneReplacementPerFile;
     try {
       RunCommand(*command, args, context);
     } catch (...) {
@@ -106,6 +110,7 @@ int RunScript(std::istream& in, const std::string& scriptName, std::ostream& out
   }
   if (options.quitAtEnd && !Session().quit) {
     SessionOutput shown(out);
+    const platform::ProfileWriteScope oneReplacementPerFile;
     QuitViewer();
     Session().quit = true;
   }

@@ -2,6 +2,8 @@
 #include "viewer/view/page_views.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "platform/gdi.h"
 #include "viewer/core/atoms.h"
@@ -140,6 +142,15 @@ void DrawPending(PageViewObject& view) {
 
 namespace {
 
+// Adds an entry to the log, letting the oldest go beyond the limit.
+void Keep(DrawingLog& log, DrawEntry entry) {
+  log.entries.push_back(std::move(entry));
+  if (log.entries.size() > kDrawingLogLimit) {
+    log.entries.pop_front();
+    ++log.dropped;
+  }
+}
+
 // Moves the platform's records of the view's window into the log.
 void CollectWindowDrawing(PageViewObject& view) {
   if (view.window == nullptr || !IsLiveWindow(view.window)) return;
@@ -147,7 +158,7 @@ void CollectWindowDrawing(PageViewObject& view) {
     DrawEntry entry;
     entry.kind = DrawEntry::Kind::kGdi;
     entry.gdi = platform::FormatDrawing(record);
-    view.drawing.push_back(std::move(entry));
+    Keep(view.drawing, std::move(entry));
   }
 }
 
@@ -155,14 +166,16 @@ void CollectWindowDrawing(PageViewObject& view) {
 
 void AppendDrawing(PageViewObject& view, DrawEntry entry) {
   CollectWindowDrawing(view);
-  view.drawing.push_back(std::move(entry));
+  Keep(view.drawing, std::move(entry));
 }
 
-std::vector<DrawEntry> TakeDrawingLog(PageViewObject& view) {
+std::vector<DrawEntry> TakeDrawingLog(PageViewObject& view, std::size_t* dropped) {
   CollectWindowDrawing(view);
-  std::vector<DrawEntry> log;
-  log.swap(view.drawing);
-  return log;
+  DrawingLog taken;
+  std::swap(taken, view.drawing);
+  if (dropped != nullptr) *dropped = taken.dropped;
+  return std::vector<DrawEntry>(std::make_move_iterator(taken.entries.begin()),
+                                std::make_move_iterator(taken.entries.end()));
 }
 
 PageViewHolds CurrentPageViewHolds() {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,20 @@ struct DrawEntry {
   std::string gdi;       // kGdi: the platform's line for the record
 };
 
+// How many entries a page view's drawing log keeps: the newest ones. A
+// session that never dumps the drawing (a thousand redraws of a page of
+// thousands of marks) keeps at most this many, some 10 MB (a redraw of a
+// page of 4,000 ink marks logs 16,000); the entries let go before are
+// counted, and `dump drawing` says how many.
+inline constexpr std::size_t kDrawingLogLimit = 32768;
+
+// What the view drew since the last TakeDrawingLog: the newest
+// kDrawingLogLimit entries, oldest first, and the count of older ones let go.
+struct DrawingLog {
+  std::deque<DrawEntry> entries;
+  std::size_t dropped = 0;
+};
+
 // The record AcquirePageViewPort answers. Its first word is the page view's
 // platform window, as plug-ins that draw with the platform's graphics read it.
 struct PagePort {
@@ -56,7 +71,7 @@ struct PageViewObject {
   Fixed zoom = kFixedOne;
   Color color{kColorSpaceRGB, {0, 0, 0, 0}};
   HWND window = nullptr;                        // the view's platform window
-  std::vector<DrawEntry> drawing;               // since the last TakeDrawingLog
+  DrawingLog drawing;                           // since the last TakeDrawingLog
   std::vector<DeviceRect> pending;              // invalidated, not yet drawn
   Int32 drawPasses = 0;                         // DrawNow calls that drew
   Int32 editDepth = 0;                          // BeginPageEdit minus EndPageEdit
@@ -92,11 +107,13 @@ void Invalidate(PageViewObject& view, const DeviceRect& rect);
 void DrawPending(PageViewObject& view);
 
 // Appends to the view's drawing log, after what was drawn on its window
-// with the platform's graphics until now.
+// with the platform's graphics until now; beyond kDrawingLogLimit entries
+// the oldest goes.
 void AppendDrawing(PageViewObject& view, DrawEntry entry);
 
-// The drawing log since the last call, which empties it.
-std::vector<DrawEntry> TakeDrawingLog(PageViewObject& view);
+// The drawing log since the last call, which empties it: the entries kept,
+// and in *dropped (when given) how many older ones were let go.
+std::vector<DrawEntry> TakeDrawingLog(PageViewObject& view, std::size_t* dropped = nullptr);
 
 // Over every page view: the page edits open (BeginPageEdit not yet ended)
 // and the ports acquired and not released.

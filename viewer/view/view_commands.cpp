@@ -303,7 +303,12 @@ const CommandRegistrar kDumpSelection{{"dump selection", "dump selection", {0, 0
 const CommandRegistrar kDumpDrawing{{"dump drawing", "dump drawing", {0, 0},
     "prints what the front page view drew since the last `dump drawing`, with what plug-ins drew on its window",
     [](const CommandArgs&, CommandContext& c) {
-      const std::vector<DrawEntry> log = TakeDrawingLog(FrontView("dump drawing"));
+      std::size_t dropped = 0;
+      const std::vector<DrawEntry> log = TakeDrawingLog(FrontView("dump drawing"), &dropped);
+      if (dropped != 0) {
+        c.out << "drawing: " << dropped << " earlier entries not kept (the log keeps the last "
+              << kDrawingLogLimit << ")\n";
+      }
       if (log.empty()) c.out << "drawing: none\n";
       for (const DrawEntry& e : log) {
         switch (e.kind) {

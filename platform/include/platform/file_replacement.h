@@ -33,4 +33,11 @@ PLATFORM_API bool ReplaceFileContent(const std::string& target, const FileFiller
 PLATFORM_API bool ReplaceFileContent(const std::string& target, const std::string& content,
                                      std::string* why);
 
+// Whether a replacement of `target` would pass the checks it makes before
+// writing (the target, its folder, the room for the temporary file), with
+// the reason it would give in *why when not; nothing is written. A writer
+// that holds its content back (profile.h, ProfileWriteScope) answers its
+// caller with it at once.
+PLATFORM_API bool CanReplaceFile(const std::string& target, std::string* why);
+
 }  // namespace platform

@@ -58,6 +58,39 @@ class PLATFORM_API ProfileReadScope {
   ProfileReadScope& operator=(const ProfileReadScope&) = delete;
 };
 
+// Several values written together, as one record: while a ProfileWriteScope
+// lives, writes change the parsed copy of their file at once (every read in
+// this process sees them) and the file is replaced once, when the outermost
+// scope ends, with all of them: one new file, one sync, one rename, however
+// many keys. Should another program change the file meanwhile, the writes
+// are made again on its new text at that moment, so that its other sections
+// and keys stay as that program left them.
+//
+// Failures: a write in a scope first checks what the replacement will
+// check (the file can be read, it is a regular file the user may write, its
+// folder exists or can be made and may hold the temporary file) and answers
+// FALSE at once, with the last error and the failure reporter, when it
+// fails, as it would outside a scope (the file's other waiting writes are
+// dropped with it: the next read sees the file as it is). A failure that only
+// the replacement meets (a full disk, an I/O error, a change of the folder
+// meanwhile) is met at the scope's end, which cannot answer: the reporter
+// hears the file and the reason, the last error is ERROR_WRITE_FAULT, the
+// file stays whole as it was and the next read sees it so. A caller that
+// must know flushes first: WritePrivateProfileString(NULL, NULL, NULL,
+// file) replaces the file at once with its waiting writes and answers
+// whether that worked.
+//
+// The viewer opens one around every session command, and the plug-ins'
+// settings writer around every record. Scopes nest; ResetForTest drops the
+// writes that wait.
+class PLATFORM_API ProfileWriteScope {
+ public:
+  ProfileWriteScope();
+  ~ProfileWriteScope();
+  ProfileWriteScope(const ProfileWriteScope&) = delete;
+  ProfileWriteScope& operator=(const ProfileWriteScope&) = delete;
+};
+
 }  // namespace platform
 
 // Copies the value (or the default; a null default is "") into the buffer,
@@ -74,7 +107,10 @@ inline DWORD GetPrivateProfileStringA(const char* section, const char* key,
 }
 
 // A null value deletes the key, a null key deletes the section. Answers
-// whether the file now holds what was asked.
+// whether the file now holds what was asked (within a ProfileWriteScope:
+// whether it will, see there). A null section flushes: the file's writes
+// that wait for a scope's end are made now, and the answer says whether
+// they were.
 PLATFORM_API BOOL WritePrivateProfileString(const char* section, const char* key,
                                             const char* value, const char* fileName);
 inline BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value,

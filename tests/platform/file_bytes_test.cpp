@@ -1,0 +1,47 @@
+// Reading a file's whole content (the settings reader and the viewer's open):
+// every byte, at sizes around the reader's buffer, from a file whose size the
+// system does not tell, and a clear reason when it cannot be read.
+#include "platform/file_bytes.h"
+
+#include <string>
+
+#include "platform_test.h"
+
+namespace {
+
+class FileBytesTest : public PlatformTest {};
+
+TEST_F(FileBytesTest, EveryByteIsReadAtSizesAroundTheBuffer) {
+  for (const std::size_t size : {0u, 1u, 4095u, 65536u, 65537u, 1000003u}) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    std::string content(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>((i * 131 + 7) % 256);
+    WriteFile("data.bin", content);
+    std::string bytes = "left over";
+    std::string why;
+    ASSERT_TRUE(platform::ReadFileBytes(PathOf("data.bin"), &bytes, &why)) << why;
+    EXPECT_EQ(bytes, content);
+  }
+}
+
+// Files of /proc say they are empty and hold text: the reader goes on to
+// the end whatever size the file had when it was opened.
+TEST_F(FileBytesTest, AFileLongerThanItsSizeSaysIsReadToItsEnd) {
+  std::string bytes;
+  std::string why;
+  ASSERT_TRUE(platform::ReadFileBytes("/proc/self/maps", &bytes, &why)) << why;
+  EXPECT_GT(bytes.size(), 100u);
+  EXPECT_EQ(bytes.back(), '\n');
+}
+
+TEST_F(FileBytesTest, AFileThatCannotBeReadKeepsTheBytesAndSaysWhy) {
+  std::string bytes = "kept";
+  std::string why;
+  EXPECT_FALSE(platform::ReadFileBytes(PathOf("missing.bin"), &bytes, &why));
+  EXPECT_EQ(bytes, "kept");
+  EXPECT_EQ(why, "No such file or directory");
+  EXPECT_FALSE(platform::ReadFileBytes(folder_, &bytes, &why));
+  EXPECT_EQ(why, "Is a directory");
+}
+
+}  // namespace
