@@ -1,5 +1,7 @@
 #include "annotation_list/row_edits.h"
 
+#include <algorithm>
+
 namespace ombra::glintlist {
 
 namespace {
@@ -29,17 +31,18 @@ Int32 InsertRowInto(const ListRow* rows, Int32 count, Int32 page, Int32 index, b
   return placed;
 }
 
-Int32 RemoveRowFrom(const ListRow* rows, Int32 count, Int32 page, Int32 index, ListRow* out) {
+Int32 RemoveRowIn(ListRow* rows, Int32 count, Int32 page, Int32 index) {
+  ListRow* end = rows + count;
+  ListRow* at = std::lower_bound(rows, end, ListRow{page, index}, [](const ListRow& row, const ListRow& key) {
+    return row.page < key.page || (row.page == key.page && row.index < key.index);
+  });
   Int32 dropped = -1;
-  Int32 n = 0;
-  for (Int32 i = 0; i < count; ++i) {
-    ListRow row = rows[i];
-    if (dropped < 0 && row.page == page && row.index == index) {
-      dropped = i;
-      continue;
-    }
-    if (row.page == page && row.index > index) --row.index;
-    out[n++] = row;
+  if (at != end && at->page == page && at->index == index) {
+    dropped = static_cast<Int32>(at - rows);
+    end = std::copy(at + 1, end, at);
+  }
+  for (ListRow* row = at; row != end && row->page == page; ++row) {
+    if (row->index > index) --row->index;
   }
   return dropped;
 }

@@ -191,14 +191,12 @@ void RemoveRow(Int32 page, Int32 index) {
   if (ListRowCount <= 1) {
     if (ListOpen == 1) RebuildList(AcroView::GetFrontDocument());
   } else {
-    ListRow* rows = NewRows(ListRowCount);
-    const Int32 dropped = RemoveRowFrom(ListRows, ListRowCount, page, index, rows);
+    // In place: the array keeps its room, which FreeListRows gives back.
+    const Int32 dropped = RemoveRowIn(ListRows, ListRowCount, page, index);
     if (dropped >= 0) {
       ::SendMessage(list, LB_DELETESTRING, static_cast<WPARAM>(dropped), 0);
       --ListRowCount;
     }
-    FreeListRows();
-    ListRows = rows;
   }
   ::InvalidateRect(list, nullptr, TRUE);
 }

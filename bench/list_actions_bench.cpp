@@ -1,10 +1,11 @@
 // The annotation list's export and deletion on documents of 10 deletable
 // annotations a page (squares), beside the plain walk of the same
 // annotations through PDModel (page by page: acquire, count, each
-// annotation and its subtype). Items: annotations (rows); sizes 100 and
-// 1,000 pages (1,000 and 10,000 rows). The per-row time should stay flat:
-// each row text is made once, and a deletion copies the row array once
-// without rebuilding the list or renumbering a page.
+// annotation and its subtype). Items: annotations (rows); sizes 100, 1,000
+// and 2,000 pages (1,000, 10,000 and 20,000 rows). The per-row time stays
+// flat: each row text is made once, and a deletion drops its row in place
+// (the rows after it move, and none do when the rows go from the last one
+// up) without rebuilding the list or renumbering a page.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -110,8 +111,8 @@ void BM_ListSelectAllDelete(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AnnotWalk)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnnotWalk)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListExport)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListSelectAllDelete)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ListSelectAllDelete)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(2);
 OMBRA_BENCH_RATIO(BM_ListExport, BM_AnnotWalk);
 OMBRA_BENCH_RATIO(BM_ListSelectAllDelete, BM_AnnotWalk);

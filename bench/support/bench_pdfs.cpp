@@ -1,5 +1,9 @@
 #include "bench/support/bench_pdfs.h"
 
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -61,6 +65,26 @@ const std::string& ValgrindManualPdf() {
     return made;
   }();
   return path;
+}
+
+const std::string& ValgrindManualPages(int pages) {
+  static std::map<int, std::string> made;
+  auto found = made.find(pages);
+  if (found != made.end()) return found->second;
+  const std::string& whole = ValgrindManualPdf();
+  if (whole.empty()) return whole;
+  QPDF in;
+  in.processFile(whole.c_str());
+  const std::vector<QPDFPageObjectHelper> all = QPDFPageDocumentHelper(in).getAllPages();
+  if (pages >= static_cast<int>(all.size())) return made.emplace(pages, whole).first->second;
+  QPDF out;
+  out.emptyPDF();
+  QPDFPageDocumentHelper outPages(out);
+  for (int i = 0; i < pages; ++i) outPages.addPage(all[static_cast<std::size_t>(i)], false);
+  const std::string path = BenchFolder() + "/valgrind_manual-" + std::to_string(pages) + ".pdf";
+  QPDFWriter writer(out, path.c_str());
+  writer.write();
+  return made.emplace(pages, path).first->second;
 }
 
 }  // namespace ombra::bench

@@ -40,4 +40,9 @@ const std::string& BenchFolder();
 // not installed (a benchmark then skips itself with that message).
 const std::string& ValgrindManualPdf();
 
+// The manual's first N pages as a file of their own (qpdf copies the
+// pages; the outline and the document's other parts stay behind); the
+// whole manual when N is its page count or more; "" without the manual.
+const std::string& ValgrindManualPages(int pages);
+
 }  // namespace ombra::bench

@@ -232,7 +232,7 @@ TEST_F(ListWindowTest, QuitWithTheWindowOpenWritesNothing) {
 // error: what it invalidated is painted all the same.
 TEST_F(ListWindowTest, ACommandEndingInAScriptErrorStillPaints) {
   if (viewer::FindCommand("invalidate-then-fail") == nullptr) {
-    viewer::RegisterCommand({"invalidate-then-fail", "invalidate-then-fail", "(test) invalidates the list, fails",
+    viewer::RegisterCommand({"invalidate-then-fail", "invalidate-then-fail", {0, 0}, "(test) invalidates the list, fails",
                              [](const viewer::CommandArgs&, viewer::CommandContext&) {
                                ::InvalidateRect(platform::FindTopLevelWindow("Glint Window 1.2"), nullptr, TRUE);
                                throw viewer::ScriptError("failed on purpose");

@@ -1,5 +1,5 @@
-// One insertion or removal on a page changes the rows in one pass, and
-// every row keeps naming the annotation it listed.
+// One insertion or removal on a page changes the rows, and every row keeps
+// naming the annotation it listed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,12 +85,15 @@ TEST(RowEditsTest, RemovalDropsTheListedRowAndRenumbersThePage) {
       {"a hidden annotation before listed ones", {{1, 0}, {1, 2}, {1, 3}, {2, 0}}, 1, 1,
        {{1, 0}, {1, 1}, {1, 2}, {2, 0}}, -1},
       {"a hidden annotation after the listed ones", {{1, 0}, {2, 4}}, 1, 3, {{1, 0}, {2, 4}}, -1},
+      {"a row among several pages", {{0, 0}, {0, 1}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 0}}, 2, 1,
+       {{0, 0}, {0, 1}, {1, 0}, {2, 0}, {2, 1}, {3, 0}}, 4},
+      {"the last row of several pages", {{0, 0}, {1, 0}, {1, 1}, {4, 7}}, 4, 7, {{0, 0}, {1, 0}, {1, 1}}, 3},
+      {"a page without rows", {{0, 0}, {2, 0}}, 1, 0, {{0, 0}, {2, 0}}, -1},
   };
   for (const RemoveCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Rows out(c.before.size(), ListRow{-7, -7});
-    const Int32 dropped = RemoveRowFrom(c.before.data(), static_cast<Int32>(c.before.size()), c.page, c.index,
-                                        out.data());
+    Rows out = c.before;
+    const Int32 dropped = RemoveRowIn(out.data(), static_cast<Int32>(out.size()), c.page, c.index);
     EXPECT_EQ(dropped, c.dropped);
     out.resize(c.before.size() - (dropped >= 0 ? 1 : 0));
     EXPECT_EQ(out, c.after) << Describe(out);

@@ -74,6 +74,33 @@ TEST_F(SessionTest, ErrorsNameTheirLineAndTheScriptGoesOn) {
   EXPECT_NE(run.out.find("> echo two\ntwo\n"), std::string::npos) << run.out;
 }
 
+// Every command checks its argument count from what it registered: one word
+// too few or too many is "usage: " with its usage, before the command does
+// anything; the script goes on. Subcommands (`dump TOPIC`, `annot WHAT`) are
+// checked the same way, and a leading "--doc N" is not counted where the
+// command takes it.
+TEST_F(SessionTest, EveryCommandChecksItsArgumentCount) {
+  for (const viewer::CommandInfo* command : viewer::AllCommands()) {
+    SCOPED_TRACE(command->name);
+    std::vector<std::size_t> wrong;
+    if (command->count.min > 0) wrong.push_back(command->count.min - 1);
+    if (command->count.max != viewer::kAnyCount) wrong.push_back(command->count.max + 1);
+    for (const std::size_t n : wrong) {
+      std::string line = command->name;
+      for (std::size_t i = 0; i < n; ++i) line += " 1";
+      // A subcommand's own name counts as the dispatcher's first word.
+      const std::string script = line + "\necho after\n";
+      const test::SessionRun run = test::RunSession(script);
+      EXPECT_EQ(run.err, "test.session:1: usage: " + command->usage + "\n") << line;
+      EXPECT_NE(run.out.find("> echo after\nafter\n"), std::string::npos) << run.out;
+    }
+  }
+  const test::SessionRun doc = test::RunSession("annot remove --doc 1 1\nannot remove --doc\n");
+  EXPECT_EQ(doc.err,
+            "test.session:1: usage: annot remove [--doc N] PAGE INDEX\n"
+            "test.session:2: usage: annot remove [--doc N] PAGE INDEX\n");
+}
+
 TEST_F(SessionTest, ACleanScriptExitsWithZeroAndQuitEndsIt) {
   const test::SessionRun run = test::RunSession("echo a\nquit\necho b\nfrobnicate\n");
   EXPECT_EQ(run.status, 0) << run.err;

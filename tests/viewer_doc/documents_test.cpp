@@ -2,6 +2,8 @@
 // permissions, pages and their counting, boxes, flags, document information.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -9,6 +11,8 @@
 #include "tests/viewer_doc/doc_test.h"
 #include "viewer/core/host_error.h"
 #include "viewer/core/op_impls.h"
+#include "viewer/doc/cos_table.h"
+#include "viewer/doc/document.h"
 #include "viewer/doc/documents.h"
 
 namespace ombra::test {
@@ -224,6 +228,91 @@ TEST_F(DocumentsTest, PageBoxIsTheCropBoxClippedToTheInheritedMediaBox) {
   EXPECT_EQ(PDModel::GetDocFlags(doc) & 1, 0);
   const viewer::PageRect media = viewer::PageMediaBox(page);
   EXPECT_EQ(media.top, 842);
+}
+
+// The boxes are kept per page, so every write that can move a box must be
+// seen: one through the page's own entries, one through the page tree's,
+// one into an array a box was read from (shared by the pages that inherit
+// it), and SetPageBox.
+TEST_F(DocumentsTest, PageBoxFollowsEveryWriteThatMovesIt) {
+  struct Case {
+    const char* name;
+    std::function<void(Doc)> change;
+    Int32 page;
+    FixedRect before;
+    FixedRect after;
+  };
+  auto cosOf = [](Doc doc, QPDFObjectHandle obj) { return viewer::WordsOf(*viewer::FindDocument(doc), obj); };
+  auto pageDict = [&](Doc doc, Int32 page) { return cosOf(doc, viewer::PageOfHandle(viewer::PageOf(doc, page)).page); };
+  auto treeRoot = [&](Doc doc) { return Cos::GetDictValue(pageDict(doc, 0), A("Parent")); };
+  auto box = [&](Doc doc, double l, double b, double r, double t) {
+    const CosDoc cos = PDModel::GetCosDoc(doc);
+    const CosObj array = Cos::NewArray(cos, 0, 4);
+    for (double v : {l, b, r, t}) Cos::PutArrayElement(array, Cos::GetArrayLength(array), Cos::NewFixed(cos, 0, F(v)));
+    return array;
+  };
+  const Case cases[] = {
+      {"a crop box put into the page",
+       [&](Doc doc) { Cos::PutDictValue(pageDict(doc, 1), A("CropBox"), box(doc, 10, 20, 110, 220)); }, 1,
+       Rect(0, 792, 612, 0), Rect(10, 220, 110, 20)},
+      {"a media box put into the page tree",
+       [&](Doc doc) { Cos::PutDictValue(treeRoot(doc), A("MediaBox"), box(doc, 0, 0, 300, 400)); }, 0,
+       Rect(0, 842, 595, 0), Rect(0, 400, 300, 0)},
+      {"an element of the inherited media box",
+       [&](Doc doc) {
+         Cos::PutArrayElement(Cos::GetDictValue(treeRoot(doc), A("MediaBox")), 2, Cos::NewFixed(nullptr, 0, F(500)));
+       },
+       0, Rect(0, 842, 595, 0), Rect(0, 842, 500, 0)},
+      {"the page's media box removed: the page tree's holds",
+       [&](Doc doc) { Cos::PutDictValue(pageDict(doc, 1), A("MediaBox"), Cos::NewNull()); }, 1,
+       Rect(0, 792, 612, 0), Rect(0, 842, 595, 0)},
+      {"SetPageBox",
+       [&](Doc doc) { PDModel::SetPageBox(viewer::PageOf(doc, 1), F(10), F(20), F(110), F(5)); }, 1,
+       Rect(0, 792, 612, 0), Rect(10, 20, 110, 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocSpec spec = Pages(2);
+    spec.tamper = [](QPDF& pdf) {
+      QPDFObjectHandle first = pdf.getAllPages()[0];
+      first.removeKey("/MediaBox");
+      pdf.getRoot().getKey("/Pages").replaceKey("/MediaBox", QPDFObjectHandle::parse("[0 0 595 842]"));
+    };
+    const Doc doc = OpenSpec(spec, std::string(c.name) + ".pdf");
+    const Page page = viewer::PageOf(doc, c.page);
+    FixedRect read{};
+    for (const auto& [change, expected] : {std::pair<bool, FixedRect>{false, c.before}, {true, c.after}}) {
+      if (change) c.change(doc);
+      PDModel::GetPageBox(page, &read);
+      EXPECT_EQ(read.left, expected.left) << "changed " << change;
+      EXPECT_EQ(read.top, expected.top) << "changed " << change;
+      EXPECT_EQ(read.right, expected.right) << "changed " << change;
+      EXPECT_EQ(read.bottom, expected.bottom) << "changed " << change;
+    }
+    viewer::CloseAllDocuments();
+  }
+}
+
+// New objects take the numbers qpdf's makeIndirectObject would give them in
+// a sound file, one after the other.
+TEST_F(DocumentsTest, NewObjectsAreNumberedOnFromTheFilesLast) {
+  DocSpec spec = Pages(3);
+  spec.pages[1].annots.push_back(AnnotSpec{});
+  const std::string path = Write(spec);
+  QPDF reference;
+  reference.processFile(path.c_str());
+  const int qpdfFirst = reference.makeIndirectObject(QPDFObjectHandle::newNull()).getObjectID();
+
+  const Doc doc = viewer::ModelOf(viewer::OpenDocument(path));
+  const CosDoc cos = PDModel::GetCosDoc(doc);
+  viewer::Document& held = *viewer::FindDocument(doc);
+  auto numberOf = [&](CosObj obj) { return viewer::EntryOf(obj)->obj.getObjectID(); };
+  EXPECT_EQ(numberOf(Cos::NewArray(cos, 1, 0)), qpdfFirst);
+  EXPECT_EQ(numberOf(Cos::NewFixed(cos, 1, F(2))), qpdfFirst + 1);
+  const FixedRect rect = Rect(1, 2, 3, 0);
+  const Annot added = PDModel::AddNewAnnot(viewer::PageOf(doc, 0), 0, A("Square"), &rect);
+  EXPECT_EQ(numberOf(PDModel::GetAnnotCosObject(added)), qpdfFirst + 2);
+  EXPECT_EQ(held.nextObjectNumber, qpdfFirst + 3);
 }
 
 TEST_F(DocumentsTest, DocInfoIsCopiedBoundedInWindows1252) {

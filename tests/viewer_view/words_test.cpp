@@ -201,6 +201,24 @@ TEST_F(WordsTest, StylesFontsAndMetrics) {
   PD::DestroyWordFinder(finder);
 }
 
+// A font's descriptor is read from the document as it was opened, like its
+// words, even when the file changed on disk before the first request.
+TEST_F(WordsTest, MetricsComeFromTheDocumentAsItWasOpened) {
+  fixtures::WriteRawPdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>"}, path_);
+  WordFinder finder = NewFinder();
+  Int32 count = 0;
+  PD::AcquireWordList(finder, 0, nullptr, nullptr, nullptr, &count);
+  ASSERT_EQ(count, 8);
+  Font font = PD::GetStyleFont(PD::GetWordCharStyle(finder, PD::GetWordAt(finder, 7), 0));
+  unsigned char metrics[44];
+  PD::GetFontMetrics(font, metrics, sizeof metrics);
+  Int16 ascent = 0;
+  std::memcpy(&ascent, metrics + 34, 2);
+  EXPECT_EQ(ascent, 905);
+  PD::ReleaseWordList(finder, 0);
+  PD::DestroyWordFinder(finder);
+}
+
 // What follows each word on the page: a space inside a line, a line end
 // after the last word of a line, nothing after the page's last word.
 TEST_F(WordsTest, WhatFollowsEachWord) {

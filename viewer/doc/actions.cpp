@@ -144,7 +144,7 @@ Action NewGoToAction(Doc docHandle, Dest dest, Doc destDocHandle) {
     action.replaceKey("/F", TextStringFrom1252(Utf8To1252(file)));
     action.replaceKey("/D", QPDFObjectHandle::newArray(remote));
   }
-  return FromCosObj<Action>(WordsOf(doc, doc.pdf->makeIndirectObject(action)));
+  return FromCosObj<Action>(WordsOf(doc, NewIndirectObject(doc, action)));
 }
 
 Bool16 IsActionValid(Action action) {

@@ -135,12 +135,11 @@ const char kAddUsage[] = "annot add [--doc N] PAGE SUBTYPE LEFT TOP RIGHT BOTTOM
 const char kRemoveUsage[] = "annot remove [--doc N] PAGE INDEX";
 const char kSetUsage[] = "annot set [--doc N] PAGE INDEX KEY VALUE";
 
-const CommandRegistrar kAnnotAdd{{"annot add", kAddUsage,
+const CommandRegistrar kAnnotAdd{{"annot add", kAddUsage, {6, 7, kAfterDocOption},
     "adds an annotation after index AFTER (-1 in front, -2 at the end, the default) as a program "
     "does (notification 36)",
     [](const CommandArgs& args, CommandContext& c) {
       const DocArgs d = TakeDocument(args, kAddUsage);
-      ExpectArgs(d.rest, 6, 7, kAddUsage);
       Reporting([&] {
         const Doc model = ModelOf(d.doc);
         const Page page = PageArg(model, d.rest[0]);
@@ -153,11 +152,10 @@ const CommandRegistrar kAnnotAdd{{"annot add", kAddUsage,
       });
     }}};
 
-const CommandRegistrar kAnnotRemove{{"annot remove", kRemoveUsage,
+const CommandRegistrar kAnnotRemove{{"annot remove", kRemoveUsage, {2, 2, kAfterDocOption},
     "removes an annotation as a program does (notification 38)",
     [](const CommandArgs& args, CommandContext& c) {
       const DocArgs d = TakeDocument(args, kRemoveUsage);
-      ExpectArgs(d.rest, 2, 2, kRemoveUsage);
       Reporting([&] {
         const Page page = PageArg(ModelOf(d.doc), d.rest[0]);
         const Annot annot = AnnotArg(page, d.rest[1]);
@@ -167,12 +165,11 @@ const CommandRegistrar kAnnotRemove{{"annot remove", kRemoveUsage,
       });
     }}};
 
-const CommandRegistrar kAnnotSet{{"annot set", kSetUsage,
+const CommandRegistrar kAnnotSet{{"annot set", kSetUsage, {4, 4, kAfterDocOption},
     "changes a key (T, Contents, Rect, C, Border, A, Open) of an annotation as a program does "
     "(notification 41 with the key)",
     [](const CommandArgs& args, CommandContext& c) {
       const DocArgs d = TakeDocument(args, kSetUsage);
-      ExpectArgs(d.rest, 4, 4, kSetUsage);
       Reporting([&] {
         const Doc model = ModelOf(d.doc);
         const Annot annot = AnnotArg(PageArg(model, d.rest[0]), d.rest[1]);
@@ -182,14 +179,13 @@ const CommandRegistrar kAnnotSet{{"annot set", kSetUsage,
     }}};
 
 // `annot WHAT ...` runs the command registered as "annot WHAT".
-const CommandRegistrar kAnnot{{"annot", "annot add|remove|set ...",
+const CommandRegistrar kAnnot{{"annot", "annot add|remove|set ...", {1, kAnyCount},
     "changes the annotations of a document as another program would: see `annot add`, `annot "
     "remove`, `annot set`",
     [](const CommandArgs& args, CommandContext& c) {
-      if (args.empty()) throw ScriptError("usage: annot add|remove|set ...");
       const CommandInfo* what = FindCommand("annot " + args[0]);
       if (what == nullptr) throw ScriptError("annot: no subcommand \"" + args[0] + "\"");
-      what->handler(CommandArgs(args.begin() + 1, args.end()), c);
+      RunCommand(*what, CommandArgs(args.begin() + 1, args.end()), c);
     }}};
 
 }  // namespace

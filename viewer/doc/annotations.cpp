@@ -259,7 +259,7 @@ Annot NewAnnot(Page pageHandle, Atom subtype, const FixedRect* rect) {
   dict.replaceKey("/Subtype", QPDFObjectHandle::newName(std::string("/") + name));
   dict.replaceKey("/Rect", RectArray(*rect));
   dict.replaceKey("/P", page.page);
-  dict = doc.pdf->makeIndirectObject(dict);
+  dict = NewIndirectObject(doc, dict);
   const CosObj words = WordsOf(doc, dict);
   EntryOf(words)->annot = AnnotState::kUnplaced;
   return FromCosObj<Annot>(words);

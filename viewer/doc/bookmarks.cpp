@@ -96,7 +96,7 @@ QPDFObjectHandle NewEntry(Document& doc, QPDFObjectHandle parent, const char* ti
   QPDFObjectHandle entry = QPDFObjectHandle::newDictionary();
   entry.replaceKey("/Title", TextStringFrom1252(title != nullptr ? title : ""));
   entry.replaceKey("/Parent", parent);
-  return doc.pdf->makeIndirectObject(entry);
+  return NewIndirectObject(doc, entry);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ Bookmark GetRootBookmark(Doc docHandle) {
       QPDFObjectHandle root = QPDFObjectHandle::newDictionary();
       root.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
       root.replaceKey("/Count", QPDFObjectHandle::newInteger(0));
-      doc.pendingOutlineRoot = doc.pdf->makeIndirectObject(root);
+      doc.pendingOutlineRoot = NewIndirectObject(doc, root);
     }
     outlines = doc.pendingOutlineRoot;
   }

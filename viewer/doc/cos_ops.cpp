@@ -119,7 +119,7 @@ CosObj NewFixed(CosDoc cosDoc, Bool16 indirect, Fixed value) {
   Document& doc = DocumentOf(cosDoc, "NewFixed");
   QPDFObjectHandle number = whole ? QPDFObjectHandle::newInteger(value >> 16)
                                   : QPDFObjectHandle::newReal(FromFixed(value), 16, true);
-  return WordsOf(doc, doc.pdf->makeIndirectObject(number));
+  return WordsOf(doc, NewIndirectObject(doc, number));
 }
 
 CosObj NewName(CosDoc cosDoc, Bool16 indirect, Atom name) {
@@ -127,14 +127,14 @@ CosObj NewName(CosDoc cosDoc, Bool16 indirect, Atom name) {
   if (text == nullptr || *text == '\0') RaiseHostError(kErrBadArgument, "NewName: no name");
   if (!indirect) return CosObj{name, kTagName};
   Document& doc = DocumentOf(cosDoc, "NewName");
-  return WordsOf(doc, doc.pdf->makeIndirectObject(QPDFObjectHandle::newName(std::string("/") + text)));
+  return WordsOf(doc, NewIndirectObject(doc, QPDFObjectHandle::newName(std::string("/") + text)));
 }
 
 CosObj NewArray(CosDoc cosDoc, Bool16 indirect, Int32 capacity) {
   Document& doc = DocumentOf(cosDoc, "NewArray");
   if (capacity < 0) RaiseHostError(kErrBadArgument, "NewArray: negative capacity");
   QPDFObjectHandle array = QPDFObjectHandle::newArray();
-  if (indirect) array = doc.pdf->makeIndirectObject(array);
+  if (indirect) array = NewIndirectObject(doc, array);
   return WordsOf(doc, array);
 }
 
@@ -183,6 +183,7 @@ void PutDictValue(CosObj dict, Atom key, CosObj value) {
     d.replaceKey(name, stored);
   }
   if (name == "/Annots") AnnotsMayHaveChanged(*v.doc, d);
+  if (IsPageBoxKey(name)) ++v.doc->boxEdits;
   v.doc->MarkModified();
   if (auto annot = FindAnnot(FromCosObj<Annot>(dict))) {
     RaiseAnnotKeyChanged(annot->words, key);
@@ -215,6 +216,7 @@ void PutArrayElement(CosObj array, Int32 index, CosObj value) {
     v.obj.appendItem(stored);
   }
   AnnotsMayHaveChanged(*v.doc, v.obj);
+  NoteArrayWrite(*v.doc, v.obj);
   v.doc->MarkModified();
 }
 

@@ -32,10 +32,9 @@ ViewDoc FrontOrFail(const char* what) {
   return front;
 }
 
-const CommandRegistrar kOpen{{"open", "open [--read-only] PATH",
+const CommandRegistrar kOpen{{"open", "open [--read-only] PATH", {1, 2},
     "opens a PDF file in a window of its own and makes it the front document",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 2, "open [--read-only] PATH");
       OpenOptions options;
       if (args.size() == 2) {
         if (args[0] != "--read-only") throw ScriptError("usage: open [--read-only] PATH");
@@ -49,38 +48,34 @@ const CommandRegistrar kOpen{{"open", "open [--read-only] PATH",
       });
     }}};
 
-const CommandRegistrar kFront{{"front", "front N",
+const CommandRegistrar kFront{{"front", "front N", {1, 1},
     "makes the N-th open document (1 the first opened) the front document",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 1, "front N");
       const ViewDoc doc = NumberedDocument(args[0], "front");
       Reporting([&] { SetFrontDocument(doc); });
       c.out << "front: " << Name(doc) << '\n';
     }}};
 
-const CommandRegistrar kClose{{"close", "close [N]",
+const CommandRegistrar kClose{{"close", "close [N]", {0, 1},
     "closes the N-th open document, or the front document",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 1, "close [N]");
       const ViewDoc doc = args.empty() ? FrontOrFail("close") : NumberedDocument(args[0], "close");
       const std::string name = Name(doc);
       Reporting([&] { CloseDocument(doc); });
       c.out << "closed " << name << '\n';
     }}};
 
-const CommandRegistrar kSave{{"save", "save PATH",
+const CommandRegistrar kSave{{"save", "save PATH", {1, 1},
     "writes the front document to a file (through a temporary file and a rename)",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 1, "save PATH");
       const ViewDoc doc = FrontOrFail("save");
       Reporting([&] { SaveDocument(ModelOf(doc), args[0]); });
       c.out << "saved " << args[0] << '\n';
     }}};
 
-const CommandRegistrar kDocuments{{"documents", "documents",
+const CommandRegistrar kDocuments{{"documents", "documents", {0, 0},
     "lists the open documents in opening order; * marks the front document",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "documents");
+    [](const CommandArgs&, CommandContext& c) {
       const auto docs = OpenDocuments();
       if (docs.empty()) c.out << "no documents\n";
       for (std::size_t i = 0; i < docs.size(); ++i) {
@@ -89,10 +84,9 @@ const CommandRegistrar kDocuments{{"documents", "documents",
       }
     }}};
 
-const CommandRegistrar kRaiseUndated{{"raise-undated", "raise-undated",
+const CommandRegistrar kRaiseUndated{{"raise-undated", "raise-undated", {0, 0},
     "raises notification 39 for each annotation of the front document without a date",
-    [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 0, 0, "raise-undated");
+    [](const CommandArgs&, CommandContext&) {
       const ViewDoc doc = FrontOrFail("raise-undated");
       Reporting([&] { RaiseUndatedAnnotations(ModelOf(doc)); });
     }}};

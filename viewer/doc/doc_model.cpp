@@ -40,21 +40,41 @@ bool ReadBox(QPDFObjectHandle box, PageRect& out) {
   return out.right > out.left && out.top > out.bottom;
 }
 
-PageRect MediaBoxOf(PageObj& page) {
+// A box of the page or of its page tree nodes; an array it is read from is
+// remembered, so that a Cos write into it drops the page's boxes.
+bool ReadPageBox(PageObj& page, const char* key, PageRect& out) {
+  QPDFObjectHandle box = InheritedKey(page.page, key);
+  if (box.isArray()) page.doc->boxArrays.insert(box.getObjectPtr());
+  return ReadBox(box, out);
+}
+
+PageRect ReadMediaBox(PageObj& page) {
   PageRect box;
-  if (ReadBox(InheritedKey(page.page, "/MediaBox"), box)) return box;
+  if (ReadPageBox(page, "/MediaBox", box)) return box;
   return PageRect{0, 0, 612, 792};  // US Letter, what readers assume
 }
 
-PageRect CropBoxOf(PageObj& page) {
-  const PageRect media = MediaBoxOf(page);
+PageRect ReadCropBox(PageObj& page, const PageRect& media) {
   PageRect crop;
-  if (!ReadBox(InheritedKey(page.page, "/CropBox"), crop)) return media;
+  if (!ReadPageBox(page, "/CropBox", crop)) return media;
   PageRect clipped{std::max(crop.left, media.left), std::max(crop.bottom, media.bottom),
                    std::min(crop.right, media.right), std::min(crop.top, media.top)};
   if (clipped.right <= clipped.left || clipped.top <= clipped.bottom) return media;
   return clipped;
 }
+
+const PageBoxes& BoxesOf(PageObj& page) {
+  PageBoxes& boxes = page.boxes;
+  if (boxes.edits != page.doc->boxEdits) {
+    boxes.media = ReadMediaBox(page);
+    boxes.crop = ReadCropBox(page, boxes.media);
+    boxes.edits = page.doc->boxEdits;
+  }
+  return boxes;
+}
+
+PageRect MediaBoxOf(PageObj& page) { return BoxesOf(page).media; }
+PageRect CropBoxOf(PageObj& page) { return BoxesOf(page).crop; }
 
 }  // namespace
 
@@ -66,6 +86,14 @@ QPDFObjectHandle InheritedKey(QPDFObjectHandle page, const std::string& key) {
     node = node.getKey("/Parent");
   }
   return QPDFObjectHandle::newNull();
+}
+
+bool IsPageBoxKey(const std::string& key) {
+  return key == "/MediaBox" || key == "/CropBox" || key == "/Parent";
+}
+
+void NoteArrayWrite(Document& doc, QPDFObjectHandle array) {
+  if (doc.boxArrays.count(array.getObjectPtr()) != 0) ++doc.boxEdits;
 }
 
 PageRect PageCropBox(Page page) { return CropBoxOf(PageOfHandle(page)); }
@@ -117,6 +145,7 @@ void SetPageBox(Page pageHandle, Fixed left, Fixed top, Fixed right, Fixed botto
                                        QPDFObjectHandle::newReal(std::min(t, b), 16, true),
                                        QPDFObjectHandle::newReal(std::max(l, r), 16, true),
                                        QPDFObjectHandle::newReal(std::max(t, b), 16, true)}));
+  ++page.doc->boxEdits;
   page.doc->MarkModified();
 }
 

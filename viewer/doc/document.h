@@ -14,9 +14,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "frame/host/host_api.h"
+#include "viewer/doc/documents.h"
 
 namespace ombra::viewer {
 
@@ -47,6 +49,15 @@ struct AnnotSlotList {
   std::map<QPDFObjGen, int> indexOf;       // indirect dictionaries -> first index
 };
 
+// A page's media and crop boxes as last read (doc_model.cpp), kept so that
+// the point conversions of a page view cost O(1) a point. They hold while
+// `edits` equals the document's boxEdits.
+struct PageBoxes {
+  long long edits = -1;
+  PageRect media{};
+  PageRect crop{};
+};
+
 // One page of a document: the record behind a Page handle. Made when first
 // asked for; lives until the document closes.
 struct PageObj {
@@ -55,6 +66,7 @@ struct PageObj {
   QPDFObjectHandle page;
   Int32 uses = 0;  // AcquirePage minus ReleasePage
   AnnotSlotList annots;
+  PageBoxes boxes;
 };
 
 // Document flag bits (PDModel::GetDocFlags).
@@ -88,6 +100,16 @@ struct Document {
   // The outline root answered by GetRootBookmark for a file without an
   // outline; it joins the catalog when its first entry is added.
   QPDFObjectHandle pendingOutlineRoot;
+
+  // The number NewIndirectObject gives next; 0 until its first call.
+  int nextObjectNumber = 0;
+
+  // Counts the changes that may move a page box: SetPageBox, a Cos write of
+  // /MediaBox, /CropBox or /Parent into any dictionary, or of an element of
+  // an array that a page's box was read from (`boxArrays`, by object
+  // identity). A change makes every page read its boxes again.
+  long long boxEdits = 0;
+  std::unordered_set<const void*> boxArrays;
 
   ViewDoc AsViewDoc() { return reinterpret_cast<ViewDoc>(&view); }
   Doc AsDoc() { return reinterpret_cast<Doc>(&model); }
@@ -124,6 +146,21 @@ inline Page AsPage(PageObj& page) { return reinterpret_cast<Page>(&page); }
 // A page attribute, from the page or inherited from its page tree nodes
 // (/Resources, /MediaBox, /CropBox, /Rotate); null when none has it.
 QPDFObjectHandle InheritedKey(QPDFObjectHandle page, const std::string& key);
+
+// Whether a Cos write of `key` into a dictionary, or of an element into
+// `array`, may change a page box; such a write is counted in boxEdits.
+bool IsPageBoxKey(const std::string& key);
+void NoteArrayWrite(Document& doc, QPDFObjectHandle array);
+
+// Makes `obj` (a direct object) a new indirect object of the document and
+// answers the reference to it. New objects are numbered on from the
+// highest object number of the file's cross-reference table, as qpdf's
+// makeIndirectObject numbers them in a sound file; unlike that call, this
+// never reads the file's other objects (qpdf reads every object first, to
+// count references to objects the file lacks). So in a damaged file that
+// refers to a missing object numbered above all of its objects, a new
+// object may take that number, and the reference then reaches it.
+QPDFObjectHandle NewIndirectObject(Document& doc, QPDFObjectHandle obj);
 
 // The 0-based number of a page object of the document, or -1.
 Int32 PageNumberOfObject(Document& doc, QPDFObjectHandle page);

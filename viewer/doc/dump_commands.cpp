@@ -76,11 +76,10 @@ std::string DateText(const DateRecord& d) {
   return buffer;
 }
 
-const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations",
+const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations", {0, 0},
     "prints the front document's annotations per page: index, subtype, rect (left,top,right,"
     "bottom), title, date, flags, and where a link leads",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump annotations");
+    [](const CommandArgs&, CommandContext& c) {
       Document& doc = FrontDocumentOrFail("dump annotations");
       int total = 0;
       for (std::size_t p = 0; p < doc.pageObjects.size(); ++p) {
@@ -116,18 +115,15 @@ const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations",
 
 // dump annot [--doc N] PAGE INDEX [KEY]: the keys of one annotation's
 // dictionary in PDF syntax, one a line; with KEY that key alone.
-const CommandRegistrar kDumpAnnot{{"dump annot", "dump annot [--doc N] PAGE INDEX [KEY]",
+const CommandRegistrar kDumpAnnot{{"dump annot", "dump annot [--doc N] PAGE INDEX [KEY]", {2, 3, kAfterDocOption},
     "prints every key of one annotation's dictionary (or one key) with its value in PDF syntax",
     [](const CommandArgs& all, CommandContext& c) {
-      const char* usage = "dump annot [--doc N] PAGE INDEX [KEY]";
       CommandArgs args = all;
       Document* doc = nullptr;
       if (!args.empty() && args[0] == "--doc") {
-        ExpectArgs(args, 4, 5, usage);
         doc = FindDocument(NumberedDocument(args[1], "dump annot --doc"));
         args.erase(args.begin(), args.begin() + 2);
       }
-      ExpectArgs(args, 2, 3, usage);
       if (doc == nullptr) doc = &FrontDocumentOrFail("dump annot");
       const long pages = static_cast<long>(doc->pageObjects.size());
       const long page = ParseIntArg(args[0], "dump annot: page", 1, INT32_MAX);
@@ -211,11 +207,10 @@ void DumpOutlineLevel(Document& doc, QPDFObjectHandle parent, int depth, bool de
   }
 }
 
-const CommandRegistrar kDumpOutline{{"dump outline", "dump outline [--dests]",
+const CommandRegistrar kDumpOutline{{"dump outline", "dump outline [--dests]", {0, 1},
     "prints the front document's outline: titles indented by level, with their target pages "
     "(and with --dests each destination's fit and numbers)",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 1, "dump outline [--dests]");
       if (args.size() == 1 && args[0] != "--dests") {
         throw ScriptError("dump outline: unknown option \"" + args[0] + "\" (only --dests)");
       }
@@ -232,10 +227,9 @@ const CommandRegistrar kDumpOutline{{"dump outline", "dump outline [--dests]",
       DumpOutlineLevel(doc, outlines, 0, dests, seen, printed, c.out);
     }}};
 
-const CommandRegistrar kDumpInfo{{"dump info", "dump info",
+const CommandRegistrar kDumpInfo{{"dump info", "dump info", {0, 0},
     "prints the front document's file, page count, flags, permissions and /Info entries",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump info");
+    [](const CommandArgs&, CommandContext& c) {
       Document& doc = FrontDocumentOrFail("dump info");
       const std::string bits =
           platform::HexText(static_cast<UInt32>(impl::PDModel::GetDocPermissions(doc.AsDoc())));

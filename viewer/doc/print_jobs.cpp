@@ -137,10 +137,9 @@ void PrintPages(ViewDoc viewDoc, Int32 firstPage, Int32 lastPage, Int32 psLevel,
 
 namespace {
 
-const CommandRegistrar kDumpPrintJobs{{"dump print-jobs", "dump print-jobs",
+const CommandRegistrar kDumpPrintJobs{{"dump print-jobs", "dump print-jobs", {0, 0},
     "prints the print jobs so far, one line a job (pages, options, the crop box printed)",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump print-jobs");
+    [](const CommandArgs&, CommandContext& c) {
       const auto& jobs = PrintJobs();
       if (jobs.empty()) c.out << "print jobs: none\n";
       for (const PrintJob& job : jobs) c.out << FormatPrintJob(job) << '\n';

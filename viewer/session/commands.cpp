@@ -40,8 +40,16 @@ std::vector<const CommandInfo*> AllCommands() {
   return all;
 }
 
-void ExpectArgs(const CommandArgs& args, std::size_t min, std::size_t max, const std::string& usage) {
-  if (args.size() < min || args.size() > max) throw ScriptError("usage: " + usage);
+void RunCommand(const CommandInfo& command, const CommandArgs& args, CommandContext& context) {
+  std::size_t counted = args.size();
+  if (command.count.option == kAfterDocOption && !args.empty() && args[0] == "--doc") {
+    if (args.size() < 2) throw ScriptError("usage: " + command.usage);
+    counted -= 2;
+  }
+  if (counted < command.count.min || counted > command.count.max) {
+    throw ScriptError("usage: " + command.usage);
+  }
+  command.handler(args, context);
 }
 
 long ParseIntArg(const std::string& text, const std::string& what, long low, long high) {

@@ -33,9 +33,23 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How many arguments a command takes: RunCommand checks the count before
+// the handler runs, so a handler may index args[0] .. args[min - 1]. A count
+// outside [min, max] is the script error "usage: " followed by the command's
+// usage. With kAfterDocOption a leading "--doc N" is not counted (the
+// handler takes it off itself).
+inline constexpr std::size_t kAnyCount = SIZE_MAX;
+enum ArgOption { kNoOption, kAfterDocOption };
+struct ArgCount {
+  std::size_t min = 0;
+  std::size_t max = kAnyCount;
+  ArgOption option = kNoOption;
+};
+
 struct CommandInfo {
   std::string name;
   std::string usage;    // for example "open PATH"
+  ArgCount count;       // for example {1, 1}
   std::string summary;  // one line
   CommandHandler handler;
 };
@@ -44,13 +58,17 @@ void RegisterCommand(CommandInfo info);
 const CommandInfo* FindCommand(const std::string& name);
 std::vector<const CommandInfo*> AllCommands();
 
+// Runs a command's handler after checking its argument count. The script
+// runner runs every command through it, and so do the commands that hand
+// their arguments on to a subcommand (`dump TOPIC`, `annot WHAT`).
+void RunCommand(const CommandInfo& command, const CommandArgs& args, CommandContext& context);
+
 struct CommandRegistrar {
   explicit CommandRegistrar(CommandInfo info) { RegisterCommand(std::move(info)); }
 };
 
 // Argument helpers that throw ScriptError with a clear message (the runner
 // adds the script's name and line).
-void ExpectArgs(const CommandArgs& args, std::size_t min, std::size_t max, const std::string& usage);
 
 // Every whole-number argument of every command is read here: decimal or
 // 0x-hexadecimal, an optional '-', nothing else (platform/whole_numbers.h),

@@ -13,10 +13,9 @@ namespace {
 
 // The file's bytes, one transcript line per line of the file (each with its
 // line end), Windows-1252 shown as UTF-8, control bytes escaped.
-const CommandRegistrar kDumpFile{{"dump file", "dump file PATH",
+const CommandRegistrar kDumpFile{{"dump file", "dump file PATH", {1, 1},
     "prints a file's size and its bytes, a line at a time, with C escapes",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 1, "dump file PATH");
       std::ifstream in(args[0], std::ios::binary);
       if (!in) throw ScriptError("dump file: cannot read " + args[0]);
       std::stringstream bytes;

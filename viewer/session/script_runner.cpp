@@ -71,7 +71,7 @@ bool RunScriptLine(const std::string& text, std::ostream& out, std::ostream& err
     CommandContext context{out, session.line, rest == std::string::npos ? "" : text.substr(rest)};
     SessionOutput shown(out);
     try {
-      command->handler(args, context);
+      RunCommand(*command, args, context);
     } catch (...) {
       // What the command invalidated before it failed is painted as well.
       platform::PaintPendingWindows();

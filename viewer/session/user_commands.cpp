@@ -12,17 +12,15 @@ namespace ombra::viewer {
 
 namespace {
 
-const CommandRegistrar kAnswer{{"answer", "answer STEP[; STEP...]",
+const CommandRegistrar kAnswer{{"answer", "answer STEP[; STEP...]", {1, kAnyCount},
     "queues the scripted user's steps for the next modal dialog",
-    [](const CommandArgs& args, CommandContext& c) {
-      if (args.empty()) throw ScriptError("usage: answer STEP[; STEP...]");
+    [](const CommandArgs&, CommandContext& c) {
       platform::QueueDialogAnswer(DialogStepsArg(c.rest, "answer"));
     }}};
 
-const CommandRegistrar kMessageBoxAnswer{{"messagebox-answer", "messagebox-answer BUTTON",
+const CommandRegistrar kMessageBoxAnswer{{"messagebox-answer", "messagebox-answer BUTTON", {1, 1},
     "queues the button (OK, Cancel, Yes, No, ... or its number) pressed at the next message box",
     [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 1, 1, "messagebox-answer BUTTON");
       int button = platform::ParseButtonName(args[0]);
       if (button == 0) {
         button = static_cast<int>(ParseIntArg(args[0], "messagebox-answer", 1, 7));
@@ -30,10 +28,9 @@ const CommandRegistrar kMessageBoxAnswer{{"messagebox-answer", "messagebox-answe
       platform::QueueMessageBoxAnswer(button);
     }}};
 
-const CommandRegistrar kPopupAnswer{{"popup-answer", "popup-answer ID|none",
+const CommandRegistrar kPopupAnswer{{"popup-answer", "popup-answer ID|none", {1, 1},
     "queues the item picked in the next popup menu, or none to dismiss it",
     [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 1, 1, "popup-answer ID|none");
       if (args[0] == "none") {
         platform::QueuePopupAnswer(0);
         return;
@@ -43,10 +40,9 @@ const CommandRegistrar kPopupAnswer{{"popup-answer", "popup-answer ID|none",
       platform::QueuePopupAnswer(static_cast<UINT>(id));
     }}};
 
-const CommandRegistrar kFileAnswer{{"file-answer", "file-answer PATH|Cancel",
+const CommandRegistrar kFileAnswer{{"file-answer", "file-answer PATH|Cancel", {1, 1},
     "queues the path given in the next file dialog, or Cancel",
     [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 1, 1, "file-answer PATH|Cancel");
       if (args[0] == "Cancel") {
         platform::QueueFileAnswer(std::nullopt);
       } else {

@@ -39,8 +39,8 @@ void PrintPlugIns(std::ostream& out) {
 
 // A menu path: one (maybe quoted) word, or the rest of the line as written,
 // so that titles with blanks need no quotes: menu Edit/Ombra Prefs/Glintlist...
-std::string PathArgument(const CommandArgs& args, const CommandContext& c, const std::string& usage) {
-  if (args.empty()) throw ScriptError("usage: " + usage);
+// (The command's count makes sure there is at least one word.)
+std::string PathArgument(const CommandArgs& args, const CommandContext& c) {
   if (args.size() == 1) return args[0];
   std::string path = c.rest;
   while (!path.empty() && (path.back() == ' ' || path.back() == '\t')) path.pop_back();
@@ -61,18 +61,16 @@ ToolButton ButtonNamed(const std::string& name, const std::string& what) {
   return button;
 }
 
-const CommandRegistrar kPlugIns{{"plugins", "plugins", "lists the plug-ins in load order with what happened",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "plugins");
+const CommandRegistrar kPlugIns{{"plugins", "plugins", {0, 0}, "lists the plug-ins in load order with what happened",
+    [](const CommandArgs&, CommandContext& c) {
       PrintPlugIns(c.out);
     }}};
 
 // Every library the command tried that did not load is an error of the
 // command, with the words `plugins` lists.
-const CommandRegistrar kLoad{{"load", "load PATH",
+const CommandRegistrar kLoad{{"load", "load PATH", {1, 1},
     "loads a plug-in file, or every *.api of a folder; a file that does not load is an error",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 1, "load PATH");
       std::error_code error;
       const std::size_t before = PlugIns().size();
       if (std::filesystem::is_directory(args[0], error)) {
@@ -90,37 +88,35 @@ const CommandRegistrar kLoad{{"load", "load PATH",
       if (!refused.empty()) throw ScriptError("load " + args[0] + ": " + refused);
     }}};
 
-const CommandRegistrar kMenu{{"menu", "menu PATH/OF/TITLES", "runs a menu item (it must be enabled)",
+const CommandRegistrar kMenu{{"menu", "menu PATH/OF/TITLES", {1, kAnyCount}, "runs a menu item (it must be enabled)",
     [](const CommandArgs& args, CommandContext& c) {
-      const std::string path = PathArgument(args, c, "menu PATH/OF/TITLES");
+      const std::string path = PathArgument(args, c);
       MenuItem item = ItemAt(path, "menu");
       if (item->submenu != nullptr) throw ScriptError("menu " + path + ": the item holds a submenu");
       if (!IsMenuItemEnabled(item)) throw ScriptError("menu " + path + ": the item is disabled");
       ExecuteMenuItem(item);
     }}};
 
-const CommandRegistrar kMenuState{{"menu-state", "menu-state PATH/OF/TITLES",
+const CommandRegistrar kMenuState{{"menu-state", "menu-state PATH/OF/TITLES", {1, kAnyCount},
     "prints whether a menu item is enabled and marked",
     [](const CommandArgs& args, CommandContext& c) {
-      const std::string path = PathArgument(args, c, "menu-state PATH/OF/TITLES");
+      const std::string path = PathArgument(args, c);
       MenuItem item = ItemAt(path, "menu-state");
       c.out << path << ": " << (IsMenuItemEnabled(item) ? "enabled" : "disabled") << ", "
             << (IsMenuItemMarked(item) ? "marked" : "not marked") << '\n';
     }}};
 
-const CommandRegistrar kButton{{"button", "button NAME", "presses a toolbar button (it must be enabled)",
+const CommandRegistrar kButton{{"button", "button NAME", {1, 1}, "presses a toolbar button (it must be enabled)",
     [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 1, 1, "button NAME");
       ToolButton button = ButtonNamed(args[0], "button");
       if (button->separator) throw ScriptError("\"" + args[0] + "\" is a separator");
       if (!IsToolButtonEnabled(button)) throw ScriptError("button " + args[0] + " is disabled");
       ExecuteToolButton(button);
     }}};
 
-const CommandRegistrar kButtonState{{"button-state", "button-state NAME",
+const CommandRegistrar kButtonState{{"button-state", "button-state NAME", {1, 1},
     "prints whether a toolbar button is enabled and marked",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 1, "button-state NAME");
       ToolButton button = ButtonNamed(args[0], "button-state");
       c.out << args[0] << ": " << (IsToolButtonEnabled(button) ? "enabled" : "disabled") << ", "
             << (IsToolButtonMarked(button) ? "marked" : "not marked") << '\n';
@@ -136,31 +132,27 @@ void ChangeHostSetting(const std::string& name, const std::string& value, const 
 }
 
 // `modifiers N` and `alert-answer N` are the host settings of those names.
-const CommandRegistrar kModifiers{{"modifiers", "modifiers N",
+const CommandRegistrar kModifiers{{"modifiers", "modifiers N", {1, 1},
     "sets the modifier-key value the host answers from now on",
     [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 1, 1, "modifiers N");
       ChangeHostSetting("modifiers", args[0], "modifiers");
     }}};
 
-const CommandRegistrar kAlertAnswer{{"alert-answer", "alert-answer N",
+const CommandRegistrar kAlertAnswer{{"alert-answer", "alert-answer N", {1, 1},
     "queues the button (1-based) pressed at the next host alert",
     [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 1, 1, "alert-answer N");
       ChangeHostSetting("alert-answer", args[0], "alert-answer");
     }}};
 
-const CommandRegistrar kHost{{"host", "host NAME VALUE", "changes a host setting (see docs)",
+const CommandRegistrar kHost{{"host", "host NAME VALUE", {2, 2}, "changes a host setting (see docs)",
     [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 2, 2, "host NAME VALUE");
       ChangeHostSetting(args[0], args[1]);
     }}};
 
-const CommandRegistrar kShow{{"show", "show menus|toolbar|alerts|tools|handlers|host|settings",
+const CommandRegistrar kShow{{"show", "show menus|toolbar|alerts|tools|handlers|host|settings", {1, 1},
     "prints the menubar, the toolbar, the alerts shown, the tools, the annotation handlers, the "
     "host settings or the settings file",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 1, "show menus|toolbar|alerts|tools|handlers|host|settings");
       const std::string& what = args[0];
       if (what == "menus") {
         c.out << Cp1252ToUtf8(DescribeMenubar());
@@ -188,23 +180,21 @@ const CommandRegistrar kShow{{"show", "show menus|toolbar|alerts|tools|handlers|
       }
     }}};
 
-const CommandRegistrar kEcho{{"echo", "echo TEXT...", "prints its arguments",
+const CommandRegistrar kEcho{{"echo", "echo TEXT...", {0, kAnyCount}, "prints its arguments",
     [](const CommandArgs& args, CommandContext& c) {
       for (std::size_t i = 0; i < args.size(); ++i) c.out << (i ? " " : "") << args[i];
       c.out << '\n';
     }}};
 
-const CommandRegistrar kQuit{{"quit", "quit",
+const CommandRegistrar kQuit{{"quit", "quit", {0, 0},
     "quits: notification 1, then every unload procedure; the rest of the script is skipped",
-    [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 0, 0, "quit");
+    [](const CommandArgs&, CommandContext&) {
       QuitViewer();
       Session().quit = true;
     }}};
 
-const CommandRegistrar kHelp{{"help", "help", "lists the commands",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "help");
+const CommandRegistrar kHelp{{"help", "help", {0, 0}, "lists the commands",
+    [](const CommandArgs&, CommandContext& c) {
       for (const CommandInfo* info : AllCommands()) {
         c.out << info->usage << "\n    " << info->summary << '\n';
       }

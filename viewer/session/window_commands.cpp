@@ -48,10 +48,9 @@ HWND WindowNamed(const std::string& title, const std::string& what) {
   return window;
 }
 
-const CommandRegistrar kWindows{{"windows", "windows",
+const CommandRegistrar kWindows{{"windows", "windows", {0, 0},
     "lists the open top-level windows besides the main window and the host window records made from them",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "windows");
+    [](const CommandArgs&, CommandContext& c) {
       const HWND main = HostMainWindow();
       const std::vector<PlatformHostWindow> records = PlatformHostWindows();
       int shown = 0;
@@ -88,11 +87,10 @@ void PrintControls(HWND window, const std::vector<long>& ids, std::ostream& out)
   }
 }
 
-const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE [ID...]",
+const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE [ID...]", {1, kAnyCount},
     "prints a window: caption, place, focus, controls, list state, what was drawn and the texts its "
     "controls were given since the last dump; with ids only those controls' lines",
     [](const CommandArgs& args, CommandContext& c) {
-      if (args.empty()) throw ScriptError("usage: dump window TITLE [ID...]");
       const HWND window = WindowNamed(args[0], "dump window");
       if (args.size() > 1) {
         std::vector<long> ids;
@@ -116,10 +114,9 @@ const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE [ID...]",
       for (const std::string& text : texts) c.out << "  " << Cp1252ToUtf8(text) << '\n';
     }}};
 
-const CommandRegistrar kWindow{{"window", "window TITLE STEP[; STEP...]",
+const CommandRegistrar kWindow{{"window", "window TITLE STEP[; STEP...]", {2, kAnyCount},
     "the user acts on a window now (click, dblclick, key, size, move and the dialog steps)",
     [](const CommandArgs& args, CommandContext& c) {
-      if (args.size() < 2) throw ScriptError("usage: window TITLE STEP[; STEP...]");
       const HWND window = WindowNamed(args[0], "window");
       // The steps are the rest of the line after the title.
       std::string rest = c.rest;
@@ -129,10 +126,9 @@ const CommandRegistrar kWindow{{"window", "window TITLE STEP[; STEP...]",
       platform::ActOnWindow(window, DialogStepsArg(rest.substr(after), "window"));
     }}};
 
-const CommandRegistrar kSetting{{"setting", "setting SECTION KEY VALUE",
+const CommandRegistrar kSetting{{"setting", "setting SECTION KEY VALUE", {3, 3},
     "writes one key of the settings file, as a user editing the file would",
     [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 3, 3, "setting SECTION KEY VALUE");
       const std::string section = PlugInTextArg(args[0], "setting");
       const std::string key = PlugInTextArg(args[1], "setting");
       const std::string value = PlugInTextArg(args[2], "setting");

@@ -42,10 +42,9 @@ bool ClipboardHeldByOtherProgram() {
 
 namespace {
 
-const CommandRegistrar kDumpClipboard{{"dump clipboard", "dump clipboard",
+const CommandRegistrar kDumpClipboard{{"dump clipboard", "dump clipboard", {0, 0},
     "prints the clipboard's text (CF_TEXT) with C escapes, or empty",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump clipboard");
+    [](const CommandArgs&, CommandContext& c) {
       if (!platform::ClipboardHasText()) {
         c.out << "clipboard: empty\n";
         return;

@@ -39,10 +39,9 @@ void SetCurrentValue(Int32 value, void*) { Tell(ProgressEvent::kValue, value); }
 // The record lives as long as the program: plug-ins may keep its address.
 ProgressProcs gMonitor{nullptr, &Begin, &End, &SetDuration, &SetCurrentValue};
 
-const CommandRegistrar kDumpProgress{{"dump progress", "dump progress",
+const CommandRegistrar kDumpProgress{{"dump progress", "dump progress", {0, 0},
     "prints what the host's progress monitor was told since the last dump",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump progress");
+    [](const CommandArgs&, CommandContext& c) {
       c.out << TakeProgressText();
     }}};
 

@@ -1,9 +1,10 @@
 // Font metrics for PDModel.GetFontMetrics (the 44-byte FontMetrics record of
 // host_api.h, in thousandths of the font size).
 //
-// A font's values come from its font descriptor in the file (found through
-// the resources of a page that uses it, form XObjects included, and for a
-// composite font through its descendant font) where it has one; a font
+// A font's values come from its font descriptor in the document
+// (viewer/doc/font_descriptors.h: found through the resources of a page that
+// uses it, form XObjects included, and for a composite font through its
+// descendant font) where it has one; a font
 // without a descriptor gets the metrics of the standard font its name
 // stands for (the 14 base fonts, their common aliases such as Arial or
 // TimesNewRoman, subset prefixes ignored), and any other font those of

@@ -14,10 +14,9 @@ Color DefaultColor(Int32 which) {
   return Color{kColorSpaceRGB, {level, level, level, 0}};
 }
 
-const CommandRegistrar kHostColors{{"host-colors", "host-colors on|off",
+const CommandRegistrar kHostColors{{"host-colors", "host-colors on|off", {1, 1},
     "whether the viewer draws in colour (AcroView.IsHostColorOn)",
     [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 1, 1, "host-colors on|off");
       if (args[0] != "on" && args[0] != "off") throw ScriptError("host-colors: on or off");
       SetHostColorOn(args[0] == "on");
     }}};

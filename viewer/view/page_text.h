@@ -67,10 +67,6 @@ struct PdfTextSource;  // poppler's document and text output, private to page_te
 struct PdfTextSourceDeleter {
   void operator()(PdfTextSource* source) const;
 };
-struct PdfObjectSource;  // the qpdf document of font_metrics.cpp
-struct PdfObjectSourceDeleter {
-  void operator()(PdfObjectSource* source) const;
-};
 
 // A page's words. Whoever holds the pointer keeps the list, and the handles
 // of its words, alive; the document's cache is one holder among others.
@@ -84,7 +80,6 @@ struct DocText {
   Doc doc = nullptr;
   std::string path;
   std::unique_ptr<PdfTextSource, PdfTextSourceDeleter> text;
-  std::unique_ptr<PdfObjectSource, PdfObjectSourceDeleter> objects;
   struct KeptPage {
     PageWordList words;
     long long lastUse = 0;  // a tick of `uses`

@@ -92,56 +92,49 @@ void RunPress(const std::vector<DevicePoint>& path, CommandContext& c) {
   }
 }
 
-const CommandRegistrar kPage{{"page", "page N", "turns the front page view to page N (1 is the first)",
+const CommandRegistrar kPage{{"page", "page N", {1, 1}, "turns the front page view to page N (1 is the first)",
     [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 1, 1, "page N");
       PageViewObject& view = FrontView("page");
       TurnToPage(view, static_cast<Int32>(ParseIntArg(args[0], "page", 1, INT32_MAX) - 1));
       DrawPending(view);
     }}};
 
-const CommandRegistrar kZoom{{"zoom", "zoom Z", "sets the zoom of the front page view (1 is 100%)",
+const CommandRegistrar kZoom{{"zoom", "zoom Z", {1, 1}, "sets the zoom of the front page view (1 is 100%)",
     [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 1, 1, "zoom Z");
       PageViewObject& view = FrontView("zoom");
       SetZoom(view, ToFixed(ParseNumberArg(args[0], "zoom")));
       DrawPending(view);
     }}};
 
-const CommandRegistrar kRedraw{{"redraw", "redraw", "invalidates and draws the whole front page view",
-    [](const CommandArgs& args, CommandContext&) {
-      ExpectArgs(args, 0, 0, "redraw");
+const CommandRegistrar kRedraw{{"redraw", "redraw", {0, 0}, "invalidates and draws the whole front page view",
+    [](const CommandArgs&, CommandContext&) {
       PageViewObject& view = FrontView("redraw");
       Invalidate(view, ApertureOf(view));
       DrawPending(view);
     }}};
 
-const CommandRegistrar kClick{{"click", "click X Y", "presses and releases the mouse at a device point",
+const CommandRegistrar kClick{{"click", "click X Y", {2, 2}, "presses and releases the mouse at a device point",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 2, 2, "click X Y");
       RunPress({{DeviceArg(args[0], "click x"), DeviceArg(args[1], "click y")}}, c);
     }}};
 
-const CommandRegistrar kDrag{{"drag", "drag X1 Y1 X2 Y2", "presses at X1 Y1, drags to X2 Y2 and releases",
+const CommandRegistrar kDrag{{"drag", "drag X1 Y1 X2 Y2", {4, 4}, "presses at X1 Y1, drags to X2 Y2 and releases",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 4, 4, "drag X1 Y1 X2 Y2");
       RunPress({{DeviceArg(args[0], "drag x1"), DeviceArg(args[1], "drag y1")},
                 {DeviceArg(args[2], "drag x2"), DeviceArg(args[3], "drag y2")}},
                c);
     }}};
 
-const CommandRegistrar kStroke{{"stroke", "stroke X1,Y1 X2,Y2 ...",
+const CommandRegistrar kStroke{{"stroke", "stroke X1,Y1 X2,Y2 ...", {1, 100000},
     "presses at the first point, moves through the others and releases at the last",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 100000, "stroke X1,Y1 X2,Y2 ...");
       std::vector<DevicePoint> path;
       for (const std::string& a : args) path.push_back(PointArg(a));
       RunPress(path, c);
     }}};
 
-const CommandRegistrar kMove{{"move", "move X Y", "moves the mouse over the front page view (the cursor is adjusted)",
+const CommandRegistrar kMove{{"move", "move X Y", {2, 2}, "moves the mouse over the front page view (the cursor is adjusted)",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 2, 2, "move X Y");
       PageViewObject& view = FrontView("move");
       MovePointer(HandleOf(view), DevicePoint{DeviceArg(args[0], "move x"), DeviceArg(args[1], "move y")});
       c.out << "cursor: " << DescribeCursor(Views().cursors.current) << '\n';
@@ -166,10 +159,9 @@ void MakeCurrentTextSelection(ViewDoc doc, TextSelectionObject& made, const std:
         << made.pageNumber + 1 << '\n';
 }
 
-const CommandRegistrar kSelectText{{"select-text", "select-text PAGE LEFT TOP RIGHT BOTTOM",
+const CommandRegistrar kSelectText{{"select-text", "select-text PAGE LEFT TOP RIGHT BOTTOM", {5, 5},
     "selects the words whose box centre lies in a page rectangle, as the host's select tool does",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 5, 5, "select-text PAGE LEFT TOP RIGHT BOTTOM");
       const ViewDoc doc = FrontOrFail("select-text");
       const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-text page", 1, INT32_MAX) - 1);
       const FixedRect rect{ToFixed(ParseNumberArg(args[1], "left")),
@@ -191,10 +183,9 @@ TextRange WordRangeArg(const std::string& text) {
   return TextRange{first, end, 0, 0};
 }
 
-const CommandRegistrar kSelectWords{{"select-words", "select-words PAGE FIRST-END ...",
+const CommandRegistrar kSelectWords{{"select-words", "select-words PAGE FIRST-END ...", {2, 100000},
     "makes the text selection from word ranges [FIRST, END) of a page, as PDModel.NewTextSelection takes them",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 2, 100000, "select-words PAGE FIRST-END ...");
       const ViewDoc doc = FrontOrFail("select-words");
       const auto page = static_cast<Int32>(ParseIntArg(args[0], "select-words page", 1, INT32_MAX) - 1);
       const Doc model = ModelOf(doc);
@@ -206,10 +197,9 @@ const CommandRegistrar kSelectWords{{"select-words", "select-words PAGE FIRST-EN
       MakeCurrentTextSelection(doc, MakeTextSelection(model, page, std::move(ranges)), "select-words", c);
     }}};
 
-const CommandRegistrar kDeleteSelection{{"delete-selection", "delete-selection",
+const CommandRegistrar kDeleteSelection{{"delete-selection", "delete-selection", {0, 0},
     "deletes the selected annotation, as the host's Delete key does",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "delete-selection");
+    [](const CommandArgs&, CommandContext& c) {
       const ViewDoc doc = FrontOrFail("delete-selection");
       const SelectionSlot slot = CurrentSelection(doc);
       if (slot.type == kNullAtom) throw ScriptError("delete-selection: nothing is selected");
@@ -250,12 +240,11 @@ const bool kKeepEarlierDump = [] {
   return true;
 }();
 
-const CommandRegistrar kDump{{"dump", "dump TOPIC ...",
+const CommandRegistrar kDump{{"dump", "dump TOPIC ...", {1, kAnyCount},
     "prints a part of the viewer's state: see the `dump ...` topics",
     [](const CommandArgs& args, CommandContext& c) {
-      if (args.empty()) throw ScriptError("usage: dump TOPIC ...");
       if (const CommandInfo* topic = FindCommand("dump " + args[0])) {
-        topic->handler(CommandArgs(args.begin() + 1, args.end()), c);
+        RunCommand(*topic, CommandArgs(args.begin() + 1, args.end()), c);
       } else if (EarlierDump()) {
         EarlierDump()(args, c);
       } else {
@@ -283,10 +272,9 @@ void DumpTextSelection(const TextSelectionObject& s, std::ostream& out) {
   out << '\n';
 }
 
-const CommandRegistrar kDumpSelection{{"dump selection", "dump selection",
+const CommandRegistrar kDumpSelection{{"dump selection", "dump selection", {0, 0},
     "prints the front document's selection: its type; for text the page, ranges and words",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump selection");
+    [](const CommandArgs&, CommandContext& c) {
       const ViewDoc doc = FrontOrFail("dump selection");
       const SelectionSlot slot = CurrentSelection(doc);
       if (slot.type == kNullAtom) {
@@ -312,10 +300,9 @@ const CommandRegistrar kDumpSelection{{"dump selection", "dump selection",
       }
     }}};
 
-const CommandRegistrar kDumpDrawing{{"dump drawing", "dump drawing",
+const CommandRegistrar kDumpDrawing{{"dump drawing", "dump drawing", {0, 0},
     "prints what the front page view drew since the last `dump drawing`, with what plug-ins drew on its window",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump drawing");
+    [](const CommandArgs&, CommandContext& c) {
       const std::vector<DrawEntry> log = TakeDrawingLog(FrontView("dump drawing"));
       if (log.empty()) c.out << "drawing: none\n";
       for (const DrawEntry& e : log) {
@@ -333,10 +320,9 @@ const CommandRegistrar kDumpDrawing{{"dump drawing", "dump drawing",
       }
     }}};
 
-const CommandRegistrar kDumpWords{{"dump words", "dump words PAGE",
+const CommandRegistrar kDumpWords{{"dump words", "dump words PAGE", {1, 1},
     "prints the words of a page of the front document: index, text, box [left bottom right top], font, size",
     [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 1, 1, "dump words PAGE");
       const ViewDoc doc = FrontOrFail("dump words");
       const auto page = static_cast<Int32>(ParseIntArg(args[0], "page", 1, INT32_MAX) - 1);
       const PageWordList held = PageWords(ModelOf(doc), page);
@@ -351,10 +337,9 @@ const CommandRegistrar kDumpWords{{"dump words", "dump words PAGE",
       }
     }}};
 
-const CommandRegistrar kDumpView{{"dump view", "dump view",
+const CommandRegistrar kDumpView{{"dump view", "dump view", {0, 0},
     "prints the front page view: page, zoom, aperture, crop box, drawing colour, page edits open and begun, ports",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump view");
+    [](const CommandArgs&, CommandContext& c) {
       PageViewObject& view = FrontView("dump view");
       const ViewGeometry g = GeometryOf(view);
       const PageRect crop = PageCropBox(CurrentPage(view));
@@ -366,9 +351,8 @@ const CommandRegistrar kDumpView{{"dump view", "dump view",
             << view.editsBegun << ", ports held " << view.ports.size() << '\n';
     }}};
 
-const CommandRegistrar kDumpCursor{{"dump cursor", "dump cursor", "prints the cursor shown",
-    [](const CommandArgs& args, CommandContext& c) {
-      ExpectArgs(args, 0, 0, "dump cursor");
+const CommandRegistrar kDumpCursor{{"dump cursor", "dump cursor", {0, 0}, "prints the cursor shown",
+    [](const CommandArgs&, CommandContext& c) {
       c.out << "cursor: " << DescribeCursor(Views().cursors.current) << '\n';
     }}};
 
