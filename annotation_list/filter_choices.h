@@ -16,6 +16,13 @@ namespace ombra::glintlist {
 inline constexpr Int32 kAllTypes = -1;
 inline constexpr Int32 kFirstTypeChoice = 3;
 
+// The position a `typeChoice` names in the subtype table, or -1 for every
+// choice below kFirstTypeChoice: kAllTypes, and any number an edited
+// settings file may hold, down to the smallest 32-bit one.
+inline constexpr Int32 TypeChoicePosition(Int32 typeChoice) {
+  return typeChoice >= kFirstTypeChoice ? typeChoice - kFirstTypeChoice : -1;
+}
+
 // `onPageChoice`: which page filter the user chose. It picks the wording of
 // the Page popup's chosen item and of the query line only; which rows pass
 // depends on `frompage` and `topage` alone.

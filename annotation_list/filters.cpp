@@ -8,6 +8,7 @@
 #include "annotation_list/filter_rules.h"
 #include "annotation_list/row_text.h"
 #include "annotation_list/subtype_table.h"
+#include "frame/annot/annot_subtype.h"
 
 namespace ombra::glintlist {
 
@@ -32,9 +33,9 @@ Bool16 MatchType(Annot annotation) {
   if (choice == kAllTypes) return 1;
   // A choice that names no entry in use (an edited file: 0, 1000) lets
   // nothing pass.
-  const char* wanted = gSubtypeTable.At(choice - kFirstTypeChoice);
+  const char* wanted = gSubtypeTable.At(TypeChoicePosition(choice));
   if (wanted == nullptr) return 0;
-  return SubtypeName(annotation) == wanted ? 1 : 0;
+  return std::strcmp(frame::AnnotSubtypeText(annotation), wanted) == 0 ? 1 : 0;
 }
 
 Bool16 MatchPageRange(Int32 pageIndex) {
@@ -44,7 +45,7 @@ Bool16 MatchPageRange(Int32 pageIndex) {
 Bool16 MatchInformation(Annot annotation) {
   if (!InformationFilterOn()) return 1;
   std::string information;
-  if (SubtypeName(annotation) == "Link") {
+  if (std::strcmp(frame::AnnotSubtypeText(annotation), "Link") == 0) {
     DescribeLinkAction(information, annotation);
   } else {
     char title[256] = "";

@@ -43,9 +43,9 @@ std::vector<PopupItem> TypePopupItems(const AnnotListSettings& s, const std::vec
   std::string chosen = "All Types";
   if (s.typeChoice != kAllTypes) {
     // A position from the file may name no entry: nothing is read then.
-    const long long entry = static_cast<long long>(s.typeChoice) - kFirstTypeChoice;
-    chosen = entry >= 0 && entry < static_cast<long long>(subtypes.size()) ? subtypes[static_cast<std::size_t>(entry)]
-                                                                          : std::string();
+    const Int32 entry = TypeChoicePosition(s.typeChoice);
+    chosen = entry >= 0 && static_cast<std::size_t>(entry) < subtypes.size() ? subtypes[static_cast<std::size_t>(entry)]
+                                                                            : std::string();
     if (chosen == "Text") chosen = "Note";
   }
   std::vector<PopupItem> items{Item(kTypeShown, chosen, true), Separator()};

@@ -43,7 +43,7 @@ std::string QueryLine() {
   const ViewDoc front = AcroView::GetFrontDocument();
   const Int32 pages = front != nullptr ? PDModel::GetPageCount(AcroView::GetDocModel(front)) : 0;
   std::optional<std::string> subtype;
-  if (const char* name = gSubtypeTable.At(gAnnotListSettings.typeChoice - kFirstTypeChoice)) subtype = name;
+  if (const char* name = gSubtypeTable.At(TypeChoicePosition(gAnnotListSettings.typeChoice))) subtype = name;
   return BuildQueryLine(gAnnotListSettings, pages, subtype);
 }
 

@@ -7,6 +7,7 @@
 #include "annotation_list/date_keeping.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/row_model.h"
+#include "frame/annot/annot_subtype.h"
 #include "frame/host/binding.h"
 
 namespace ombra::glintlist {
@@ -18,10 +19,7 @@ void Register(Int32 selector, Handler* handler) {
   AcroView::RegisterNotification(selector, frame::GetExtensionId(), frame::MakeCallback(handler), nullptr);
 }
 
-bool IsNote(Annot annot) {
-  const char* subtype = Core::StringFromAtom(PDModel::GetAnnotSubtype(annot));
-  return subtype != nullptr && std::strcmp(subtype, "Text") == 0;
-}
+bool IsNote(Annot annot) { return std::strcmp(frame::AnnotSubtypeText(annot), "Text") == 0; }
 
 // Whether the page belongs to the front document (the rows are its).
 bool OnFrontDocument(Page page) {

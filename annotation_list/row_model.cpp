@@ -8,6 +8,7 @@
 #include "annotation_list/row_text.h"
 #include "annotation_list/selection_buffer.h"
 #include "annotation_list/subtype_table.h"
+#include "frame/annot/annot_subtype.h"
 
 namespace ombra::glintlist {
 
@@ -73,7 +74,7 @@ Int32 CountAnnotations(ViewDoc document) {
     const Int32 count = PDModel::GetAnnotCount(page);
     for (Int32 j = 0; j < count; ++j) {
       const Annot annotation = PDModel::GetAnnot(page, j);
-      gSubtypeTable.Note(SubtypeName(annotation));
+      gSubtypeTable.Note(frame::AnnotSubtypeText(annotation));
       if (PassesFilters(annotation, i)) ++passing;
     }
     seen += count;

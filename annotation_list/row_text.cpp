@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "annotation_list/row_text_format.h"
+#include "frame/annot/annot_subtype.h"
 
 namespace ombra::glintlist {
 
@@ -31,14 +32,6 @@ std::string FileText(Action action) {
 }
 
 }  // namespace
-
-std::string SubtypeName(Annot annotation) {
-  const Atom subtype = PDModel::GetAnnotSubtype(annotation);
-  // An annotation without /Subtype has the null atom, which has no text.
-  if (subtype == kNullAtom) return "";
-  const char* name = Core::StringFromAtom(subtype);
-  return name != nullptr ? name : "";
-}
 
 bool IsCosObjectOfType(CosObj object, Int32 type) {
   const Int32 found = Cos::GetObjectType(object);
@@ -94,7 +87,7 @@ void DescribeLinkAction(std::string& out, Annot annotation) {
 }
 
 void FormatRowText(char* out, Annot annotation, Int32 page) {
-  const std::string subtype = SubtypeName(annotation);
+  const std::string subtype = frame::AnnotSubtypeText(annotation);
   std::string text = TypeColumn(subtype) + "\t" + std::to_string(page + 1) + "\t";
   if (subtype == "Link") {
     DescribeLinkAction(text, annotation);

@@ -25,9 +25,6 @@ bool FormatRowTextForRow(const ListRow& row, char* out);
 // Go to "file", a URI, "No URL found" or "No information".
 void DescribeLinkAction(std::string& out, Annot annotation);
 
-// The subtype name of an annotation; the empty name when it has none.
-std::string SubtypeName(Annot annotation);
-
 // True when Cos.GetObjectType of the object is non-zero and equal to type.
 bool IsCosObjectOfType(CosObj object, Int32 type);
 

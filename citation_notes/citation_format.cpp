@@ -25,10 +25,19 @@ std::string Field(const char* text, std::size_t length, std::size_t position) {
   return std::string(text + position, position + 1 < length ? 2 : 1);
 }
 
+// The text of a document information entry into `entry` (kEntrySize
+// bytes). False for a missing entry and for one with no text: empty, or
+// converted by the host to a text that ends before its first character (a
+// UTF-16 text whose characters have no 8-bit form); such an entry counts
+// as empty, so the placeholder stands in for it.
+bool ReadInfoEntry(Doc document, const char* key, char* entry) {
+  return PDModel::GetDocInfo(document, key, entry, kEntrySize) != 0 && entry[0] != '\0';
+}
+
 // The author part of Standard and op. cit.
 void AppendAuthorPart(Doc document, char* out) {
   char entry[kEntrySize];
-  if (PDModel::GetDocInfo(document, "Author", entry, kEntrySize) != 0) {
+  if (ReadInfoEntry(document, "Author", entry)) {
     Append(out, kCitationSize, entry);
     Append(out, kCitationSize, ", ");
   } else {
@@ -38,7 +47,7 @@ void AppendAuthorPart(Doc document, char* out) {
 
 void AppendTitlePart(Doc document, HostWindow window, char* out) {
   char entry[kEntrySize];
-  if (PDModel::GetDocInfo(document, "Title", entry, kEntrySize) != 0 ||
+  if (ReadInfoEntry(document, "Title", entry) ||
       AcroView::GetWindowTitle(window, entry, kEntrySize) != 0) {
     Append(out, kCitationSize, entry);
     Append(out, kCitationSize, ", ");
@@ -51,7 +60,7 @@ void AppendTitlePart(Doc document, HostWindow window, char* out) {
 // placeholder, as the system has always written it.
 void AppendDatePart(Doc document, char* out) {
   char entry[kEntrySize];
-  if (PDModel::GetDocInfo(document, "CreationDate", entry, kEntrySize) != 0) {
+  if (ReadInfoEntry(document, "CreationDate", entry)) {
     FormatPdfDate(entry, sizeof entry);
     Append(out, kCitationSize, entry);
     Append(out, kCitationSize, ", p. ");

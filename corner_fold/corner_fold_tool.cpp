@@ -6,6 +6,7 @@
 #include "corner_fold/fold_geometry.h"
 #include "frame/annot/annot_dict.h"
 #include "frame/annot/annot_stamp.h"
+#include "frame/annot/annot_subtype.h"
 #include "frame/host/binding.h"
 #include "frame/tool/tool_layer.h"
 
@@ -18,13 +19,13 @@ constexpr Int32 kInitialArraySize = 100;
 constexpr Int16 kAlertIcon = 1;
 
 // True when an annotation of the page has the current subtype (the older
-// "VELKFoldnook" does not count).
+// "VELKFoldnook" does not count; an annotation without subtype neither).
 bool PageHasFold(Page page) {
   const char* foldType = Core::StringFromAtom(frame::GetToolType());
   const Int32 count = PDModel::GetAnnotCount(page);
   for (Int32 i = 0; i < count; ++i) {
-    const char* subtype = Core::StringFromAtom(PDModel::GetAnnotSubtype(PDModel::GetAnnot(page, i)));
-    if (subtype != nullptr && foldType != nullptr && std::strcmp(subtype, foldType) == 0) return true;
+    const char* subtype = frame::AnnotSubtypeText(PDModel::GetAnnot(page, i));
+    if (foldType != nullptr && std::strcmp(subtype, foldType) == 0) return true;
   }
   return false;
 }

@@ -28,10 +28,15 @@ CosObj InkArrayOf(Annot annot) { return frame::GetAnnotDictValue(annot, kInkKey)
 
 bool IsNull(CosObj obj) { return Cos::ObjectsEqual(obj, Cos::NewNull()) != 0; }
 
-Fixed AddFixed(Fixed a, Fixed b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  return static_cast<Fixed>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+Fixed ClampedFixed(std::int64_t value) {
+  return static_cast<Fixed>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
+
+// Sum and difference computed wide and held at the Fixed range, so that a
+// point or corner at its edge (-32768.0 is the smallest Fixed) neither wraps
+// nor overflows.
+Fixed AddFixed(Fixed a, Fixed b) { return ClampedFixed(std::int64_t{a} + b); }
+Fixed SubtractFixed(Fixed a, Fixed b) { return ClampedFixed(std::int64_t{a} - b); }
 
 // Moves every point of the array by a displacement in page units; only
 // elements that already hold a point are written.
@@ -129,7 +134,7 @@ Bool16 ClickInkAnnotation(AnnotHandlerRecord* handler, Annot annot, PageView vie
   FixedPoint from{}, to{};
   AcroView::DevicePointToPage(view, start.left, start.top, &from);
   AcroView::DevicePointToPage(view, moved.left, moved.top, &to);
-  const FixedPoint delta{AddFixed(to.x, -from.x), AddFixed(to.y, -from.y)};
+  const FixedPoint delta{SubtractFixed(to.x, from.x), SubtractFixed(to.y, from.y)};
   MoveInkPoints(PDModel::GetCosDoc(AcroView::GetDocModel(doc)), ink, delta);
   return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "frame/annot/annot_subtype.h"
 #include "frame/host/binding.h"
 #include "link_outlines/link_display_settings.h"
 
@@ -10,13 +11,9 @@ namespace ombra::wirelamp {
 namespace {
 
 // A link with no visible border: subtype exactly "Link" and border width 0.
-// An annotation without a subtype (the null atom) is no link; its text is
-// never asked for.
+// An annotation without a subtype is no link.
 bool IsBorderlessLink(Annot annotation) {
-  const Atom subtype = PDModel::GetAnnotSubtype(annotation);
-  if (subtype == kNullAtom) return false;
-  const char* text = Core::StringFromAtom(subtype);
-  if (text == nullptr || std::strcmp(text, "Link") != 0) return false;
+  if (std::strcmp(frame::AnnotSubtypeText(annotation), "Link") != 0) return false;
   BorderRecord border{};
   PDModel::GetLinkBorder(annotation, &border);
   return border.width == 0;

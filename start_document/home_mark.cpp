@@ -2,13 +2,12 @@
 
 #include <cstring>
 
+#include "frame/annot/annot_subtype.h"
+
 namespace ombra::start_document {
 
 bool IsHomeMark(Annot annotation) {
-  const Atom subtype = PDModel::GetAnnotSubtype(annotation);
-  if (subtype == kNullAtom) return false;
-  const char* text = Core::StringFromAtom(subtype);
-  return text != nullptr && std::strstr(text, kHomeMarkSubtype) != nullptr;
+  return std::strstr(frame::AnnotSubtypeText(annotation), kHomeMarkSubtype) != nullptr;
 }
 
 bool PageHasHomeMark(Page page) {

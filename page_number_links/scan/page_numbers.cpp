@@ -33,10 +33,15 @@ Int32 LeadingValue(const char* text) {
   return static_cast<Int32>(value);
 }
 
-void CopyText(char* to, const char* from) {
-  std::strncpy(to, from, kWordTextSize - 1);
-  to[kWordTextSize - 1] = '\0';
+// At most `limit` characters of `from`, then a zero byte (`to` holds
+// limit + 1 bytes and does not overlap `from`).
+void CopyBounded(char* to, const char* from, std::size_t limit) {
+  const std::size_t n = strnlen(from, limit);
+  std::memcpy(to, from, n);
+  to[n] = '\0';
 }
+
+void CopyText(char* to, const char* from) { CopyBounded(to, from, kWordTextSize - 1); }
 
 }  // namespace
 
@@ -59,8 +64,7 @@ bool IsLeaderText(const char* text) {
 
 void TrimToFirstToken(char* text) {
   char copy[kWordTextSize];
-  std::strncpy(copy, text, kLongestText);
-  copy[kLongestText] = '\0';
+  CopyBounded(copy, text, kLongestText);
   const char* start = copy;
   while (IsDelimiter(*start)) ++start;
   if (*start == '\0') return;

@@ -35,6 +35,11 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 }  // namespace
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExtension, const char* fileName, DWORD flags,
@@ -74,7 +79,13 @@ INT_PTR CFileDialog::DoModal() {
     std::string path = *answer;
     RecordLine("  answer " + QuoteText(path));
     const std::string name = NamePart(path);
-    if (!m_defaultExtension.empty() && !name.empty() && name.find('.') == std::string::npos)
+    // A folder is no file to open or replace: as the real dialog opens the
+    // folder typed into it, the dialog stays and takes the next answer.
+    if (name.empty() || IsFolder(path)) {
+      RecordLine("  " + QuoteText(path) + " names a folder: the dialog stays open");
+      continue;
+    }
+    if (!m_defaultExtension.empty() && name.find('.') == std::string::npos)
       path += "." + m_defaultExtension;
     if (!m_open && (m_flags & OFN_OVERWRITEPROMPT) && Exists(path)) {
       const std::string question = NamePart(path) + " already exists.\nDo you want to replace it?";

@@ -87,6 +87,18 @@ TEST_F(ListExportTest, AnEmptyListWritesAnEmptyFileUnderTheDefaultNameUntitled) 
   EXPECT_EQ(Count(out, "failure"), 0) << out;
 }
 
+// A path naming a folder is no file to replace: no question, and the
+// export goes to the file answered next.
+TEST_F(ListExportTest, AFolderIsNoFileToReplace) {
+  Load();
+  const std::string out = Run("open " + Sample() + "\nmenu Extensions/Ombra/Glintlist\nfile-answer " +
+                              PathOf("") + "\nfile-answer " + PathOf("list") +
+                              "\nwindow \"Glint Window 1.2\" press 1017\n");
+  EXPECT_EQ(out.find("already exists"), std::string::npos) << out;
+  EXPECT_NE(out.find("file dialog ended: OK \"" + PathOf("list.txt") + "\""), std::string::npos) << out;
+  EXPECT_EQ(ReadFileBytes(PathOf("list.txt")).rfind("PDF Document:  sample.pdf\r\n", 0), 0u);
+}
+
 TEST_F(ListExportTest, TheMonitorRunsAbove100Rows) {
   Load();
   for (int rows : {100, 101}) {

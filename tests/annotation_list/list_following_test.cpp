@@ -102,6 +102,48 @@ TEST_F(ListFollowingTest, ANewTitleRedrawsTheRowLookedUpOnThePageShown) {
   EXPECT_EQ(ListState(elsewhere), "items 3 sel [1] data [0,1,131072]");
 }
 
+// An annotation without /Subtype (the sample's note, its subtype taken
+// out) has no type text: it is listed with an empty type, and a change of
+// its title is followed (the date keeping asks whether it is a note)
+// without a host error.
+TEST_F(ListFollowingTest, AnAnnotationWithoutSubtypeIsListedAndFollowed) {
+  Load({{"state", "1"}});
+  fixtures::DocSpec spec = fixtures::SampleDocument();
+  spec.tamper = [](QPDF& pdf) {
+    QPDFObjectHandle page = pdf.getAllPages()[0];
+    QPDFObjectHandle note = page.getKey("/Annots").getArrayItem(0);
+    note.removeKey("/Subtype");
+  };
+  const std::string out = Run("open " + Write(spec, "no-subtype.pdf") + "\nmenu Extensions/Ombra/Glintlist\n"
+                              "annot set 1 0 T \"Berta\"\ndump window \"Glint Window 1.2\"\n");
+  EXPECT_EQ(out.find("failure"), std::string::npos) << out;
+  const std::string drawn = OutputOf(out, "dump window");
+  EXPECT_NE(drawn.find("\"\\t1\\tBerta\\t"), std::string::npos) << drawn;
+}
+
+// Notes whose dates lie before 1900 and from 3800 on have dates: opening
+// them with the list loaded changes nothing, the list shows their dates,
+// and a saved copy keeps them.
+TEST_F(ListFollowingTest, OpeningKeepsDatesFarInThePastAndTheFuture) {
+  Load();
+  fixtures::DocSpec spec = fixtures::ManyPages(1);
+  for (const char* date : {"D:18500101000000", "D:38000101000000Z"}) {
+    fixtures::AnnotSpec note;
+    note.title = "Anna";
+    note.date = date;
+    spec.pages[0].annots.push_back(note);
+  }
+  const std::string out = Run("host clock \"2001-03-09 08:05:00\"\nopen " + Write(spec, "dates.pdf") +
+                              "\ndump info\nmenu Extensions/Ombra/Glintlist\ndump window \"Glint Window 1.2\"\n"
+                              "save " + PathOf("copy.pdf") + "\nclose\nopen " + PathOf("copy.pdf") +
+                              "\ndump annotations\n");
+  EXPECT_NE(OutputOf(out, "dump info").find("modified: no"), std::string::npos) << out;
+  EXPECT_EQ(ParseListWindow(OutputOf(out, "dump window")).rowTexts,
+            (std::vector<std::string>{"Note\\t1\\tAnna\\t01/01/-50, 12:00:00 AM",
+                                      "Note\\t1\\tAnna\\t01/01/100, 12:00:00 AM"}));
+  EXPECT_EQ(Annotations(out), "1:0 Text date=1850-01-01 00:00:00\n1:1 Text date=3800-01-01 00:00:00\n");
+}
+
 // Date keeping through the operations that raise notification 41: each
 // change happens at its own clock reading, so a re-dated annotation shows
 // exactly that reading.

@@ -222,6 +222,7 @@ TEST_F(ListRowsTest, TypeAndDateFiltersOnTheSample) {
       {"a position not in use", {{"typeChoice", "5"}}, "[]"},
       {"type 0", {{"typeChoice", "0"}}, "[]"},
       {"type 1000", {{"typeChoice", "1000"}}, "[]"},
+      {"the smallest 32-bit type", {{"typeChoice", "-2147483648"}}, "[]"},
       {"on 03/05/97",
        {{"createdChoice", "3"}, {"year", "97"}, {"month", "3"}, {"day", "5"}, {"hour", "0"}, {"minute", "0"},
         {"second", "0"}},

@@ -28,7 +28,10 @@ namespace vw = ombra::viewer;
 // "abc def" on each of two pages; select-text over kSelectAbc picks "abc".
 constexpr char kSelectAbc[] = "60 715 94 690";
 
-void WriteQuotePdf(const std::string& path, std::map<std::string, std::string> info) {
+// `raw` entries go into the information dictionary as string bytes, as
+// they stand (a text that UTF-8 cannot spell).
+void WriteQuotePdf(const std::string& path, std::map<std::string, std::string> info,
+                   std::map<std::string, std::string> raw = {}) {
   fixtures::DocSpec spec;
   for (int page = 0; page < 2; ++page) {
     fixtures::PageSpec p;
@@ -36,6 +39,10 @@ void WriteQuotePdf(const std::string& path, std::map<std::string, std::string> i
     spec.pages.push_back(p);
   }
   spec.info = std::move(info);
+  spec.tamper = [raw](QPDF& pdf) {
+    QPDFObjectHandle entries = pdf.getTrailer().getKey("/Info");
+    for (const auto& [key, bytes] : raw) entries.replaceKey("/" + key, QPDFObjectHandle::newString(bytes));
+  };
   fixtures::WritePdf(spec, path);
 }
 
@@ -84,6 +91,9 @@ TEST_F(CitationTest, EachTypeAgainstTheDocumentInformation) {
   WriteQuotePdf(Path("all.pdf"), all);
   WriteQuotePdf(Path("empty.pdf"), emptyNames);
   WriteQuotePdf(Path("none.pdf"), {});
+  // UTF-16 of a lone low surrogate: a text that converts to no text.
+  WriteQuotePdf(Path("no-text.pdf"), {{"Title", "A Title"}, {"CreationDate", "D:19970915143000"}},
+                {{"Author", std::string("\xFE\xFF\xDC\x00", 4)}});
   struct Case {
     const char* name;
     const char* file;
@@ -101,6 +111,10 @@ TEST_F(CitationTest, EachTypeAgainstTheDocumentInformation) {
        "Put author's name here, none.pdf, Put the document's creation date here, 1."},
       {"ibid, none", "none.pdf", 1, "Ibid., p. 1."},
       {"op. cit., none", "none.pdf", 2, "Put author's name here, op. cit., p.1."},
+      // An entry that converts to no text counts as empty.
+      {"standard, an author of no text", "no-text.pdf", 0,
+       "Put author's name here, A Title, 09/15/97, 2:30 PM, p. 1."},
+      {"op. cit., an author of no text", "no-text.pdf", 2, "Put author's name here, op. cit., p.1."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -171,6 +171,26 @@ TEST_F(CornerFoldTest, MarksOfTheOlderSubtype) {
   EXPECT_EQ(AnnotCount(2), 2);
 }
 
+// An annotation without /Subtype (the sample's note, its subtype taken
+// out) is no fold: the page gets its fold, and then refuses a second one.
+TEST_F(CornerFoldTest, AnAnnotationWithoutSubtypeIsNoFold) {
+  fixtures::DocSpec spec = fixtures::SampleDocument();
+  spec.tamper = [](QPDF& pdf) {
+    QPDFObjectHandle page = pdf.getAllPages()[0];
+    QPDFObjectHandle note = page.getKey("/Annots").getArrayItem(0);
+    note.removeKey("/Subtype");
+  };
+  StartWith(spec);
+  const std::size_t alerts = AlertCount();
+  const std::string out = Run("click 300 300\n");
+  EXPECT_EQ(out.find("failure"), std::string::npos) << out;
+  ASSERT_EQ(AnnotCount(1), 3);
+  EXPECT_EQ(ArrayOf(1, 2, "VELK_foldnook"), (Doubles{793, 583, 761, 615}));
+  EXPECT_EQ(Press({{100, 400}}).taker, PressResult::Taker::kNobody);
+  EXPECT_EQ(AlertCount(), alerts + 1);
+  EXPECT_EQ(AnnotCount(1), 3);
+}
+
 TEST_F(CornerFoldTest, TheGeometryFollowsAnOffsetCropBox) {
   fixtures::DocSpec spec = fixtures::SampleDocument();
   spec.pages[0].cropBox = fixtures::Box{36, 36, 576, 756};

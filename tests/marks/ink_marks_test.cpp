@@ -362,6 +362,16 @@ TEST_F(InkMarksTest, AMalformedArrayDrawsAndMovesOnlyCompletePairs) {
   }
 }
 
+// A mark whose rectangle reaches the edges of what page coordinates hold
+// (-32768 is the smallest Fixed): its points move by the drag, however far
+// the corner the displacement is measured from lies.
+TEST_F(InkMarksTest, AMarkAtTheEdgesOfPageSpaceMovesByTheDrag) {
+  StartWith({InkMark("VELK_scribbet", "[3 0 0 0 100 100 200 200]", {-32768, -32768, 32767, 32767})});
+  AV::SetActiveTool(nullptr, 0);
+  ASSERT_EQ(Press({{300, 300}, {330, 300}}).taker, PressResult::Taker::kAnnotation);
+  EXPECT_EQ(ArrayOf(1, 2, "ColorInk"), (Doubles{3, 0, 0, 0, 130, 100, 230, 200}));
+}
+
 TEST_F(InkMarksTest, ASavedMarkComesBackWithTitleAndDateAndStillMoves) {
   StrokeTheMark();
   const std::string saved = SettingsFolder() + "/saved.pdf";

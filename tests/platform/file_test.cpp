@@ -62,6 +62,33 @@ TEST_F(FileTest, AnExistingFileIsTakenOnlyAfterYes) {
   EXPECT_EQ(ReadFile("old.txt"), "kept");
 }
 
+// A folder is no file: the dialog neither answers it nor asks to replace
+// it (a prompt would have no name in it), and takes the next answer.
+TEST_F(FileTest, AnAnswerNamingAFolderKeepsTheDialogOpen) {
+  const struct {
+    const char* name;
+    std::vector<std::optional<std::string>> fileAnswers;
+    INT_PTR result;
+    std::string path;
+  } cases[] = {
+      {"the folder with a slash, nothing more", {folder_ + "/"}, IDCANCEL, ""},
+      {"the folder, nothing more", {folder_}, IDCANCEL, ""},
+      {"the folder, then a file", {folder_ + "/", PathOf("list")}, IDOK, PathOf("list.txt")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& answer : c.fileAnswers) platform::QueueFileAnswer(answer);
+    CFileDialog dialog = SaveDialog();
+    EXPECT_EQ(dialog.DoModal(), c.result);
+    EXPECT_EQ(dialog.GetPathName(), c.path);
+    EXPECT_EQ(platform::PendingFileAnswers(), 0u);
+    const std::vector<std::string> lines = platform::TakeTranscriptLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "  \"" + *c.fileAnswers[0] + "\" names a folder: the dialog stays open");
+  }
+  EXPECT_TRUE(platform::MessageBoxRuns().empty());
+}
+
 TEST_F(FileTest, CFileCreatesEmptiesAndWrites) {
   WriteFile("out.txt", "old contents");
   {

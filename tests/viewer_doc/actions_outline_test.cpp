@@ -261,5 +261,40 @@ TEST_F(ActionsTest, LoopingOutlinesAndNameTreesEnd) {
   EXPECT_TRUE(PDModel::IsBookmarkValid(PDModel::AddNewChildBookmark(PDModel::GetRootBookmark(doc), "Third")));
 }
 
+// A new last entry goes after the last entry of the chain that /First and
+// /Next make, whatever /Last says, and cuts no entry off: not after a stale
+// /Last (which would drop what follows it), not inside a loop of /Next.
+TEST_F(ActionsTest, ANewLastEntryKeepsEveryEntryOfADamagedChain) {
+  struct Case {
+    const char* name;
+    int lastNames;  // the entry root's /Last names (0 A, 1 B, 2 C)
+    int cNextTo;    // C's /Next: -1 none, else the entry it leads back to
+  } cases[] = {
+      {"/Last names the first entry", 0, -1},
+      {"/Last names the middle entry", 1, -1},
+      {"C leads back to B, /Last names B", 1, 1},
+      {"C leads back to A, /Last names C", 2, 0},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string number = std::to_string(++n);
+    fixtures::DocSpec spec = fixtures::ManyPages(3);
+    spec.outline = {{"A", 0, {}}, {"B", 1, {}}, {"C", 2, {}}};
+    spec.tamper = [c](QPDF& pdf) {
+      QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+      QPDFObjectHandle a = outlines.getKey("/First");
+      QPDFObjectHandle b = a.getKey("/Next");
+      QPDFObjectHandle entries[] = {a, b, b.getKey("/Next")};
+      outlines.replaceKey("/Last", entries[c.lastNames]);
+      if (c.cNextTo >= 0) entries[2].replaceKey("/Next", entries[c.cNextTo]);
+    };
+    const Doc doc = OpenSpec(spec, "chain" + number + ".pdf");
+    ASSERT_TRUE(PDModel::IsBookmarkValid(PDModel::AddNewChildBookmark(PDModel::GetRootBookmark(doc), "New")));
+    SaveAndReopen("saved" + number + ".pdf");
+    EXPECT_EQ(Dump("outline"), "outline:\n  \"A\" -> page 1\n  \"B\" -> page 2\n  \"C\" -> page 3\n  \"New\"\n");
+  }
+}
+
 }  // namespace
 }  // namespace ombra::test

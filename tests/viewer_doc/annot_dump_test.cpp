@@ -52,6 +52,19 @@ TEST_F(AnnotDumpTest, OneKeyAndAnotherDocument) {
   EXPECT_NE(run.out.find("> dump annot 3 0 URI\n/URI (absent)\n"), std::string::npos) << run.out;
 }
 
+// A link into another file names its page by number, any 32-bit one: the
+// dump counts it from 1 without wrapping.
+TEST_F(AnnotDumpTest, ALinkToTheLastPageNumberOfAnotherFile) {
+  fixtures::DocSpec spec = fixtures::ManyPages(1);
+  fixtures::AnnotSpec link;
+  link.subtype = "Link";
+  link.extra = "/A << /S /GoToR /F (x.pdf) /D [2147483647 /Fit] >>";
+  spec.pages[0].annots = {link};
+  const SessionRun run = RunSession("open " + Write(spec, "far.pdf") + "\ndump annotations\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("-> file \"x.pdf\" page 2147483648\n"), std::string::npos) << run.out;
+}
+
 TEST_F(AnnotDumpTest, AnObjectThatHoldsItselfIsAReference) {
   fixtures::DocSpec spec = fixtures::ManyPages(1);
   spec.pages[0].annots.push_back(fixtures::AnnotSpec{});

@@ -1,7 +1,9 @@
-// PDF dates and the host's DateRecord (years since 1900): a date the record
-// can carry round-trips exactly; any other is no date, never another date.
+// PDF dates and the host's DateRecord (years since 1900, or the full year
+// where years since 1900 would read back as another year): every stored
+// date reads as a date and round-trips exactly; a malformed text is no date.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,23 +12,25 @@
 namespace ombra::test {
 namespace {
 
-TEST(PdfDates, YearsAtTheBoundariesRoundTripOrAreNoDate) {
+TEST(PdfDates, EveryStoredYearRoundTripsAndMalformedTextsAreNoDate) {
   struct Case {
     const char* stored;
     std::optional<int> recordYear;  // none: not a date
     const char* writtenBack;        // the text of the record read
   };
   const Case cases[] = {
-      {"D:18991231235959", std::nullopt, ""},
-      {"D:18500101000000", std::nullopt, ""},
-      {"D:10000101000000", std::nullopt, ""},
+      // Before 1900: years since 1900 below zero.
+      {"D:18991231235959", -1, "D:18991231235959"},
+      {"D:18500101000000", -50, "D:18500101000000"},
+      {"D:10000101000000", -900, "D:10000101000000"},
       {"D:19000101000000", 0, "D:19000101000000"},
       {"D:19991231235959", 99, "D:19991231235959"},
       {"D:20000101000000", 100, "D:20000101000000"},
       {"D:20991231235959", 199, "D:20991231235959"},
       {"D:37991231235959", 1899, "D:37991231235959"},
-      {"D:38000101000000", std::nullopt, ""},
-      {"D:99991231235959Z", std::nullopt, ""},
+      // From 3800 on: the full year (1900 more would read as a full year).
+      {"D:38000101000000", 3800, "D:38000101000000"},
+      {"D:99991231235959Z", 9999, "D:99991231235959"},
       // An old writer's years since 1900: the same date, written in full.
       {"D:00970305140709", 97, "D:19970305140709"},
       {"D:09991231000000", 999, "D:28991231000000"},
@@ -48,6 +52,20 @@ TEST(PdfDates, YearsAtTheBoundariesRoundTripOrAreNoDate) {
     const std::optional<DateRecord> again = viewer::ParsePdfDate(viewer::FormatPdfDate(*date));
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->year, date->year);
+  }
+}
+
+// Record years grow with the dates they stand for, so that the list's date
+// filter, which compares the fields as they are, orders them rightly.
+TEST(PdfDates, LaterYearsHaveLargerRecordYears) {
+  const char* const ordered[] = {"D:1000", "D:1850", "D:1899", "D:1900", "D:2001", "D:3799", "D:3800", "D:9999"};
+  int previous = INT16_MIN;
+  for (const char* text : ordered) {
+    SCOPED_TRACE(text);
+    const std::optional<DateRecord> date = viewer::ParsePdfDate(text);
+    ASSERT_TRUE(date.has_value());
+    EXPECT_GT(date->year, previous);
+    previous = date->year;
   }
 }
 

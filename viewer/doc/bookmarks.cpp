@@ -57,16 +57,20 @@ void AttachRoot(Document& doc, QPDFObjectHandle root) {
   }
 }
 
+// The last entry of the chain that readers follow: from /First along /Next
+// up to an entry without a /Next, or whose /Next leads back into the chain
+// (a loop). /Last is not trusted: a stale /Last names an entry inside the
+// chain, and appending after it would cut off the entries that follow it.
+// The null object when the parent has no /First.
 QPDFObjectHandle LastChild(QPDFObjectHandle parent) {
-  QPDFObjectHandle last = parent.getKey("/Last");
-  if (last.isDictionary()) return last;
   QPDFObjectHandle node = parent.getKey("/First");
   if (!node.isDictionary()) return QPDFObjectHandle::newNull();
   std::set<QPDFObjGen> seen;
+  if (node.isIndirect()) seen.insert(node.getObjGen());
   for (int steps = 0; steps < kMaxOutlineSteps; ++steps) {
-    if (node.isIndirect() && !seen.insert(node.getObjGen()).second) break;
     QPDFObjectHandle next = node.getKey("/Next");
     if (!next.isDictionary()) break;
+    if (next.isIndirect() && !seen.insert(next.getObjGen()).second) break;
     node = next;
   }
   return node;
@@ -124,6 +128,8 @@ Bookmark AddNewChildBookmark(Bookmark parentHandle, const char* title) {
   QPDFObjectHandle entry = NewEntry(doc, parent.dict, title);
   QPDFObjectHandle last = LastChild(parent.dict);
   if (last.isDictionary()) {
+    // The last entry's /Next is absent, or closes a loop back to an entry
+    // that stays reachable: no entry of the chain is cut off.
     last.replaceKey("/Next", entry);
     entry.replaceKey("/Prev", last);
   } else {

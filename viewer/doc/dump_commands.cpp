@@ -58,7 +58,10 @@ std::string DescribeAction(Document& doc, QPDFObjectHandle action) {
   if (kind == "GoToR" || kind == "Launch") {
     std::string text = (kind == "GoToR" ? "file " : "launch ") + Quoted(FileSpecText(ActionFileSpec(action)));
     if (kind == "GoToR") {
-      if (auto dest = ReadDestination(doc, action.getKey("/D"))) text += " page " + std::to_string(dest->page + 1);
+      // A page of another file is any 32-bit page number: counted wide.
+      if (auto dest = ReadDestination(doc, action.getKey("/D"))) {
+        text += " page " + std::to_string(static_cast<long long>(dest->page) + 1);
+      }
     }
     return text;
   }

@@ -39,11 +39,15 @@ bool ReadDigits(std::string_view text, std::size_t& pos, std::size_t count, int&
   return true;
 }
 
-// A record year from 1900 on is read back as a full year (FullYear), so a
-// record carries the full years 1900 to 3799 (as 0 to 1899) and the small
-// years that old writers stored as years since 1900. A full year before
-// 1900 or from 3800 on would come back as another date.
-bool CarriedYear(int stored) { return stored < 1000 || (stored >= 1900 && stored < 3800); }
+// The first full year that years since 1900 cannot carry: from it on, a
+// record year counts as a full year (FullYear).
+constexpr int kFirstFullRecordYear = 1900 + 1900;
+
+// The record year of a stored four-digit year (the table in the header).
+int RecordYear(int stored) {
+  if (stored < 1000) return stored;
+  return stored < kFirstFullRecordYear ? stored - 1900 : stored;
+}
 
 }  // namespace
 
@@ -57,7 +61,6 @@ std::optional<DateRecord> ParsePdfDate(std::string_view text) {
   if (text.substr(pos, 2) == "D:") pos += 2;
   int year = 0;
   if (!ReadDigits(text, pos, 4, year)) return std::nullopt;
-  if (!CarriedYear(year)) return std::nullopt;
   int month = 1, day = 1, hour = 0, minute = 0, second = 0;
   // Each further field is optional, but only in order.
   if (ReadDigits(text, pos, 2, month) && ReadDigits(text, pos, 2, day) &&
@@ -68,14 +71,14 @@ std::optional<DateRecord> ParsePdfDate(std::string_view text) {
     return std::nullopt;
   }
   DateRecord date{};
-  date.year = static_cast<Int16>(year >= 1900 ? year - 1900 : year);
+  date.year = static_cast<Int16>(RecordYear(year));
   date.month = static_cast<Int16>(month);
   date.day = static_cast<Int16>(day);
   date.hour = static_cast<Int16>(hour);
   date.minute = static_cast<Int16>(minute);
   date.second = static_cast<Int16>(second);
   date.millisecond = 0;
-  date.dayOfWeek = DayOfWeek(year >= 1900 ? year : year + 1900, month, day);
+  date.dayOfWeek = DayOfWeek(FullYear(date), month, day);
   date.gmtOffset = 0;
   return date;
 }

@@ -1,16 +1,22 @@
 // PDF dates ("D:YYYYMMDDHHmmSSOHH'mm'") and the host's DateRecord.
 //
-// A DateRecord counts years from 1900 (97 for 1997, 100 for 2000). Reading
-// answers every stored date that way: a stored year from 1900 on loses 1900,
-// a stored year below 1900 (a writer that put the years since 1900 into the
-// file) is taken as it is. Writing takes a record year below 1900 as years
-// since 1900 and one from 1900 on as a full year, and always writes the full
-// year, so files stay right for every PDF reader.
+// A DateRecord counts years from 1900 (97 for 1997, 100 for 2000); dates
+// that other software wrote may carry the full year. A record year below
+// 1900 is years since 1900 (negative before 1900), one from 1900 on is a
+// full year (FullYear); writing always writes the full year, so files stay
+// right for every PDF reader.
 //
-// So a record carries the stored years 1900 to 3799 and, as years since 1900,
-// those below 1000. Any other year (1000 to 1899, 3800 to 9999) would be read
-// back or written back as another date: such a text is not a date here (as a
-// malformed one), and the stored text is left as it is.
+// Reading gives every stored four-digit year the record year that reads
+// back as that same year:
+//   0000..0999  taken as it is: an old writer's years since 1900 (0097 is
+//               1997);
+//   1000..3799  years since 1900 (1850 gives -50, 2001 gives 101);
+//   3800..9999  the full year (years since 1900 would read back as a full
+//               year from 1900 on, another date).
+// So every date a file can hold reads as a date, in order (a later date has
+// a larger record), and is written back as it was; only a text that is not
+// a date (no four-digit year, a month, day or time out of range) reads as
+// no date.
 #pragma once
 
 #include <optional>

@@ -102,8 +102,9 @@ void PrintPages(ViewDoc viewDoc, Int32 firstPage, Int32 lastPage, Int32 psLevel,
   }
   const auto count = static_cast<Int32>(doc.pageObjects.size());
   if (firstPage < 0 || lastPage < firstPage || lastPage >= count) {
-    RaiseHostError(kErrBadPage, "PrintPages: pages " + std::to_string(firstPage + 1) + " to " +
-                                    std::to_string(lastPage + 1) + " are not in the document (it has " +
+    RaiseHostError(kErrBadPage, "PrintPages: pages " + std::to_string(static_cast<long long>(firstPage) + 1) +
+                                    " to " + std::to_string(static_cast<long long>(lastPage) + 1) +
+                                    " are not in the document (it has " +
                                     std::to_string(count) + ")");
   }
   DocState& docs = Docs();
