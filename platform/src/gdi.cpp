@@ -300,7 +300,7 @@ std::string DescribeFont(HFONT font) {
   GdiObject* object = FindGdiObject(font);
   if (object == nullptr || object->kind != GdiKind::Font) return "(none)";
   const LOGFONT& f = object->font;
-  std::string text = "\"" + std::string(f.lfFaceName) + "\" " + std::to_string(f.lfHeight);
+  std::string text = QuoteText(f.lfFaceName) + " " + std::to_string(f.lfHeight);
   if (f.lfWidth != 0) text += " width " + std::to_string(f.lfWidth);
   if (f.lfWeight >= FW_BOLD) {
     text += " bold";

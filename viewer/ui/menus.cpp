@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/transcript_text.h"
 #include "viewer/core/callbacks.h"
 #include "viewer/core/host_error.h"
 #include "viewer/core/op_impls.h"
@@ -151,12 +152,12 @@ bool RunItemProc(const ItemProcedure& procedure, const std::string& what, bool w
 void Describe(std::ostringstream& out, const MenuRec& menu, int depth) {
   for (std::size_t i = 0; i < menu.items.size(); ++i) {
     const MenuItemRec& item = *menu.items[i];
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << '[' << i << "] \"" << item.title
-        << '"';
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << '[' << i << "] "
+        << platform::QuoteText(item.title);
     if (!item.name.empty()) out << " name=" << item.name;
     if (item.bitmap != nullptr) out << " bitmap";
     if (item.submenu != nullptr) {
-      out << " > \"" << item.submenu->title << "\" name=" << item.submenu->name << '\n';
+      out << " > " << platform::QuoteText(item.submenu->title) << " name=" << item.submenu->name << '\n';
       Describe(out, *item.submenu, depth + 1);
     } else {
       out << '\n';

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "viewer/core/atoms.h"
+#include "platform/transcript_text.h"
 #include "viewer/core/callbacks.h"
 #include "viewer/core/host_error.h"
 #include "viewer/core/host_settings.h"
@@ -141,7 +142,7 @@ std::string DescribeToolbar() {
       out << " separator\n";
       continue;
     }
-    if (!b.helpText.empty()) out << " \"" << b.helpText << '"';
+    if (!b.helpText.empty()) out << ' ' << platform::QuoteText(b.helpText);
     out << (IsToolButtonEnabled(buttons[i]) ? " enabled" : " disabled");
     if (IsToolButtonMarked(buttons[i])) out << " marked";
     if (b.bitmap != nullptr) out << " bitmap";
