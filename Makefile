@@ -1,6 +1,10 @@
 # The two commands of the project:
 #   make run   set up, build, and run the viewer with all plug-ins on the sample PDF
 #   make test  set up, build, and run every test
+#   make sanitize  every test again, built with AddressSanitizer and
+#              UndefinedBehaviorSanitizer (Debug, in SANITIZE_BUILD): the
+#              one sanitizer command, which CI runs after make test and the
+#              README names
 # and for measuring:
 #   make bench build the benchmarks (RelWithDebInfo, in build-bench) and run
 #              them all; BENCH_ARGS passes options to each program, e.g.
@@ -22,10 +26,11 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 FUZZ_CORPUS ?= $(HOME)/.cache/ombra-fuzz
 FUZZ_TARGETS ?= resource_script session_line profile pdf_dates pdf_open
+SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 BENCH_ARGS ?=
 
-.PHONY: run test build setup clean bench fuzz
+.PHONY: run test sanitize build setup clean bench fuzz
 
 setup:
 	@scripts/setup-debian.sh
@@ -43,6 +48,9 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+sanitize:
+	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DOMBRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)"
 
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRA_BENCH=ON $(CMAKE_FLAGS)
