@@ -5,6 +5,10 @@
 #              UndefinedBehaviorSanitizer (Debug, in SANITIZE_BUILD): the
 #              one sanitizer command, which CI runs after make test and the
 #              README names
+# and for finding faults:
+#   make faults  build, then run the whole fault sweep: every host call of
+#              every scenario of tests/sweep/scenarios made to fail in turn
+#              (JOBS scenarios at a time; tests/sweep/README.md)
 # and for measuring:
 #   make bench build the benchmarks (RelWithDebInfo, in build-bench) and run
 #              them all; BENCH_ARGS passes options to each program, e.g.
@@ -30,7 +34,7 @@ SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 BENCH_ARGS ?=
 
-.PHONY: run test sanitize build setup clean bench fuzz
+.PHONY: run test sanitize build setup clean bench fuzz faults
 
 setup:
 	@scripts/setup-debian.sh
@@ -51,6 +55,9 @@ test: build
 
 sanitize:
 	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DOMBRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)"
+
+faults: build
+	$(BUILD)/bin/ombra-sweep --part all -j $(JOBS)
 
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRA_BENCH=ON $(CMAKE_FLAGS)

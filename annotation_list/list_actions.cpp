@@ -1,9 +1,12 @@
 // The list window's actions on the annotations behind its rows: go to
 // (double click), Properties, Delete and Time Stamp.
+#include <vector>
+
 #include "annotation_list/annot_actions.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/list_window.h"
 #include "annotation_list/progress.h"
+#include "annotation_list/row_model.h"
 #include "annotation_list/selection_buffer.h"
 
 namespace ombra::glintlist {
@@ -58,11 +61,20 @@ void CAnnotListDlg::OnDelete() {
   // From the highest selected row down: a deletion moves only later rows and
   // renumbers only later annotations of its page, so every row still to go
   // keeps its position and its index.
+  std::vector<Int32> pages;
   for (Int32 done = 0; done < count; ++done) {
     const Int32 position = selection.At(count - 1 - done);
-    if (position < ListRowCount) DeleteAnnotation(ListRows[position].page, ListRows[position].index);
+    if (position < ListRowCount) {
+      const ListRow row = ListRows[position];
+      if (pages.empty() || pages.back() != row.page) pages.push_back(row.page);
+      DeleteAnnotation(row.page, row.index);
+    }
     progress.Step(done);
   }
+  // The later rows of each page the deletions renumbered get their new keys
+  // (the list box items still hold the old ones, which name annotations that
+  // moved or no longer exist).
+  for (const Int32 page : pages) RenumberPageRows(page);
   ::SendMessage(list, LB_SETSEL, FALSE, -1);
   ::SendMessage(list, LB_SETSEL, TRUE, after);
   SetRedraw(list, true);

@@ -1,5 +1,6 @@
 // The list window's navigation buttons, Select All, the keyboard, and the
 // two status fields that describe the selection.
+#include <algorithm>
 #include <string>
 
 #include "annotation_list/list_ids.h"
@@ -90,6 +91,15 @@ void CAnnotListDlg::OnKeyDown(UINT key, UINT repeatCount, UINT flags) {
     default: break;
   }
   CDialog::OnKeyDown(key, repeatCount, flags);
+}
+
+void CAnnotListDlg::FollowRowChange(Int32 place) {
+  const HWND list = ListBox();
+  if (ListRowCount > 0 && ::SendMessage(list, LB_GETSELCOUNT, 0, 0) == 0) {
+    const Int32 row = std::clamp(place - 1, 0, ListRowCount - 1);
+    ::SendMessage(list, LB_SETSEL, TRUE, row);
+  }
+  OnListSelChange();
 }
 
 void CAnnotListDlg::OnListSelChange() {

@@ -6,6 +6,7 @@
 #include "annotation_list/annot_list_settings.h"
 #include "annotation_list/date_keeping.h"
 #include "annotation_list/list_module.h"
+#include "annotation_list/list_window.h"
 #include "annotation_list/row_model.h"
 #include "frame/annot/annot_subtype.h"
 #include "frame/host/binding.h"
@@ -25,6 +26,17 @@ bool IsNote(Annot annot) { return std::strcmp(frame::AnnotSubtypeText(annot), "T
 bool OnFrontDocument(Page page) {
   const ViewDoc front = AcroView::GetFrontDocument();
   return front != nullptr && PDModel::GetPageDoc(page) == AcroView::GetDocModel(front);
+}
+
+// The position of the row of an annotation, or of the first row after it:
+// the rows are in document order.
+Int32 RowPlace(Int32 page, Int32 index) {
+  Int32 place = 0;
+  while (place < ListRowCount && ListRows != nullptr &&
+         (ListRows[place].page < page || (ListRows[place].page == page && ListRows[place].index < index))) {
+    ++place;
+  }
+  return place;
 }
 
 // The row of the annotation, looked up on the page the front document's
@@ -57,6 +69,7 @@ void OnListAnnotAdded(Page page, Annot annot, Int32 error, void*) {
   const Int32 pageNumber = PDModel::GetPageNumber(page);
   InsertRow(pageNumber, PDModel::GetAnnotIndex(page, annot));
   RenumberPageRows(pageNumber);
+  if (ListWindow != nullptr) ListWindow->FollowRowChange(0);
 }
 
 void OnListAnnotRemoved(Page page, Int32 index, Int32 error, void*) {
@@ -68,8 +81,10 @@ void OnListAnnotRemoved(Page page, Int32 index, Int32 error, void*) {
     return;
   }
   if (!OnFrontDocument(page)) return;
+  const Int32 place = RowPlace(pageNumber, index);
   RemoveRow(pageNumber, index);
   RenumberPageRows(pageNumber);
+  if (ListWindow != nullptr) ListWindow->FollowRowChange(place);
 }
 
 void OnListAnnotChanged(Annot annot, Atom key, Int32 error, void*) {

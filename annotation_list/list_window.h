@@ -30,6 +30,13 @@ class CAnnotListDlg : public CDialog {
   // Rewrites the two status fields from the selection.
   void OnListSelChange();
 
+  // After the host added or removed an annotation whose row the list
+  // changed: the status fields follow the rows. When no row is left
+  // selected (the removed row was the selection), the row before `place`
+  // (the removed row's position; row 0 for the first) is selected, as after
+  // the list's own Delete.
+  void FollowRowChange(Int32 place);
+
  protected:
   // Applies the header popups' items (list_headers.cpp), then the
   // standard command routing.

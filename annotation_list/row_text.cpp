@@ -1,6 +1,7 @@
 #include "annotation_list/row_text.h"
 
 #include <cstring>
+#include <utility>
 
 #include "annotation_list/row_text_format.h"
 #include "frame/annot/annot_subtype.h"
@@ -88,18 +89,20 @@ void DescribeLinkAction(std::string& out, Annot annotation) {
 
 void FormatRowText(char* out, Annot annotation, Int32 page) {
   const std::string subtype = frame::AnnotSubtypeText(annotation);
-  std::string text = TypeColumn(subtype) + "\t" + std::to_string(page + 1) + "\t";
+  std::string information;
   if (subtype == "Link") {
-    DescribeLinkAction(text, annotation);
+    DescribeLinkAction(information, annotation);
   } else {
     char title[kTitleBufferSize] = "";
     const Int32 length = PDModel::GetAnnotTitle(annotation, title, kTitleBufferSize);
     if (length <= 0) {
-      text += subtype == "Text" ? "No label" : "n/a";
+      information = subtype == "Text" ? "No label" : "n/a";
     } else {
-      text += ShortenedText(title, 27);
+      information = ShortenedText(title, 27);
     }
   }
+  std::string text = PrintableText(TypeColumn(subtype)) + "\t" + std::to_string(page + 1) + "\t" +
+                     PrintableText(std::move(information));
   DateRecord date{};
   text += PDModel::GetAnnotDate(annotation, &date) ? DateColumn(date) : "\tn/a";
   CopyOut(text, out);

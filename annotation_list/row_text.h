@@ -11,7 +11,8 @@
 namespace ombra::glintlist {
 
 // The row text of `annotation`, which lies on the 0-based page `page`, into
-// `out` (at least 256 bytes; cut to 255 characters).
+// `out` (at least 256 bytes; cut to 255 characters). Control characters of
+// a title, subtype, file name or URI show as spaces.
 void FormatRowText(char* out, Annot annotation, Int32 page);
 
 // The row text of a row's annotation in the front document, into `out` (at

@@ -38,6 +38,14 @@ std::string ShortenedText(const std::string& text, std::size_t most) {
   return text.substr(0, most) + "...";
 }
 
+std::string PrintableText(std::string text) {
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = ' ';
+  }
+  return text;
+}
+
 std::string TypeColumn(const std::string& subtype) {
   std::string column;
   if (subtype.size() <= 10) {

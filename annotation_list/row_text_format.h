@@ -27,6 +27,11 @@ Int32 FileNameTail(char* text);
 // The text cut to `most` characters and "..." when it is longer.
 std::string ShortenedText(const std::string& text, std::size_t most);
 
+// The text with each control character (bytes 0 to 31 and 127) turned into
+// a space: a column's text holds no tab or line end of its own, so a row
+// stays one line of four columns in the list and in the export.
+std::string PrintableText(std::string text);
+
 // The type column of a subtype name: whole up to 10 characters; a longer
 // system subtype ("VELK", one "_" dropped) shows the word after the prefix
 // when that has at most 10 characters, else the first 8 characters of the

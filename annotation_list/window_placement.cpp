@@ -23,7 +23,7 @@ void StorePlacement(AnnotListSettings* settings, const RECT& windowRect, Scale s
 
 bool PlacementOffScreen(const AnnotListSettings& settings, int screenWidth, int screenHeight) {
   return settings.top >= screenHeight - 5 || settings.bottom <= 5 || settings.right <= 5 ||
-         settings.left >= screenWidth - 5;
+         settings.left >= screenWidth - 5 || settings.bottom <= settings.top || settings.right <= settings.left;
 }
 
 void ResetPlacement(AnnotListSettings* settings) {

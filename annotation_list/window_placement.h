@@ -28,7 +28,9 @@ SIZE OpenSize(const AnnotListSettings& settings, Scale scale);
 void StorePlacement(AnnotListSettings* settings, const RECT& windowRect, Scale scale);
 
 // Whether the saved rectangle lies off a screen of this size: top at least
-// height - 5, bottom at most 5, right at most 5, or left at least width - 5.
+// height - 5, bottom at most 5, right at most 5, or left at least width - 5;
+// and a rectangle whose bottom is not below its top, or whose right is not
+// right of its left (no window could stand there).
 bool PlacementOffScreen(const AnnotListSettings& settings, int screenWidth, int screenHeight);
 
 // The defaults: top 100, left 100, bottom 304, right 582.

@@ -19,11 +19,15 @@ void Append(char* out, std::size_t size, const char* text) {
   out[used + n] = '\0';
 }
 
-// Two characters of a text from `position`, fewer past its end.
-std::string Field(const char* text, std::size_t length, std::size_t position) {
-  if (position >= length) return {};
+// Two characters of a text from `position`, fewer past its end; a date that
+// stops before the field gives PDF's default for it.
+std::string Field(const char* text, std::size_t length, std::size_t position, const char* missing) {
+  if (position >= length) return missing;
   return std::string(text + position, position + 1 < length ? 2 : 1);
 }
+
+// "D:" and the four digits of the year come first in every PDF date.
+constexpr std::size_t kYearEnd = 6;
 
 // The text of a document information entry into `entry` (kEntrySize
 // bytes). False for a missing entry and for one with no text: empty, or
@@ -108,11 +112,12 @@ void FormatCitation(Int32 type, char* out, Int32 selectionPage) {
 void FormatPdfDate(char* text, std::size_t size) {
   if (std::strncmp(text, "D:", 2) != 0) return;
   const std::size_t length = std::strlen(text);
-  const std::string year = Field(text, length, 4);
-  const std::string month = Field(text, length, 6);
-  const std::string day = Field(text, length, 8);
-  const std::string hourField = Field(text, length, 10);
-  const std::string minute = Field(text, length, 12);
+  if (length < kYearEnd) return;
+  const std::string year = Field(text, length, 4, "");
+  const std::string month = Field(text, length, 6, "01");
+  const std::string day = Field(text, length, 8, "01");
+  const std::string hourField = Field(text, length, 10, "00");
+  const std::string minute = Field(text, length, 12, "00");
 
   // The leading decimal of the field (0 when there is none).
   int hour = std::atoi(hourField.c_str());

@@ -28,10 +28,12 @@ inline constexpr Int32 kEntrySize = 80;
 // page view, window or model document: the empty text.
 void FormatCitation(Int32 type, char* out, Int32 selectionPage);
 
-// Turns a text that begins with "D:" into "MM/DD/YY, H:MM AM" in place; any
-// other text stays as it is. Fields are taken by position (year digits 4 and
-// 5, month 6 and 7, day 8 and 9, hour 10 and 11, minute 12 and 13);
-// positions past the end give empty fields. The hour is on a 12-hour clock:
+// Turns a text that begins with "D:" and a four-digit year into
+// "MM/DD/YY, H:MM AM" in place; any other text stays as it is. Fields are
+// taken by position (year digits 4 and 5, month 6 and 7, day 8 and 9, hour
+// 10 and 11, minute 12 and 13); a date may stop after any field, and the
+// missing ones take PDF's defaults (month and day 01, hour and minute 00),
+// so "D:2024" reads 01/01/24, 12:00 AM. The hour is on a 12-hour clock:
 // 0 reads 12 AM, 12 reads 12 PM, 13 to 23 read 1 to 11 PM. `size` is the
 // size of the text's buffer; the result is cut to fit it.
 void FormatPdfDate(char* text, std::size_t size);

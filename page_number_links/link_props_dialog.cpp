@@ -36,7 +36,11 @@ CLinkPropsDlg::CLinkPropsDlg(CWnd* parent) : CDialog(kLinkPropsDialogId, parent)
   m_fitType = Repaired(s.fitType, 0, 6, 3);
   m_color = Repaired(s.color, 0, 8, 0);
   m_style = Repaired(s.style, 0, 1, 0);
-  m_width = Repaired(s.width, 0, 3, 0) - 1;
+  // A stored 0 selects no width; a width outside 0..3 becomes 0 in the
+  // settings while the list shows "Thin".
+  const bool widthKnown = s.width >= 0 && s.width <= 3;
+  m_width = widthKnown ? s.width - 1 : 0;
+  if (!widthKnown) s.width = 0;
   m_rectType = 1 - Repaired(s.visible, 0, 1, 0);
   m_highlight = Repaired(s.highlight, 0, 3, 0);
   m_destDescription = scan::ModuleString(m_destType + kDestDescriptionBase);

@@ -21,8 +21,13 @@ BEGIN_MESSAGE_MAP(CColorPrefsDlg, CPrefsDlgBase)
   ON_CBN_SELCHANGE(kColorListId, &CColorPrefsDlg::OnColorChange)
 END_MESSAGE_MAP()
 
+// A stored choice the list does not hold (a hand-edited file) opens as
+// "Custom...": the stored components are what is drawn, and OK keeps them
+// instead of storing the red of an unknown index.
 CColorPrefsDlg::CColorPrefsDlg(CWnd* parent, Int32 choice, Int32 red, Int32 green, Int32 blue)
-    : CPrefsDlgBase(parent), m_colorChoice(choice), m_color(ColorFromComponents(red, green, blue)) {}
+    : CPrefsDlgBase(parent),
+      m_colorChoice(choice >= 0 && choice < kColorChoiceCount ? choice : kCustomColorChoice),
+      m_color(ColorFromComponents(red, green, blue)) {}
 
 CColorPrefsDlg::~CColorPrefsDlg() = default;
 

@@ -25,7 +25,8 @@ COLORREF ColorFromComponents(Int32 red, Int32 green, Int32 blue);
 
 class CColorPrefsDlg : public CPrefsDlgBase {
  public:
-  // `choice` preselects the list; the components seed m_color.
+  // `choice` preselects the list (a choice outside 0..8 preselects
+  // "Custom..."); the components seed m_color.
   CColorPrefsDlg(CWnd* parent, Int32 choice, Int32 red, Int32 green, Int32 blue);
   ~CColorPrefsDlg() override;
 

@@ -95,13 +95,14 @@ void OnToolActivated(ToolRecord*, Bool16) {
 }
 
 void OnToolDeactivated(ToolRecord*) {
-  // The tool is no longer active whether or not a document is open.
-  SetToolActiveState(0);
+  // With no front document nothing changes, the tool-active flag included
+  // (it stays 1 until a deactivation with a document; nothing reads it).
   const ViewDoc front = AcroView::GetFrontDocument();
   if (front == nullptr) return;
   if (AcroView::GetSelectionType(front) == Core::AtomFromString("Annotation")) {
     AcroView::ClearSelection(front, 1);
   }
+  SetToolActiveState(0);
 }
 
 Bool16 ToolAdjustCursor(ToolRecord*, PageView view, Int16 x, Int16 y) {

@@ -221,7 +221,7 @@ BOOL WriteFailed(const std::string& path, DWORD error, const std::string& why) {
   return FALSE;
 }
 
-DWORD CopyOut(const std::string& text, char* buffer, DWORD size) {
+DWORD CopyOut(std::string_view text, char* buffer, DWORD size) {
   if (buffer == nullptr || size == 0) return 0;
   std::size_t count = std::min<std::size_t>(text.size(), size - 1);
   std::memcpy(buffer, text.data(), count);
@@ -301,7 +301,7 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
     SetError(ERROR_FILE_NOT_FOUND);
     return CopyOut(fallback, buffer, size);
   }
-  return CopyOut(profile.lines[at].value, buffer, size);
+  return CopyOut(platform::internal::UnquotedValue(profile.lines[at].value), buffer, size);
 }
 
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,

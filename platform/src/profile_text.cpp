@@ -36,6 +36,13 @@ void ClassifyLine(ProfileLine& line) {
 
 std::string Trim(const std::string& text) { return std::string(TrimmedView(text)); }
 
+std::string_view UnquotedValue(std::string_view value) {
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    return value.substr(1, value.size() - 2);
+  }
+  return value;
+}
+
 ProfileLine ParseProfileLine(std::string raw, std::string end) {
   ProfileLine line;
   line.raw = std::move(raw);

@@ -27,6 +27,10 @@ struct ProfileText {
 // compared so).
 std::string Trim(const std::string& text);
 
+// A value as the reader hands it out: one pair of matching quotes (double
+// or single) around it dropped, the text between them kept as it stands.
+std::string_view UnquotedValue(std::string_view value);
+
 // Splits a line into its parts: "[name]" is a section, "key=value" an
 // entry; blank lines, ';' comments and anything else are Other.
 ProfileLine ParseProfileLine(std::string raw, std::string end = "");

@@ -38,6 +38,26 @@ TEST_F(ListExportTest, WritesTheHeadingAndOneLinePerRow) {
             "Link\t3\thttps://example.org/o...\t09/17/97, 05:30:05 PM\r\n");
 }
 
+// A title holding line ends or a tab keeps its row on one line of four
+// columns.
+TEST_F(ListExportTest, TitlesWithControlCharactersKeepOneLineOfFourColumnsPerRow) {
+  fixtures::DocSpec doc = fixtures::ManyPages(1);
+  fixtures::AnnotSpec lines, tab;
+  lines.title = "two\r\nlines";
+  lines.date = "D:19970305140709";
+  tab.title = "a\tb";
+  tab.date = "D:19970305140709";
+  doc.pages[0].annots = {lines, tab};
+  Load();
+  Run("open " + Write(doc, "titles.pdf") + "\nmenu Extensions/Ombra/Glintlist\nfile-answer " + PathOf("list") +
+      "\nwindow \"Glint Window 1.2\" press 1017\n");
+  const std::string text = ReadFileBytes(PathOf("list.txt"));
+  EXPECT_NE(text.find("\r\n\r\nNote\t1\ttwo  lines\t03/05/97, 02:07:09 PM\r\n"
+                      "Note\t1\ta b\t03/05/97, 02:07:09 PM\r\n"),
+            std::string::npos)
+      << text;
+}
+
 struct FailureCase {
   const char* name;
   const char* answer;    // the file answer ($DIR: the test's folder)

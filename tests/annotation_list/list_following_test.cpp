@@ -42,7 +42,8 @@ TEST_F(ListFollowingTest, AddedAndRemovedAnnotationsChangeTheRowsOfTheFrontDocum
        "host notification-error 5\nannot add 1 Square 300 700 320 680 0\n", "items 3 sel [0] data [0,1,131072]",
        "1:0 Text date=1997-03-05 14:07:09\n1:1 Square date=-\n"
        "1:2 Link date=1997-09-17 17:30:05\n3:0 Link date=1997-09-17 17:30:05\n"},
-      {"open, removed: its row goes", {}, true, "annot remove 1 0\n", "items 2 sel [] data [0,131072]",
+      {"open, removed: its row goes, the row before its place is selected", {}, true, "annot remove 1 0\n",
+       "items 2 sel [0] data [0,131072]",
        "1:0 Link date=1997-09-17 17:30:05\n3:0 Link date=1997-09-17 17:30:05\n"},
       {"open, error 5, removed: rows stay", {}, true, "host notification-error 5\nannot remove 1 0\n",
        "items 3 sel [0] data [0,1,131072]",

@@ -110,6 +110,10 @@ TEST_F(ListRowsTest, RowTexts) {
       {"URI without its entry", link(-1, "/A << /S /URI >>"), R"(Link\t1\tNo URL found\tn/a)"},
       {"JavaScript", link(-1, "/A << /S /JavaScript /JS (app.alert(1)) >>"), R"(Link\t1\tNo information\tn/a)"},
       {"link without action", link(-1, ""), R"(Link\t1\tNo information\tn/a)"},
+      // Control characters would add columns or lines: they show as spaces.
+      {"title with a tab and line ends", note("Anna\tB\r\nC", nullptr), R"(Note\t1\tAnna B  C\tn/a)"},
+      {"URI with a tab and a line feed", link(-1, "/A << /S /URI /URI (a\\tb\\nc) >>"), R"(Link\t1\ta b c\tn/a)"},
+      {"Launch file with a tab", link(-1, "/A << /S /Launch /F (x\\ty.pdf) >>"), R"(Link\t1\tLaunch \"x y.pdf\"\tn/a)"},
   };
   fixtures::DocSpec doc = fixtures::ManyPages(5);
   for (const Case& c : cases) doc.pages[0].annots.push_back(c.annot);

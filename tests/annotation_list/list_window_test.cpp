@@ -134,6 +134,33 @@ TEST_F(ListWindowTest, TheMinimumTrackingSizeHoldsWhileDragging) {
   }
 }
 
+// The window is placed within its tracking sizes, as a frame drag keeps
+// it: at most the screen less 20 units, at least 482 by 204 units.
+TEST_F(ListWindowTest, TheTrackingSizesHoldWhenTheWindowIsPlaced) {
+  const struct {
+    const char* name;
+    const char* dpi;
+    std::vector<SettingLine> saved;
+    const char* place;
+  } cases[] = {
+      {"larger than the screen", "96", {{"top", "10"}, {"left", "10"}, {"bottom", "1100"}, {"right", "1910"}},
+       "(10,10 1004x748)"},
+      {"larger than the screen at 120 dpi", "120",
+       {{"top", "10"}, {"left", "10"}, {"bottom", "1100"}, {"right", "1910"}}, "(10,10 999x743)"},
+      {"smaller than the minimum", "96", {{"top", "50"}, {"left", "60"}, {"bottom", "60"}, {"right", "70"}},
+       "(60,50 482x204)"},
+      {"within the sizes", "96", {{"top", "50"}, {"left", "60"}, {"bottom", "350"}, {"right", "760"}},
+       "(60,50 700x300)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetViewerForCase();
+    OpenSample(c.saved);
+    const std::string out = Run(std::string("host dpi ") + c.dpi + "\nmenu Extensions/Ombra/Glintlist\nwindows\n");
+    EXPECT_TRUE(Contains(out, std::string("at ") + c.place + " visible")) << out;
+  }
+}
+
 TEST_F(ListWindowTest, APlacementOffTheScreenOpensAtTheDefaults) {
   const struct {
     const char* name;
@@ -141,6 +168,8 @@ TEST_F(ListWindowTest, APlacementOffTheScreenOpensAtTheDefaults) {
   } cases[] = {
       {"top 2000", {{"top", "2000"}, {"left", "100"}, {"bottom", "2204"}, {"right", "582"}}},
       {"right 5", {{"top", "100"}, {"left", "-477"}, {"bottom", "304"}, {"right", "5"}}},
+      {"top 762 with the default bottom", {{"top", "762"}}},
+      {"right left of the left", {{"left", "600"}, {"right", "300"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

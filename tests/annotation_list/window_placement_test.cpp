@@ -65,6 +65,13 @@ TEST(WindowPlacementTest, OffScreenOnA1024By768Screen) {
       {"right 5", Placed(100, -477, 304, 5), true},
       {"left 1018", Placed(100, 1018, 304, 1500), false},
       {"left 1019", Placed(100, 1019, 304, 1501), true},
+      // A rectangle without height or width is no place for the window.
+      {"top 762 with the default bottom", Placed(762, 100, 304, 582), true},
+      {"bottom at the top", Placed(300, 100, 300, 582), true},
+      {"one unit high", Placed(300, 100, 301, 582), false},
+      {"right at the left", Placed(100, 300, 304, 300), true},
+      {"right left of the left", Placed(100, 300, 304, 200), true},
+      {"one unit wide", Placed(100, 300, 304, 301), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

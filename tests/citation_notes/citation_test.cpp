@@ -137,8 +137,17 @@ TEST_F(CitationTest, CreationDatesOnATwelveHourClock) {
       {"D:19970915235900", "09/15/97, 11:59 PM"},
       {"D:19970915143000+02'00'", "09/15/97, 2:30 PM"},
       {"1997-09-15", "1997-09-15"},
-      // Fields past the end are empty; an hour that is not there counts as 0.
-      {"D:1997", "//97, 12: AM"},
+      // A date may stop after any field; the missing ones are January, the
+      // first, midnight.
+      {"D:1997", "01/01/97, 12:00 AM"},
+      {"D:2024", "01/01/24, 12:00 AM"},
+      {"D:199709", "09/01/97, 12:00 AM"},
+      {"D:20190101", "01/01/19, 12:00 AM"},
+      {"D:2019031514", "03/15/19, 2:00 PM"},
+      {"D:201903151405", "03/15/19, 2:05 PM"},
+      // Without a whole year it is no date: the text stands as it is.
+      {"D:19", "D:19"},
+      {"D:", "D:"},
   };
   int n = 0;
   for (const Case& c : cases) {

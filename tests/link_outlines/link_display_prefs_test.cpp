@@ -116,16 +116,21 @@ TEST_F(LinkDisplayPrefsTest, RedWithTheOutlinesOnRedrawsAtOnceAndWritesTheKeysIn
             "green=0\nblue=0\n");
 }
 
+// (A stored choice outside the list opens as "Custom..." as well.)
 TEST_F(LinkDisplayPrefsTest, AStoredCustomColourSurvivesAnOkThatChangesOnlyTheWidth) {
-  WriteSettingsFile(
-      "[Wirelamp 1.2]\nversion=12\nstate=0\nbutton=1\nchoice=8\npenwidth=1\nred=32768\ngreen=16384\n"
-      "blue=0\n");
-  Load();
-  platform::QueueDialogAnswer({DialogStep::SetText(1000, "2"), DialogStep::Press(IDOK)});
-  ASSERT_TRUE(RunMenuItem(kPrefsItem));
-  EXPECT_EQ(ReadSettingsFile(),
-            "[Wirelamp 1.2]\nversion=12\nstate=0\nbutton=1\nchoice=8\npenwidth=2\nred=32768\n"
-            "green=16384\nblue=0\n");
+  for (const char* choice : {"8", "11"}) {
+    SCOPED_TRACE(choice);
+    TearDown();
+    SetUp();
+    WriteSettingsFile(std::string("[Wirelamp 1.2]\nversion=12\nstate=0\nbutton=1\nchoice=") + choice +
+                      "\npenwidth=1\nred=32768\ngreen=16384\nblue=0\n");
+    Load();
+    platform::QueueDialogAnswer({DialogStep::SetText(1000, "2"), DialogStep::Press(IDOK)});
+    ASSERT_TRUE(RunMenuItem(kPrefsItem));
+    EXPECT_EQ(ReadSettingsFile(),
+              "[Wirelamp 1.2]\nversion=12\nstate=0\nbutton=1\nchoice=8\npenwidth=2\nred=32768\n"
+              "green=16384\nblue=0\n");
+  }
 }
 
 TEST_F(LinkDisplayPrefsTest, ANewFileStartsBlackWithTheButtonAndClearingTheBoxRemovesIt) {

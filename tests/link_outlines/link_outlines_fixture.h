@@ -27,6 +27,9 @@ inline const std::vector<OutlineCase>& OutlineCases() {
       {"Border001", "Link", "/Border [0 0 1]", false},
       {"NoBorderIsWidth1", "Link", "", false},
       {"BsWidth0", "Link", "/BS << /W 0 >>", true},
+      // A border style dictionary overrides /Border, either way.
+      {"BsWidth2OverBorder0", "Link", "/BS << /W 2 >> /Border [0 0 0]", false},
+      {"BsWidth0OverBorder2", "Link", "/BS << /W 0 >> /Border [0 0 2]", true},
       {"LowerCaseLink", "link", "/Border [0 0 0]", false},
       {"TextAnnotation", "Text", "/Border [0 0 0]", false},
       {"NoSubtype", "", "/Border [0 0 0]", false},

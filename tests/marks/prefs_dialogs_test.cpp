@@ -173,6 +173,39 @@ TEST_F(InkPrefsTest, CustomOpensTheColourDialogSeededWithTheCurrentColour) {
   }
 }
 
+// A stored choice that the list does not hold opens as "Custom...", seeded
+// from the stored components, so that OK keeps the user's colour.
+TEST_F(InkPrefsTest, AStoredChoiceOutsideTheListOpensAsCustom) {
+  for (const char* choice : {"11", "9", "-1"}) {
+    SCOPED_TRACE(choice);
+    ViewerTest::TearDown();
+    ViewerTest::SetUp();
+    WriteSettingsFile(std::string("[Scribbet 1.2]\nchoice=") + choice + "\nred=0\ngreen=32768\nblue=65280\n");
+    ASSERT_EQ(LoadPlugIn("scribbet32").status, viewer::PlugInStatus::kLoaded);
+    Open({DialogStep::Press(IDOK)});
+    const auto* colors = Control(platform::DialogRuns().back().shown, 1001);
+    ASSERT_NE(colors, nullptr);
+    EXPECT_EQ(colors->selection, 8);
+    EXPECT_EQ(Ink(), (std::vector<std::string>{"choice=8", "red=0", "green=32768", "blue=65280", "version=12",
+                                               "state=0", "button=1", "penwidth=3", "information=User 1"}));
+  }
+}
+
+// Values the user put in quotes read as the text between them, and OK
+// writes them back as the dialog shows them.
+TEST_F(InkPrefsTest, QuotedValuesReadWithoutTheirQuotes) {
+  WriteSettingsFile("[Scribbet 1.2]\npenwidth=\"5\"\ninformation=\"Hans Meier\"\n");
+  ASSERT_EQ(LoadPlugIn("scribbet32").status, viewer::PlugInStatus::kLoaded);
+  Open({DialogStep::Press(IDOK)});
+  const platform::DialogView shown = platform::DialogRuns().back().shown;
+  ASSERT_NE(Control(shown, 1000), nullptr);
+  EXPECT_EQ(Control(shown, 1000)->text, "5");
+  ASSERT_NE(Control(shown, 1004), nullptr);
+  EXPECT_EQ(Control(shown, 1004)->text, "Hans Meier");
+  EXPECT_EQ(Ink(), (std::vector<std::string>{"penwidth=5", "information=Hans Meier", "version=12", "state=0",
+                                             "button=1", "choice=0", "red=0", "green=0", "blue=0"}));
+}
+
 class CornerFoldPrefsTest : public MarksTest {};
 
 TEST_F(CornerFoldPrefsTest, TheTemplateAndAnEmptyTitle) {

@@ -58,7 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ValueKeepsEqualsSigns", "[A]\nk=a=b\n", "A", "k", "a=b"},
         ReadCase{"LineWithoutEqualsIgnored", "[A]\nk\nk=v\n", "A", "k", "v"},
         ReadCase{"ByteOrderMarkBeforeTheFirstSection", "\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
-        ReadCase{"MixedLineEnds", "[A]\r\nj=u\nk=v\r\n", "A", "k", "v"}),
+        ReadCase{"MixedLineEnds", "[A]\r\nj=u\nk=v\r\n", "A", "k", "v"},
+        // One pair of matching quotes around a value is dropped; the text
+        // between them stays as it stands.
+        ReadCase{"DoubleQuotesDropped", "[A]\nk=\"Hans Meier\"\n", "A", "k", "Hans Meier"},
+        ReadCase{"SingleQuotesDropped", "[A]\nk='Hans Meier'\n", "A", "k", "Hans Meier"},
+        ReadCase{"BlanksInsideQuotesKept", "[A]\nk= \"  v  \" \n", "A", "k", "  v  "},
+        ReadCase{"OnlyOnePairDropped", "[A]\nk=\"\"v\"\"\n", "A", "k", "\"v\""},
+        ReadCase{"EmptyQuotesGiveEmpty", "[A]\nk=\"\"\n", "A", "k", ""},
+        ReadCase{"UnmatchedQuotesKept", "[A]\nk=\"v'\n", "A", "k", "\"v'"},
+        ReadCase{"LeadingQuoteAloneKept", "[A]\nk=\"v\n", "A", "k", "\"v"},
+        ReadCase{"SingleQuoteCharacterKept", "[A]\nk=\"\n", "A", "k", "\""},
+        ReadCase{"QuotesWithinKept", "[A]\nk=a \"b\" c\n", "A", "k", "a \"b\" c"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileTest, ValueLongerThanTheBufferIsCut) {
@@ -315,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"LeadingBlank", " 12", 12}, IntCase{"Negative", "-5", -5},
                       IntCase{"TrailingLetters", "12abc", 12}, IntCase{"NotANumber", "abc", 0},
                       IntCase{"SaturatesHigh", "99999999999", INT_MAX},
-                      IntCase{"SaturatesLow", "-99999999999", INT_MIN}),
+                      IntCase{"SaturatesLow", "-99999999999", INT_MIN}, IntCase{"Quoted", "\"5\"", 5},
+                      IntCase{"QuotedEmpty", "''", 77}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileTest, SystemProfileIsWinIniInTheSettingsFolder) {

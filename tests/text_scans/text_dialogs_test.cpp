@@ -73,6 +73,22 @@ TEST_F(TextDialogsTest, LinkPropertiesRepairsStoredValuesEvenWhenCancelled) {
   EXPECT_TRUE(Has(settings, "highlight=0\n")) << settings;
 }
 
+// A stored width outside 0..3 shows "Thin" and becomes 0 in the settings
+// (a stored 0 shows no width).
+TEST_F(TextDialogsTest, LinkPropertiesShowsThinForAStoredWidthOutsideItsRange) {
+  for (const char* width : {"7", "-2"}) {
+    SCOPED_TRACE(width);
+    const SessionRun run = Run("threadly32", std::string("[Threadly 1.2]\nwidth=") + width + "\n",
+                               "answer press 1008; press Cancel\nanswer press 2\n"
+                               "menu \"Edit/Ombra Prefs/Threadly...\"\n"
+                               "answer press OK\nmenu \"Edit/Ombra Prefs/Threadly...\"\n");
+    EXPECT_TRUE(Has(run.out, "items [\"Thin\",\"Medium\",\"Thick\"] sel 0")) << run.out;
+    EXPECT_TRUE(Has(ReadSettingsFile(), "width=0\n")) << ReadSettingsFile();
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(TextDialogsTest, LinkPropertiesDescriptionsAndAppearanceFollowTheChoices) {
   const SessionRun run = Run("threadly32", "",
                              "answer press 1008; press Cancel\n"

@@ -224,13 +224,19 @@ std::string ScribbetStateAfterPrefsOk() {
   return file.substr(key + 6, file.find_first_of("\r\n", key) - key - 6);
 }
 
-TEST_F(ToolLayerTest, ScribbetStateFollowsTheToolEvenWithoutADocument) {
+// Deactivated with no front document, the tool leaves `state` at 1; with
+// one, it clears it.
+TEST_F(ToolLayerTest, ScribbetStateIsClearedOnlyWhenADocumentIsOpen) {
   ViewDoc doc = OpenGrid();
   ASSERT_TRUE(RunMenuItem(CommandItem(kScribbet)));
   EXPECT_EQ(ScribbetStateAfterPrefsOk(), "1");
-  vw::CloseDocument(doc);
   vw::impl::AcroView::SetActiveTool(nullptr, 0);
   EXPECT_EQ(ScribbetStateAfterPrefsOk(), "0");
+
+  ASSERT_TRUE(RunMenuItem(CommandItem(kScribbet)));
+  vw::CloseDocument(doc);
+  vw::impl::AcroView::SetActiveTool(nullptr, 0);
+  EXPECT_EQ(ScribbetStateAfterPrefsOk(), "1");
 }
 
 }  // namespace

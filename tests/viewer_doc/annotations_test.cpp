@@ -280,7 +280,10 @@ TEST_F(AnnotationsTest, BordersAndColoursReadEveryFormOfTheFile) {
     return a;
   };
   spec.pages[0].annots = {link(""), link("/Border [1 2 0]"), link("/Border [0 0 2 [4 2]] /C [0.5]"),
-                          link("/BS << /W 3 /S /D >> /C [0 0 0 1]"), link("/BS << /S /D /D [5 1] >> /C []")};
+                          link("/BS << /W 3 /S /D >> /C [0 0 0 1]"), link("/BS << /S /D /D [5 1] >> /C []"),
+                          // A border style dictionary overrides /Border whole.
+                          link("/BS << /W 2 >> /Border [3 4 0 [2]]"), link("/BS << /W 0 >> /Border [0 0 2]"),
+                          link("/BS << /S /D >> /Border [0 0 0]"), link("/BS 5 /Border [0 0 4]")};
   const Doc doc = OpenSpec(spec);
   const Page page = viewer::PageOf(doc, 0);
   struct Expect {
@@ -292,8 +295,12 @@ TEST_F(AnnotationsTest, BordersAndColoursReadEveryFormOfTheFile) {
   const Expect expect[] = {{0, 0, 1, 0, 0, false, 0},      {1, 2, 0, 0, 0, false, 0},
                            {0, 0, 2, 2, 4 * kFixedOne, true, kFixedOne / 2},
                            {0, 0, 3, 1, 3 * kFixedOne, true, 0},
-                           {0, 0, 1, 2, 5 * kFixedOne, false, 0}};
-  for (Int32 i = 0; i < 5; ++i) {
+                           {0, 0, 1, 2, 5 * kFixedOne, false, 0},
+                           {0, 0, 2, 0, 0, false, 0},
+                           {0, 0, 0, 0, 0, false, 0},
+                           {0, 0, 1, 1, 3 * kFixedOne, false, 0},
+                           {0, 0, 4, 0, 0, false, 0}};
+  for (Int32 i = 0; i < static_cast<Int32>(std::size(expect)); ++i) {
     SCOPED_TRACE(i);
     BorderRecord b{};
     PDModel::GetLinkBorder(PDModel::GetAnnot(page, i), &b);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -80,6 +81,9 @@ struct CoreState {
 
   // Injected host errors: calls left until the failing one, per operation.
   std::map<OperationId, Int32> injectedFailures;
+  // Plug-in calls per operation since the last count was taken, by table
+  // and selector (host_call_counts.h).
+  std::array<std::vector<std::uint64_t>, kTableCount> hostCalls;
 
   // AcroSupport memory: every outstanding block and its size.
   std::unordered_map<void*, std::size_t> blocks;

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "viewer/core/host_call_counts.h"
 #include "viewer/core/host_error.h"
 #include "viewer/core/injected_errors.h"
 #include "viewer/core/op_impls.h"
@@ -34,8 +35,9 @@ namespace {
 
 // Wraps an operation so that a host error raised inside it resumes at the
 // caller's exception frame once the viewer's own C++ state is unwound.
-// An injected failure (injected_errors.h) is raised here, before the
-// operation runs, as the operation itself would raise it.
+// The call is counted (host_call_counts.h), and an injected failure
+// (injected_errors.h) is raised here, before the operation runs, as the
+// operation itself would raise it.
 template <TableId T, int Sel, auto F>
 struct Guard;
 
@@ -44,6 +46,7 @@ struct Guard<T, Sel, F> {
   static R Call(A... args) {
     std::int32_t code = kErrNone;
     try {
+      CountHostCall({T, Sel});
       if (TakeInjectedFailure({T, Sel})) RaiseHostError(kErrInjected, ErrorText(kErrInjected));
       return F(args...);
     } catch (const HostError& e) {

@@ -233,14 +233,11 @@ void GetLinkBorder(Annot link, BorderRecord* out) {
     }
     border.dashCount = n;
   };
+  // A border style dictionary, when there is one, replaces /Border whole
+  // (PDF ignores /Border then): its /W is the width, 1 when missing.
   QPDFObjectHandle b = ref.dict.getKey("/Border");
   QPDFObjectHandle bs = ref.dict.getKey("/BS");
-  if (b.isArray() && b.getArrayNItems() >= 3) {
-    border.hCornerRadius = intOf(b.getArrayItem(0));
-    border.vCornerRadius = intOf(b.getArrayItem(1));
-    border.width = intOf(b.getArrayItem(2));
-    if (b.getArrayNItems() >= 4) readDash(b.getArrayItem(3));
-  } else if (bs.isDictionary()) {
+  if (bs.isDictionary()) {
     QPDFObjectHandle w = bs.getKey("/W");
     if (w.isNumber()) border.width = intOf(w);
     QPDFObjectHandle s = bs.getKey("/S");
@@ -253,6 +250,11 @@ void GetLinkBorder(Annot link, BorderRecord* out) {
         border.dash[0] = 3 * kFixedOne;
       }
     }
+  } else if (b.isArray() && b.getArrayNItems() >= 3) {
+    border.hCornerRadius = intOf(b.getArrayItem(0));
+    border.vCornerRadius = intOf(b.getArrayItem(1));
+    border.width = intOf(b.getArrayItem(2));
+    if (b.getArrayNItems() >= 4) readDash(b.getArrayItem(3));
   }
   if (out != nullptr) *out = border;
 }

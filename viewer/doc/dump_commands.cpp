@@ -79,10 +79,24 @@ std::string DateText(const DateRecord& d) {
   return buffer;
 }
 
-const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations", {0, 0},
+// The keys of a dictionary in key order, each with its slash: " /C /Rect".
+// A key whose value is null is no key.
+std::string KeyList(QPDFObjectHandle dict) {
+  std::string keys;
+  for (auto [key, value] : dict.getDictAsMap()) {
+    if (!value.isNull()) keys += " " + key;
+  }
+  return keys;
+}
+
+const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations [--keys]", {0, 1},
     "prints the front document's annotations per page: index, subtype, rect (left,top,right,"
-    "bottom), title, date, flags, and where a link leads",
-    [](const CommandArgs&, CommandContext& c) {
+    "bottom), title, date, flags, where a link leads, and with --keys the keys each one has",
+    [](const CommandArgs& args, CommandContext& c) {
+      if (args.size() == 1 && args[0] != "--keys") {
+        throw ScriptError("dump annotations: unknown option \"" + args[0] + "\" (only --keys)");
+      }
+      const bool keys = args.size() == 1;
       Document& doc = FrontDocumentOrFail("dump annotations");
       int total = 0;
       for (std::size_t p = 0; p < doc.pageObjects.size(); ++p) {
@@ -109,6 +123,7 @@ const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations",
             const std::string target = DescribeAction(doc, LinkActionOf(slots[i].dict));
             c.out << " -> " << (target.empty() ? "nothing" : target);
           }
+          if (keys) c.out << " keys" << KeyList(slots[i].dict);
           c.out << '\n';
           ++total;
         }

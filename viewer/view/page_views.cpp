@@ -165,6 +165,15 @@ std::vector<DrawEntry> TakeDrawingLog(PageViewObject& view) {
   return log;
 }
 
+PageViewHolds CurrentPageViewHolds() {
+  PageViewHolds holds;
+  for (const auto& [doc, view] : Views().pageViews) {
+    holds.editsOpen += view->editDepth;
+    holds.ports += view->ports.size();
+  }
+  return holds;
+}
+
 void DropPageView(ViewDoc doc) {
   auto& views = Views().pageViews;
   auto it = views.find(doc);

@@ -98,6 +98,14 @@ void AppendDrawing(PageViewObject& view, DrawEntry entry);
 // The drawing log since the last call, which empties it.
 std::vector<DrawEntry> TakeDrawingLog(PageViewObject& view);
 
+// Over every page view: the page edits open (BeginPageEdit not yet ended)
+// and the ports acquired and not released.
+struct PageViewHolds {
+  Int32 editsOpen = 0;
+  std::size_t ports = 0;
+};
+PageViewHolds CurrentPageViewHolds();
+
 // Drops the view of a closing document: its ports and log go with it.
 void DropPageView(ViewDoc doc);
 

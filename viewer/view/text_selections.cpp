@@ -87,6 +87,14 @@ TextSelection HandleOf(const TextSelectionObject& selection) {
   return reinterpret_cast<TextSelection>(const_cast<TextSelectionObject*>(&selection));
 }
 
+std::size_t UnhandedTextSelectionCount() {
+  std::size_t count = 0;
+  for (const auto& [key, selection] : Views().textSelections) {
+    if (!IsCurrentSelection(selection.get())) ++count;
+  }
+  return count;
+}
+
 void DestroyOwnedTextSelection(TextSelection selection) {
   if (IsViewHandle(selection, ViewHandleKind::kTextSelection)) {
     RemoveSelection(ExpectTextSelection(selection));

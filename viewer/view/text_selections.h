@@ -3,6 +3,7 @@
 // PDModel.NewTextSelection make them.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ void DestroyOwnedTextSelection(TextSelection selection);
 struct PageWord;
 void ForEachSelectedRun(const TextSelectionObject& selection,
                         const std::function<bool(const PageWord& word, const std::string& run)>& run);
+
+// The text selections plug-ins made that are no document's current
+// selection (theirs to destroy).
+std::size_t UnhandedTextSelectionCount();
 
 // Text selections of a closing document stop working: their operations
 // raise kErrBadArgument; destroying them still works.

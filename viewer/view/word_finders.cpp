@@ -68,6 +68,15 @@ void DetachWordFinders(Doc doc) {
   }
 }
 
+WordFinderUse CurrentWordFinderUse() {
+  WordFinderUse use;
+  for (const auto& [key, finder] : Views().finders) {
+    ++use.finders;
+    for (const auto& [page, list] : finder->lists) use.lists += static_cast<std::size_t>(list.uses);
+  }
+  return use;
+}
+
 namespace impl::PDModel {
 
 WordFinder NewWordFinder(Doc doc, Int32, void*, void*, Int32, Int16, void*) {

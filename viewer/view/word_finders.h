@@ -5,6 +5,7 @@
 // list is released.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct WordFinderObject {
   std::map<Int32, Acquired> lists;         // by 0-based page number
   long long acquisitions = 0;
 };
+
+// The word finders plug-ins made and have not destroyed, and the word lists
+// acquired from them and not released (each acquisition counts).
+struct WordFinderUse {
+  std::size_t finders = 0;
+  std::size_t lists = 0;
+};
+WordFinderUse CurrentWordFinderUse();
 
 // Finders and text selections of a closing document stop working: their
 // operations raise kErrBadArgument; destroying them still works.

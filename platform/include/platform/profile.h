@@ -7,7 +7,9 @@
 // folder.
 //
 // Reading: section and key names match ignoring (ASCII) case, blanks around
-// names and values are ignored, the first matching section and key win. A
+// names and values are ignored, the first matching section and key win; one
+// pair of matching quotes (double or single) around a value is dropped, so
+// that k="Hans Meier" reads Hans Meier and k="5" reads 5 as a number. A
 // missing file, section or key gives the default. A file is parsed once and
 // the result kept while the file is unchanged (its identity, size and
 // times; the bytes are compared while its last change is recent), and the

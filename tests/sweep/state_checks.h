@@ -1,0 +1,30 @@
+// What the sweep requires of the viewer's state after a command, whether or
+// not a host call in it failed. Each check answers its problems as texts
+// (none: the state is sound).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/sweep/viewer_state.h"
+
+namespace ombra::sweep {
+
+// Seen alone: no half-made object in the document (every annotation of a
+// kind the plug-ins make has what that kind needs; every outline entry has
+// its title and leads somewhere) and the annotation list's rows and status
+// agree with each other and with the document.
+std::vector<std::string> CheckWhole(const ViewerState& state);
+
+// Nothing held beyond what the clean run held at the same point: pages,
+// word finders and lists, text selections, page edits, ports, memory
+// blocks, paths, graphics objects, device contexts, menu references.
+std::vector<std::string> CheckHeld(const ViewerState& state, const ViewerState& clean);
+
+// The drawing colour and the cursor as they were before the command, or as
+// the clean run left them (or the host's arrow, which the host shows when a
+// plug-in's cursor procedure fails).
+std::vector<std::string> CheckRestored(const ViewerState& after, const ViewerState& before,
+                                       const ViewerState& clean);
+
+}  // namespace ombra::sweep

@@ -1,0 +1,191 @@
+// ombra-sweep: injected host errors, swept. For every scenario of
+// tests/sweep/scenarios it counts the host calls of the swept lines, then
+// makes each of them fail in turn (all of them, or the first and the last
+// call of every operation) and checks that the plug-ins come through whole.
+// See tests/sweep/README.md.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/sweep/child_process.h"
+#include "tests/sweep/scenario.h"
+#include "tests/sweep/scenario_sweep.h"
+
+namespace {
+
+using namespace ombra::sweep;
+namespace fs = std::filesystem;
+
+struct Options {
+  SweepOptions sweep;
+  std::string scenarios = OMBRA_SWEEP_SCENARIOS;
+  std::map<std::string, std::string> places = {{"@sample", OMBRA_SWEEP_SAMPLE}, {"@bzip2", OMBRA_SWEEP_BZIP2}};
+  std::vector<std::string> only;
+  int jobs = 1;
+  std::string work;
+};
+
+void Usage(std::ostream& out) {
+  out << "usage: ombra-sweep [--part ends|all] [--only NAME]... [--exclude FILE] [-j N]\n"
+         "                   [--timeout SECONDS] [--plugins DIR] [--scenarios DIR]\n"
+         "                   [--sample PDF] [--bzip2 PDF] [--work DIR] [--keep] [--verbose]\n"
+         "  --part ends   the first and the last call of every operation of every scenario (default)\n"
+         "  --part all    every call\n"
+         "  --exclude     a file of case names not to run, one a line (# comments)\n";
+}
+
+// Case names, one a line; "#" starts a comment.
+std::set<std::string> ReadExcluded(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::invalid_argument("cannot read " + path);
+  std::set<std::string> names;
+  for (std::string line; std::getline(in, line);) {
+    line = line.substr(0, line.find('#'));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+    if (!line.empty()) names.insert(line);
+  }
+  return names;
+}
+
+Options Parse(int argc, char** argv) {
+  Options options;
+  options.sweep.plugins = OMBRA_PLUGIN_DIR;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--part") {
+      const std::string part = value();
+      if (part != "ends" && part != "all") throw std::invalid_argument("--part is ends or all");
+      options.sweep.part = part == "all" ? Part::kAll : Part::kEnds;
+    } else if (arg == "--only") {
+      options.only.push_back(value());
+    } else if (arg == "--exclude") {
+      options.sweep.excluded = ReadExcluded(value());
+    } else if (arg == "-j") {
+      options.jobs = std::max(1, std::stoi(value()));
+    } else if (arg == "--timeout") {
+      options.sweep.timeout = std::chrono::seconds(std::stoi(value()));
+    } else if (arg == "--plugins") {
+      options.sweep.plugins = value();
+    } else if (arg == "--scenarios") {
+      options.scenarios = value();
+    } else if (arg == "--sample") {
+      options.places["@sample"] = value();
+    } else if (arg == "--bzip2") {
+      options.places["@bzip2"] = value();
+    } else if (arg == "--work") {
+      options.work = value();
+    } else if (arg == "--keep") {
+      options.sweep.keep = true;
+    } else if (arg == "--verbose") {
+      options.sweep.verbose = true;
+    } else {
+      throw std::invalid_argument("unknown argument " + arg);
+    }
+  }
+  return options;
+}
+
+struct Totals {
+  long points = 0, run = 0, excluded = 0, faults = 0, problems = 0;
+};
+
+// Prints a server's report and adds up its summary line.
+void Report(const std::string& name, const ChildEnd& end, Totals& totals) {
+  std::istringstream lines(end.out);
+  bool summarised = false;
+  for (std::string line; std::getline(lines, line);) {
+    long points = 0, run = 0, excluded = 0, faults = 0;
+    if (std::sscanf(line.c_str(), "summary: points %ld run %ld excluded %ld faults %ld", &points, &run, &excluded,
+                    &faults) == 4) {
+      totals.points += points;
+      totals.run += run;
+      totals.excluded += excluded;
+      totals.faults += faults;
+      summarised = true;
+      continue;
+    }
+    if (line.rfind("CLEAN ", 0) == 0) ++totals.problems;
+    std::cout << line << '\n';
+  }
+  if (!summarised || !end.exited || !end.err.empty()) {
+    ++totals.problems;
+    std::cout << "SWEEP " << name << ": the scenario's sweep ended by " << DescribeEnd(end) << '\n' << end.err;
+  }
+  std::cout.flush();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::vector<Scenario> scenarios;
+  try {
+    options = Parse(argc, argv);
+    for (const std::string& path : ScenarioFiles(options.scenarios)) {
+      Scenario scenario = ReadScenario(path, options.places);
+      bool wanted = options.only.empty();
+      for (const std::string& name : options.only) wanted = wanted || name == scenario.name;
+      if (wanted) scenarios.push_back(std::move(scenario));
+    }
+    if (scenarios.empty()) throw std::invalid_argument("no scenario to sweep in " + options.scenarios);
+  } catch (const std::exception& e) {
+    std::cerr << "ombra-sweep: " << e.what() << '\n';
+    Usage(std::cerr);
+    return 2;
+  }
+  const bool ownWork = options.work.empty();
+  if (ownWork) {
+    const char* tmp = std::getenv("TMPDIR");
+    options.work = MakeFolder(tmp != nullptr && *tmp ? tmp : "/tmp", "ombra-sweep");
+  }
+
+  // A server per scenario, `jobs` at a time; each runs its cases one by one.
+  const auto serverTimeout = std::chrono::hours(4);
+  Totals totals;
+  struct Running {
+    std::string name;
+    StartedChild child;
+  };
+  std::vector<Running> running;
+  std::size_t next = 0;
+  while (next < scenarios.size() || !running.empty()) {
+    while (next < scenarios.size() && static_cast<int>(running.size()) < options.jobs) {
+      const Scenario& scenario = scenarios[next++];
+      const std::string folder = MakeFolder(options.work, scenario.name);
+      running.push_back(
+          {scenario.name, StartChild(folder, [&] { return SweepScenario(scenario, options.sweep); }, serverTimeout)});
+    }
+    bool ended = false;
+    for (auto it = running.begin(); it != running.end();) {
+      ChildEnd end;
+      if (ChildEnded(it->child, &end)) {
+        Report(it->name, end, totals);
+        if (!options.sweep.keep) fs::remove_all(it->child.folder);
+        it = running.erase(it);
+        ended = true;
+      } else {
+        ++it;
+      }
+    }
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (ownWork && !options.sweep.keep) fs::remove_all(options.work);
+  std::printf("sweep: %zu scenarios, %ld injection points, %ld run, %ld excluded, %ld faults, %ld problems of clean runs; CPU %.1f s\n",
+              scenarios.size(), totals.points, totals.run, totals.excluded, totals.faults, totals.problems,
+              ChildrenCpuSeconds());
+  return totals.faults == 0 && totals.problems == 0 ? 0 : 1;
+}

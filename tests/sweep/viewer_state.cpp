@@ -1,0 +1,96 @@
+#include "tests/sweep/viewer_state.h"
+
+#include <initializer_list>
+#include <sstream>
+
+namespace ombra::sweep {
+
+namespace {
+
+// The dumps in their order in the block.
+enum Dump { kHeld, kView, kCursor, kAnnotations, kOutline, kWindows, kList, kDumpCount };
+
+const std::string kListDump = std::string("dump window \"") + kListWindow + "\" 1009 1016 1015";
+
+// "held: memory blocks 1, paths 0, ..." -> {"memory blocks": 1, ...}
+std::map<std::string, long> ReadHeld(const std::string& line) {
+  std::map<std::string, long> held;
+  const std::string prefix = "held: ";
+  if (line.rfind(prefix, 0) != 0) return held;
+  std::istringstream items(line.substr(prefix.size()));
+  for (std::string item; std::getline(items, item, ',');) {
+    const auto last = item.find_last_of(' ');
+    const auto first = item.find_first_not_of(' ');
+    if (last == std::string::npos || first >= last) continue;
+    held[item.substr(first, last - first)] = std::stol(item.substr(last + 1));
+  }
+  return held;
+}
+
+// "view: ..., drawing colour rgb(0,0,0), page edits ..." -> "rgb(0,0,0)"
+std::string ReadColour(const std::string& line) {
+  const std::string key = "drawing colour ";
+  const auto at = line.find(key);
+  if (at == std::string::npos) return {};
+  const auto end = line.find(')', at);
+  return line.substr(at + key.size(), end == std::string::npos ? std::string::npos : end + 1 - at - key.size());
+}
+
+// "page 1: 2" then "  0 Text rect=... keys /C /M" lines.
+std::vector<AnnotationSeen> ReadAnnotations(const std::vector<std::string>& lines) {
+  std::vector<AnnotationSeen> annotations;
+  int page = 0;
+  for (const std::string& line : lines) {
+    if (line.rfind("page ", 0) == 0) {
+      page = std::stoi(line.substr(5));
+      continue;
+    }
+    if (line.rfind("  ", 0) != 0) continue;
+    AnnotationSeen seen;
+    seen.page = page;
+    seen.line = line;
+    std::istringstream words(line);
+    words >> seen.index >> seen.subtype;
+    const auto keys = line.rfind(" keys");
+    if (keys != std::string::npos) {
+      std::istringstream names(line.substr(keys + 5));
+      for (std::string key; names >> key;) seen.keys.insert(key);
+    }
+    annotations.push_back(std::move(seen));
+  }
+  return annotations;
+}
+
+}  // namespace
+
+std::size_t AddStateDumps(Script& script) {
+  const std::size_t first = script.AddDump("dump held");
+  for (const char* dump : {"dump view", "dump cursor", "dump annotations --keys", "dump outline --dests", "windows"}) {
+    script.AddDump(dump);
+  }
+  script.AddDump(kListDump);
+  return first;
+}
+
+ViewerState ReadState(const Transcript& transcript, std::size_t first) {
+  ViewerState state;
+  if (!transcript.Ran(first + kDumpCount - 1)) return state;
+  state.read = true;
+  const auto output = [&](Dump dump) -> const std::vector<std::string>& { return transcript.output[first + dump]; };
+  const auto failed = [&](Dump dump) { return !transcript.errors[first + dump].empty(); };
+  if (!output(kHeld).empty()) state.held = ReadHeld(output(kHeld)[0]);
+  state.hasDocument = !failed(kView) && !output(kView).empty();
+  if (state.hasDocument) state.drawingColour = ReadColour(output(kView)[0]);
+  if (!output(kCursor).empty()) state.cursor = output(kCursor)[0];
+  if (!failed(kAnnotations)) state.annotations = ReadAnnotations(output(kAnnotations));
+  for (const std::string& line : output(kOutline)) {
+    if (line.rfind("  ", 0) == 0) state.outline.push_back(line);
+  }
+  for (const std::string& line : output(kWindows)) {
+    if (line.find(std::string("\"") + kListWindow + "\"") != std::string::npos) state.listOpen = true;
+  }
+  if (state.listOpen && !failed(kList)) state.listControls = output(kList);
+  return state;
+}
+
+}  // namespace ombra::sweep

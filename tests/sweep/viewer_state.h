@@ -1,0 +1,44 @@
+// What the sweep reads of the viewer between commands: a block of dumps
+// added to a script (AddStateDumps), read back from its transcript
+// (ReadState).
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/sweep/transcript.h"
+
+namespace ombra::sweep {
+
+// The annotation list's window, as the dumps name it.
+inline constexpr const char kListWindow[] = "Glint Window 1.2";
+
+struct AnnotationSeen {
+  int page = 0;   // 1-based
+  int index = 0;  // on the page
+  std::string subtype;
+  std::set<std::string> keys;  // "/C", "/Rect", ...
+  std::string line;            // as dumped
+};
+
+struct ViewerState {
+  bool read = false;                  // the dumps ran
+  std::map<std::string, long> held;   // "pages" -> 0, from dump held
+  bool hasDocument = false;           // a front document
+  std::string drawingColour;          // "rgb(0,0,0)"
+  std::string cursor;                 // "stock 0"
+  std::vector<AnnotationSeen> annotations;  // the front document's
+  std::vector<std::string> outline;   // the entries' lines
+  bool listOpen = false;
+  std::vector<std::string> listControls;  // the list box, then both status texts
+};
+
+// Adds the dumps to the script; answers the index of the first.
+std::size_t AddStateDumps(Script& script);
+
+// The state as the dumps from `first` on printed it.
+ViewerState ReadState(const Transcript& transcript, std::size_t first);
+
+}  // namespace ombra::sweep
