@@ -1,6 +1,10 @@
 # The two commands of the project:
 #   make run   set up, build, and run the viewer with all plug-ins on the sample PDF
 #   make test  set up, build, and run every test
+#   make sanitize  every test again, built with AddressSanitizer and
+#              UndefinedBehaviorSanitizer (Debug, in SANITIZE_BUILD): the
+#              one sanitizer command, which CI runs after make test and the
+#              README names
 # and for finding faults:
 #   make faults  build, then run the whole fault sweep: every host call of
 #              every scenario of tests/sweep/scenarios made to fail in turn
@@ -26,10 +30,11 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 FUZZ_CORPUS ?= $(HOME)/.cache/ombra-fuzz
 FUZZ_TARGETS ?= resource_script session_line profile pdf_dates pdf_open
+SANITIZE_BUILD ?= build-sanitize
 BENCH_BUILD ?= build-bench
 BENCH_ARGS ?=
 
-.PHONY: run test build setup clean bench fuzz faults
+.PHONY: run test sanitize build setup clean bench fuzz faults
 
 setup:
 	@scripts/setup-debian.sh
@@ -47,6 +52,9 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+sanitize:
+	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DOMBRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)"
 
 faults: build
 	$(BUILD)/bin/ombra-sweep --part all -j $(JOBS)
