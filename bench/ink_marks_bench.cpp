@@ -2,7 +2,7 @@
 // (N = 10,000 and 100,000, read from a generated file), beside recording
 // the same number of points with the capture tool (strokes of at most
 // kStrokePoints points, each point converted, stored and its segment
-// drawn). Items: points. A redraw converts each point to the device and
+// drawn); both take the view's drawing log. Items: points. A redraw converts each point to the device and
 // draws its segment; it stays within 1.5 times the recording's cost per
 // point, and both stay flat as N grows.
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include "bench/support/bench_viewer.h"
 #include "bench/support/ratios.h"
 #include "tests/fixtures/pdf_fixtures.h"
+#include "viewer/core/op_impls.h"
 #include "viewer/core/plugin_loader.h"
 #include "viewer/doc/documents.h"
 #include "viewer/ui/menus.h"
@@ -72,6 +73,10 @@ void BM_InkRedraw(benchmark::State& state) {
   viewer::LoadPlugIn(std::string(OMBRA_PLUGIN_DIR) + "/scribbet32.api");
   const ViewDoc doc = viewer::OpenDocument(PdfOfInkMark(points));
   viewer::PageViewObject& view = viewer::PageViewFor(doc);
+  // The first draw reads the mark from the file; the timed ones draw again.
+  viewer::Invalidate(view, viewer::ApertureOf(view));
+  viewer::DrawPending(view);
+  viewer::TakeDrawingLog(view);
   for (auto _ : state) {
     viewer::Invalidate(view, viewer::ApertureOf(view));
     viewer::DrawPending(view);
@@ -95,21 +100,26 @@ void BM_InkRecord(benchmark::State& state) {
     for (int i = first; i < std::min(points, first + kStrokePoints); ++i) stroke.push_back(PathPoint(i));
   }
   const MenuItem tool = viewer::FindMenuItemByPath("Extensions/Ombra/Scribbet");
+  bool everyStrokeMarked = true;
   for (auto _ : state) {
-    state.PauseTiming();
-    const ViewDoc doc = viewer::OpenDocument(path);
-    const PageView view = viewer::HandleOf(viewer::PageViewFor(doc));
+    // Each stroke on a freshly opened page, the ink tool taken for it.
     for (const auto& stroke : strokes) {
-      // The tool is taken for one press at a time.
+      state.PauseTiming();
+      const ViewDoc doc = viewer::OpenDocument(path);
+      const PageView view = viewer::HandleOf(viewer::PageViewFor(doc));
       viewer::ExecuteMenuItem(tool);
       state.ResumeTiming();
       benchmark::DoNotOptimize(viewer::RunGesture(view, stroke));
+      // The segments drawn go into the view's log, as a redraw's do.
+      benchmark::DoNotOptimize(viewer::TakeDrawingLog(viewer::PageViewFor(doc)));
       state.PauseTiming();
+      everyStrokeMarked = everyStrokeMarked &&
+                          viewer::impl::PDModel::GetAnnotCount(viewer::PageOf(viewer::ModelOf(doc), 0)) == 1;
+      viewer::CloseDocument(doc);
+      state.ResumeTiming();
     }
-    benchmark::DoNotOptimize(viewer::TakeDrawingLog(viewer::PageViewFor(doc)));
-    viewer::CloseDocument(doc);
-    state.ResumeTiming();
   }
+  if (!everyStrokeMarked) state.SkipWithError("a stroke made no mark");
   state.SetItemsProcessed(state.iterations() * points);
 }
 

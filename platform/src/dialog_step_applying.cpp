@@ -29,16 +29,10 @@ std::string Typed(const Window& edit, const std::string& text, std::string* refu
 
 // The user drags the window's frame: the window is asked for its tracking
 // sizes (WM_GETMINMAXINFO) and the size is kept within them.
+// (SetWindowPos asks a resizable window itself.)
 void DragFrameTo(HWND window, int width, int height) {
-  const LiveState& live = Live();
-  MINMAXINFO info{};
-  info.ptMaxSize = POINT{live.screenWidth, live.screenHeight};
-  info.ptMaxPosition = POINT{0, 0};
-  info.ptMinTrackSize = POINT{::GetSystemMetrics(SM_CXMINTRACK), ::GetSystemMetrics(SM_CYMINTRACK)};
-  info.ptMaxTrackSize = POINT{live.screenWidth + 12, live.screenHeight + 12};
-  ::SendMessage(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  width = std::clamp<int>(width, info.ptMinTrackSize.x, std::max(info.ptMinTrackSize.x, info.ptMaxTrackSize.x));
-  height = std::clamp<int>(height, info.ptMinTrackSize.y, std::max(info.ptMinTrackSize.y, info.ptMaxTrackSize.y));
+  const Window* placed = FindWindow(window);
+  if (placed != nullptr && !(placed->style & WS_THICKFRAME)) KeepWithinTrackingSizes(window, &width, &height);
   ::SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 

@@ -28,6 +28,18 @@ void IndexSlots(AnnotSlotList& list) {
   list.indexed = true;
 }
 
+// Drops the annotation lists read from `array`, but for `except`'s.
+void DropListsOfArray(Document& doc, const QPDFObjectHandle& array, const PageObj* except) {
+  auto readers = doc.annotsReaders.find(array.getObjectPtr());
+  if (readers == doc.annotsReaders.end()) return;
+  for (Int32 number : readers->second) {
+    PageObj* page = doc.pages[static_cast<std::size_t>(number)].get();
+    if (page != nullptr && page != except && page->annots.valid && page->annots.array.isSameObjectAs(array)) {
+      page->annots.valid = false;
+    }
+  }
+}
+
 // Reads the page's /Annots into its list when it is not current; `isDictionary`
 // is asked of every entry in order.
 template <class IsDictionary>
@@ -38,6 +50,8 @@ const std::vector<AnnotSlot>& ReadSlots(PageObj& page, IsDictionary isDictionary
   list.indexOf.clear();
   list.array = page.page.getKey("/Annots");
   if (list.array.isArray()) {
+    std::vector<Int32>& readers = page.doc->annotsReaders[list.array.getObjectPtr()];
+    if (std::find(readers.begin(), readers.end(), page.number) == readers.end()) readers.push_back(page.number);
     const int n = list.array.getArrayNItems();
     list.slots.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -75,12 +89,11 @@ const std::vector<AnnotSlot>& AnnotSlots(PageObj& page) {
 }
 
 void AnnotsMayHaveChanged(Document& doc, QPDFObjectHandle container) {
-  for (auto& page : doc.pages) {
-    if (!page || !page->annots.valid) continue;
-    if (page->page.isSameObjectAs(container) || page->annots.array.isSameObjectAs(container)) {
-      page->annots.valid = false;
-    }
+  const Int32 number = PageNumberOfObject(doc, container);
+  if (number >= 0) {
+    if (auto& page = doc.pages[static_cast<std::size_t>(number)]) page->annots.valid = false;
   }
+  DropListsOfArray(doc, container, nullptr);
 }
 
 std::optional<AnnotRef> FindAnnot(Annot annot) {
@@ -189,13 +202,7 @@ void ShiftSlotsAfter(PageObj& page, int position, int shift) {
   for (AnnotSlot& slot : page.annots.slots) {
     if (slot.position >= position) slot.position += shift;
   }
-  const QPDFObjectHandle array = page.annots.array;
-  for (auto& other : page.doc->pages) {
-    if (other && other.get() != &page && other->annots.valid &&
-        other->annots.array.isSameObjectAs(array)) {
-      other->annots.valid = false;
-    }
-  }
+  DropListsOfArray(*page.doc, page.annots.array, &page);
 }
 
 // Puts an annotation into the page's list after `index` (-1 the front, -2

@@ -140,6 +140,8 @@ CosObj NewArray(CosDoc cosDoc, Bool16 indirect, Int32 capacity) {
 
 Fixed GetFixedValue(CosObj obj) {
   if (obj.tag == kTagFixed) return static_cast<Fixed>(obj.id);
+  // A whole number held in the two words: no object to make for it.
+  if (obj.tag == kTagInteger) return ToFixed(static_cast<double>(static_cast<Int32>(obj.id)));
   CosValue v = Resolve(obj);
   return IsNumberType(v.obj) ? ToFixed(v.obj.getNumericValue()) : 0;
 }

@@ -93,6 +93,12 @@ struct Document {
   std::vector<std::unique_ptr<PageObj>> pages; // made on demand, by number
   Int32 pageUses = 0;
 
+  // The pages whose annotation lists were read from each /Annots array (by
+  // object identity): the lists to drop when an array changes. In a sound
+  // file each array has one page; a page that read another array since
+  // stays listed, and is checked against its current array.
+  std::unordered_map<const void*, std::vector<Int32>> annotsReaders;
+
   // Interning of the document's objects in the Cos table.
   std::map<QPDFObjGen, UInt32> indirectIds;
   std::unordered_map<const void*, UInt32> directIds;
