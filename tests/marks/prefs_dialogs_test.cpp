@@ -183,7 +183,8 @@ TEST_F(InkPrefsTest, AStoredChoiceOutsideTheListOpensAsCustom) {
     WriteSettingsFile(std::string("[Scribbet 1.2]\nchoice=") + choice + "\nred=0\ngreen=32768\nblue=65280\n");
     ASSERT_EQ(LoadPlugIn("scribbet32").status, viewer::PlugInStatus::kLoaded);
     Open({DialogStep::Press(IDOK)});
-    const auto* colors = Control(platform::DialogRuns().back().shown, 1001);
+    const platform::DialogView shown = platform::DialogRuns().back().shown;
+    const auto* colors = Control(shown, 1001);
     ASSERT_NE(colors, nullptr);
     EXPECT_EQ(colors->selection, 8);
     EXPECT_EQ(Ink(), (std::vector<std::string>{"choice=8", "red=0", "green=32768", "blue=65280", "version=12",
