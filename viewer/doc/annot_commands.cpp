@@ -29,8 +29,8 @@ struct DocArgs {
 DocArgs TakeDocument(const CommandArgs& args, const std::string& usage) {
   DocArgs out;
   std::size_t first = 0;
+  // RunCommand has checked that "--doc" comes with its number.
   if (!args.empty() && args[0] == "--doc") {
-    if (args.size() < 2) throw ScriptError("usage: " + usage);
     const long n = ParseIntArg(args[1], "--doc");
     const auto docs = OpenDocuments();
     if (n < 1 || n > static_cast<long>(docs.size())) {
