@@ -97,7 +97,7 @@ std::string EdgeText(UINT edge, UINT flags) {
 }
 
 // Records an operation with what every record shares.
-void Record(const DeviceContext& dc, platform::DrawingRecord record) {
+void Record(const DeviceContext& dc, platform::DrawingRecord&& record) {
   record.window = dc.window;
   record.wholeWindow = dc.wholeWindow;
   record.clip = dc.clip;
@@ -163,10 +163,20 @@ BOOL RecordRect(HDC dc, const RECT* rect, platform::DrawingRecord::Kind kind) {
 
 }  // namespace
 
-void RecordDrawing(const DeviceContext& dc, platform::DrawingRecord record) {
+void RecordDrawing(const DeviceContext& dc, platform::DrawingRecord&& record) {
   if (dc.window == nullptr || dc.memory) return;
   LiveState& live = Live();
-  live.drawing[dc.window].push_back({++live.drawingSerial, std::move(record)});
+  RecordedDrawing& drawn = live.drawing[dc.window];
+  const auto limit = live.drawingLimits.find(dc.window);
+  if (limit != live.drawingLimits.end() && drawn.records.size() >= limit->second) {
+    drawn.records[drawn.first] = std::move(record);
+    drawn.serials[drawn.first] = ++live.drawingSerial;
+    drawn.first = (drawn.first + 1) % drawn.records.size();
+    ++drawn.dropped;
+    return;
+  }
+  drawn.records.push_back(std::move(record));
+  drawn.serials.push_back(++live.drawingSerial);
 }
 
 }  // namespace platform::internal
@@ -339,8 +349,9 @@ BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int /*s
 
 namespace platform {
 
-std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren) {
+std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren, std::size_t* dropped) {
   LiveState& live = Live();
+  if (dropped != nullptr) *dropped = 0;
   std::vector<HWND> windows{window};
   if (withChildren) {
     for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -349,19 +360,41 @@ std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren) {
       }
     }
   }
-  std::vector<RecordedDrawing> taken;
+  std::vector<RecordedDrawing> lists;
   for (HWND each : windows) {
     auto found = live.drawing.find(each);
     if (found == live.drawing.end()) continue;
-    std::move(found->second.begin(), found->second.end(), std::back_inserter(taken));
+    RecordedDrawing& list = lists.emplace_back(std::move(found->second));
     live.drawing.erase(found);
+    if (dropped != nullptr) *dropped += list.dropped;
+    // A ring in the order drawn.
+    std::rotate(list.records.begin(), list.records.begin() + static_cast<std::ptrdiff_t>(list.first),
+                list.records.end());
+    std::rotate(list.serials.begin(), list.serials.begin() + static_cast<std::ptrdiff_t>(list.first),
+                list.serials.end());
   }
-  std::sort(taken.begin(), taken.end(),
-            [](const RecordedDrawing& a, const RecordedDrawing& b) { return a.serial < b.serial; });
+  if (lists.empty()) return {};
+  if (lists.size() == 1) return std::move(lists.front().records);
+  // Each window's records are in the order drawn; those of several windows
+  // are put in that order by their serials.
+  std::vector<std::pair<std::uint64_t, DrawingRecord*>> order;
+  for (RecordedDrawing& list : lists) {
+    for (std::size_t i = 0; i < list.records.size(); ++i) order.emplace_back(list.serials[i], &list.records[i]);
+  }
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<DrawingRecord> records;
-  records.reserve(taken.size());
-  for (RecordedDrawing& each : taken) records.push_back(std::move(each.record));
+  records.reserve(order.size());
+  for (const auto& [serial, record] : order) records.push_back(std::move(*record));
   return records;
+}
+
+void LimitDrawing(HWND window, std::size_t newest) {
+  LiveState& live = Live();
+  if (newest == 0) {
+    live.drawingLimits.erase(window);
+  } else {
+    live.drawingLimits[window] = newest;
+  }
 }
 
 std::string FormatDrawing(const DrawingRecord& r) {
@@ -390,10 +423,17 @@ std::string FormatDrawing(const DrawingRecord& r) {
     case DrawingRecord::Kind::Invert: line = "invert " + CornersText(r.rect); break;
     case DrawingRecord::Kind::FocusRect: line = "focus " + CornersText(r.rect); break;
     case DrawingRecord::Kind::Edge: line = "edge " + CornersText(r.rect) + " " + EdgeText(r.edge, r.edgeFlags); break;
-    case DrawingRecord::Kind::Line:
-      line = "line " + PointText(r.from) + "-" + PointText(r.to) + " width " +
-             std::to_string(r.penWidth) + " colour " + ColorHex(r.color);
+    case DrawingRecord::Kind::Line: {
+      // The line of PointText and ColorHex in one step: pages of ink marks
+      // draw a line a point.
+      char text[128];
+      std::snprintf(text, sizeof text, "line (%ld,%ld)-(%ld,%ld) width %d colour %02X%02X%02X",
+                    static_cast<long>(r.from.x), static_cast<long>(r.from.y), static_cast<long>(r.to.x),
+                    static_cast<long>(r.to.y), r.penWidth, GetRValue(r.color), GetGValue(r.color),
+                    GetBValue(r.color));
+      line = text;
       break;
+    }
     case DrawingRecord::Kind::Blit:
       line = std::string(r.stretched ? "stretchblt " : "bitblt ") + std::to_string(r.source.cx) + "x" +
              std::to_string(r.source.cy) + " to " + PointText({r.rect.left, r.rect.top});

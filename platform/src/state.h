@@ -134,11 +134,15 @@ struct DeviceContext {
   std::unique_ptr<CDC> object;  // CWnd::GetDC's object
 };
 
-// What was drawn on windows, per window; the serial orders records across
-// windows.
+// What was drawn on a window since it was last taken, in order; the i-th
+// record's serial, serials[i], orders records across windows. A window
+// with a limit (LimitDrawing) keeps its newest records in a ring: once
+// full, the oldest is at `first` and each new record takes its place.
 struct RecordedDrawing {
-  std::uint64_t serial = 0;
-  platform::DrawingRecord record;
+  std::vector<platform::DrawingRecord> records;
+  std::vector<std::uint64_t> serials;
+  std::size_t first = 0;
+  std::size_t dropped = 0;  // let go since the last take
 };
 
 struct Cursor {
@@ -247,7 +251,8 @@ struct LiveState {
   HPEN stockPen = nullptr;      // black, 1 pixel, solid
   HBRUSH stockBrush = nullptr;  // white
   HBITMAP stockBitmap = nullptr;  // 1 x 1, what a new memory context holds
-  std::map<HWND, std::vector<RecordedDrawing>> drawing;
+  std::map<HWND, RecordedDrawing> drawing;
+  std::map<HWND, std::size_t> drawingLimits;  // LimitDrawing
   std::uint64_t drawingSerial = 0;
   std::map<std::string, CachedProfile> profiles;  // by path (profile.cpp)
   // Open ProfileReadScopes, and the paths looked at since the outermost
@@ -294,7 +299,7 @@ DeviceContext* FindDC(HDC handle);
 
 // Records a drawing operation of a window's context (gdi_drawing.cpp); a
 // context of no window (memory, screen) records nothing.
-void RecordDrawing(const DeviceContext& dc, platform::DrawingRecord record);
+void RecordDrawing(const DeviceContext& dc, platform::DrawingRecord&& record);
 
 void SetError(DWORD error);
 

@@ -238,6 +238,37 @@ TEST_F(GdiDrawingTest, WindowsChildrenAndWholeWindowContexts) {
   EXPECT_TRUE(Drawn(child).empty()) << "a destroyed window's records go with it";
 }
 
+// A window with a limit keeps its newest records until they are taken,
+// in the order drawn among its parent's, and says how many it let go.
+TEST_F(GdiDrawingTest, ALimitKeepsTheNewestRecordsAndCountsTheOthers) {
+  HWND child = CreateWindowEx(0, "Window", "", WS_CHILD, 5, 5, 50, 50, window_, nullptr, nullptr, nullptr);
+  platform::LimitDrawing(child, 3);
+  auto line = [](HWND window, int x) {
+    HDC dc = GetDC(window);
+    MoveToEx(dc, x, 0, nullptr);
+    LineTo(dc, x, 1);
+    ReleaseDC(window, dc);
+  };
+  for (int x : {1, 2, 3}) line(child, x);
+  line(window_, 100);
+  for (int x : {4, 5}) line(child, x);
+  std::size_t dropped = 9;
+  std::vector<std::string> lines;
+  for (const auto& record : platform::TakeDrawing(window_, true, &dropped)) {
+    lines.push_back(platform::FormatDrawing(record).substr(0, 17));
+  }
+  EXPECT_EQ(lines, (Lines{"line (3,0)-(3,1) ", "line (100,0)-(100", "line (4,0)-(4,1) ", "line (5,0)-(5,1) "}));
+  EXPECT_EQ(dropped, 2u);
+
+  for (int x : {6, 7, 8, 9}) line(child, x);
+  EXPECT_EQ(Drawn(child).size(), 3u) << "the limit holds after a take";
+  platform::LimitDrawing(child, 0);
+  for (int x : {10, 11, 12, 13}) line(child, x);
+  EXPECT_EQ(platform::TakeDrawing(child, false, &dropped).size(), 4u) << "0 lifts it";
+  EXPECT_EQ(dropped, 0u);
+  DestroyWindow(child);
+}
+
 TEST_F(GdiDrawingTest, ObjectsSelectedCannotBeDeletedAndBadHandlesFail) {
   HDC dc = GetDC(window_);
   HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0));

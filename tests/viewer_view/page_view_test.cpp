@@ -183,6 +183,31 @@ TEST_F(PageViewTest, TheDrawingLogKeepsTheNewestEntriesWithinItsBound) {
   EXPECT_EQ(lines[kKept + 3], "drawing: none") << "the count goes with the entries";
 }
 
+// What plug-ins draw on the view's window counts against the same bound,
+// in the order drawn among the host's own entries: the window itself keeps
+// no more than the log would.
+TEST_F(PageViewTest, LinesDrawnOnTheWindowKeepTheSameBound) {
+  constexpr int kKept = 32768;
+  constexpr int kLines = kKept + 5;
+  const DeviceRect r{0, 0, 1, 1};
+  AV::FillRect(view_, &r);
+  AV::FillRect(view_, &r);
+  const HDC dc = GetDC(View().window);
+  for (int i = 0; i < kLines; ++i) {
+    MoveToEx(dc, i % 800, i / 800, nullptr);
+    LineTo(dc, i % 800 + 1, i / 800);
+  }
+  ReleaseDC(View().window, dc);
+  AV::FillRect(view_, &r);
+  std::size_t dropped = 0;
+  const std::vector<DrawEntry> log = viewer::TakeDrawingLog(View(), &dropped);
+  ASSERT_EQ(log.size(), static_cast<std::size_t>(kKept));
+  EXPECT_EQ(dropped, 8u) << "two fills and the first six lines";
+  EXPECT_EQ(log.front().gdi, "line (6,0)-(7,0) width 1 colour 000000");
+  EXPECT_EQ(log[kKept - 2].gdi, "line (772,40)-(773,40) width 1 colour 000000") << "the last line drawn";
+  EXPECT_EQ(log.back().kind, DrawEntry::Kind::kFill);
+}
+
 TEST_F(PageViewTest, PageEditsAndPortsBalance) {
   AV::BeginPageEdit(view_);
   AV::BeginPageEdit(view_);

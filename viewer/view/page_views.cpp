@@ -151,13 +151,24 @@ void Keep(DrawingLog& log, DrawEntry entry) {
   }
 }
 
-// Moves the platform's records of the view's window into the log.
+// Moves the platform's records of the view's window into the log. Records
+// that the limit would let go at once (more than it keeps, with those the
+// window let go already) are counted without being formatted, with every
+// entry before them.
 void CollectWindowDrawing(PageViewObject& view) {
   if (view.window == nullptr || !IsLiveWindow(view.window)) return;
-  for (const platform::DrawingRecord& record : platform::TakeDrawing(view.window)) {
+  std::size_t letGo = 0;
+  const std::vector<platform::DrawingRecord> records = platform::TakeDrawing(view.window, false, &letGo);
+  std::size_t first = 0;
+  if (records.size() + letGo > kDrawingLogLimit) {
+    view.drawing.dropped += view.drawing.entries.size() + records.size() + letGo - kDrawingLogLimit;
+    view.drawing.entries.clear();
+    first = records.size() > kDrawingLogLimit ? records.size() - kDrawingLogLimit : 0;
+  }
+  for (std::size_t i = first; i < records.size(); ++i) {
     DrawEntry entry;
     entry.kind = DrawEntry::Kind::kGdi;
-    entry.gdi = platform::FormatDrawing(record);
+    entry.gdi = platform::FormatDrawing(records[i]);
     Keep(view.drawing, std::move(entry));
   }
 }

@@ -256,8 +256,16 @@ struct DrawingRecord {
 
 // The records drawn on a window since the last call, in order, and forgets
 // them; with children, also those of its descendants, in the order drawn.
-// Records of a destroyed window are dropped with it.
-PLATFORM_API std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren = false);
+// Records of a destroyed window are dropped with it. *dropped (when given)
+// counts the records that LimitDrawing let go since the last call.
+PLATFORM_API std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren = false,
+                                                    std::size_t* dropped = nullptr);
+
+// From now on the window keeps at most its `newest` records until they are
+// taken, letting the oldest go (0: every record, as a window starts). For a
+// taker that would keep no more than these anyway: a redraw of a page of
+// ink marks draws 100,000 lines of some 260 bytes each.
+PLATFORM_API void LimitDrawing(HWND window, std::size_t newest);
 
 // One line for a record, without the window:
 //   fill (0,0)-(100,16) colour FFFFFF
