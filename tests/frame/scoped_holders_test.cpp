@@ -1,14 +1,19 @@
 // The frame's scoped holders: what they hold is given back on a normal exit
 // and when a host error unwinds through their scope, and a give-back that
-// fails while another error unwinds does not hide the first error.
+// fails never leaves the destructor: it is dropped, the host keeps that one
+// thing, and the first error (if any) is the one that goes on.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "frame/annot/page_port.h"
 #include "frame/scope/gdi_holders.h"
 #include "frame/scope/held_page.h"
 #include "frame/scope/page_edit.h"
 #include "frame/scope/view_color.h"
+#include "frame/scope/wait_cursor.h"
 #include "platform/gdi.h"
 #include "tests/fixtures/pdf_fixtures.h"
 #include "tests/frame/frame_test_support.h"
@@ -92,13 +97,97 @@ TEST_F(ScopedHoldersTest, AFailedGiveBackWhileUnwindingKeepsTheFirstError) {
   EXPECT_EQ(CurrentHostBalance().pages, 0);
 }
 
-// On a normal exit a failed give-back is an error like any other.
-TEST_F(ScopedHoldersTest, AFailedGiveBackOnANormalExitGoesOn) {
-  const std::string error = ErrorLeaving([&] {
-    frame::PageEditScope edit(view_);
-    FailNext("AcroView.EndPageEdit");
-  });
-  EXPECT_EQ(error, "Injected error");
+// Each holder whose give-back raises, left normally and left by another
+// error: nothing but that other error leaves the scope (before, the error
+// ended the program from a noexcept destructor, or turned a finished
+// command into a failed one), a page held beside it is still released, and
+// the one thing the host refused stays as the host left it.
+TEST_F(ScopedHoldersTest, AFailedGiveBackIsDroppedOnEveryWayOut) {
+  using Rest = std::function<void()>;
+  struct Case {
+    const char* giveBack;
+    std::function<void(const Rest&)> hold;  // makes the holder and runs the rest of its scope
+    std::function<bool()> refusedStays;     // and then gives it back by hand
+  };
+  const Color before = View().color;
+  const HCURSOR cursor = AcroView::GetCursor();
+  Page refusedPage = nullptr;
+  const std::vector<Case> cases = {
+      {"PDModel.ReleasePage",
+       [&](const Rest& rest) {
+         frame::HeldPage page(model_, 0);
+         refusedPage = page;
+         rest();
+       },
+       [&] {
+         const bool stays = viewer::AcquiredPageCount(model_) == 1;
+         if (stays) PDModel::ReleasePage(refusedPage);
+         return stays;
+       }},
+      {"AcroView.EndPageEdit",
+       [&](const Rest& rest) {
+         frame::PageEditScope edit(view_);
+         rest();
+       },
+       [&] {
+         const bool stays = View().editDepth == 1;
+         if (stays) AcroView::EndPageEdit(view_);
+         return stays;
+       }},
+      {"AcroView.SetPageViewColor",
+       [&](const Rest& rest) {
+         frame::ViewColorScope color(view_);
+         color.Set(kRed);
+         rest();
+       },
+       [&] {
+         const bool stays = View().color.value[0] == kFixedOne;
+         AcroView::SetPageViewColor(view_, &before);
+         return stays;
+       }},
+      {"AcroView.SetCursor",
+       [&](const Rest& rest) {
+         frame::WaitCursorScope wait;
+         rest();
+       },
+       [&] {
+         const bool stays = AcroView::GetCursor() == AcroView::GetStockCursor(kStockWaitCursor);
+         AcroView::SetCursor(cursor);
+         return stays;
+       }},
+      {"AcroView.ReleasePageViewPort",
+       [&](const Rest& rest) {
+         frame::HeldPagePort port(view_, frame::HeldPagePort::Focus::kKeep);
+         rest();
+       },
+       [&] {
+         const bool stays = View().ports.size() == 1;
+         if (stays) AcroView::ReleasePageViewPort(view_, View().ports.front().get());
+         return stays;
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const bool unwinding : {false, true}) {
+      SCOPED_TRACE(std::string(c.giveBack) + (unwinding ? ", left by another error" : ", left normally"));
+      const std::string error = ErrorLeaving([&] {
+        frame::HeldPage beside(model_, 1);
+        c.hold([&] {
+          FailNext(c.giveBack);
+          if (unwinding) AcroSupport::DivideFixed(1, 0);
+        });
+      });
+      if (unwinding) {
+        EXPECT_NE(error.find("DivideFixed"), std::string::npos) << error;
+      } else {
+        EXPECT_EQ(error, "");
+      }
+      EXPECT_TRUE(viewer::DescribeInjectedFailures().empty()) << "the give-back was called";
+      EXPECT_TRUE(c.refusedStays()) << "the host keeps what it refused to take back";
+      EXPECT_EQ(CurrentHostBalance(), HostBalance{}) << "the page beside it was released";
+      EXPECT_EQ(View().editDepth, 0);
+      EXPECT_TRUE(View().ports.empty());
+    }
+  }
 }
 
 TEST_F(ScopedHoldersTest, AFailedAcquisitionHoldsNothing) {
