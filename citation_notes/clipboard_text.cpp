@@ -4,7 +4,7 @@
 
 #include "frame/host/binding.h"
 #include "frame/host/host_api.h"
-#include "frame/scope/cursor.h"
+#include "frame/scope/wait_cursor.h"
 #include "platform/clipboard.h"
 
 namespace ombra::citelet {

@@ -12,7 +12,9 @@
 // make and give back by hand after RunGuarded answers.
 //
 // Host errors: each constructor lets its operation's error pass (nothing is
-// held then); each destructor gives back as frame/scope/give_back.h says.
+// held then); the destructors never let DestroyWordFinder's or
+// ReleaseWordList's error out: a failed give-back is dropped, unreported,
+// and the host keeps the finder or list (frame/scope/give_back.h).
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -26,8 +28,8 @@ class HeldWordFinder {
  public:
   explicit HeldWordFinder(Doc document)
       : finder_(PDModel::NewWordFinder(document, 0, nullptr, nullptr, 0, 2, nullptr)) {}
-  ~HeldWordFinder() noexcept(false) {
-    if (finder_ != nullptr) exit_.Run([this] { PDModel::DestroyWordFinder(finder_); });
+  ~HeldWordFinder() {
+    if (finder_ != nullptr) GiveBack([this] { PDModel::DestroyWordFinder(finder_); });
   }
   HeldWordFinder(const HeldWordFinder&) = delete;
   HeldWordFinder& operator=(const HeldWordFinder&) = delete;
@@ -36,7 +38,6 @@ class HeldWordFinder {
   operator WordFinder() const { return finder_; }
 
  private:
-  GiveBackOnExit exit_;
   WordFinder finder_;
 };
 
@@ -48,8 +49,8 @@ class HeldWordList {
     PDModel::AcquireWordList(finder_, page_, &words_, nullptr, &sorted_, &count_);
     acquired_ = true;
   }
-  ~HeldWordList() noexcept(false) {
-    if (acquired_) exit_.Run([this] { PDModel::ReleaseWordList(finder_, page_); });
+  ~HeldWordList() {
+    if (acquired_) GiveBack([this] { PDModel::ReleaseWordList(finder_, page_); });
   }
   HeldWordList(const HeldWordList&) = delete;
   HeldWordList& operator=(const HeldWordList&) = delete;
@@ -57,7 +58,6 @@ class HeldWordList {
   Int32 Count() const { return count_; }
 
  private:
-  GiveBackOnExit exit_;
   WordFinder finder_;
   Int32 page_;
   Word* words_ = nullptr;

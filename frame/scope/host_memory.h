@@ -9,9 +9,10 @@
 //
 // Host errors: the constructor and Resize let AllocMemory's and
 // ReallocMemory's errors pass (the holder holds what it held before then);
-// the destructor frees as frame/scope/give_back.h says. A host without
-// memory answers null, which is no error: Get() is null then, or Resize
-// answers false and the old block stays held.
+// the destructor never lets FreeMemory's error out: a failed free is
+// dropped, unreported, and the host keeps the block (frame/scope/
+// give_back.h). A host without memory answers null, which is no error:
+// Get() is null then, or Resize answers false and the old block stays held.
 #pragma once
 
 #include <cstddef>
@@ -30,8 +31,8 @@ class HeldMemory {
   explicit HeldMemory(std::size_t size) : block_(AcroSupport::AllocMemory(size)) {
     if (block_ != nullptr) std::memset(block_, 0, size);
   }
-  ~HeldMemory() noexcept(false) {
-    if (block_ != nullptr) exit_.Run([this] { AcroSupport::FreeMemory(block_); });
+  ~HeldMemory() {
+    if (block_ != nullptr) GiveBack([this] { AcroSupport::FreeMemory(block_); });
   }
   HeldMemory(const HeldMemory&) = delete;
   HeldMemory& operator=(const HeldMemory&) = delete;
@@ -60,7 +61,6 @@ class HeldMemory {
   }
 
  private:
-  GiveBackOnExit exit_;
   void* block_ = nullptr;
 };
 

@@ -7,8 +7,10 @@
 // raised while the selection is held unwinds through the scope and the
 // selection is destroyed.
 //
-// Host errors: the holder makes no host call but in its destructor, which
-// destroys as frame/scope/give_back.h says.
+// Host errors: Reset lets DestroyTextSelection's error pass (the new
+// selection is held by then); the destructor never lets it out: a failed
+// destruction is dropped, unreported, and the host keeps the selection
+// (frame/scope/give_back.h).
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -20,8 +22,8 @@ class HeldTextSelection {
  public:
   // Holds `selection` (null: nothing).
   explicit HeldTextSelection(TextSelection selection = nullptr) : selection_(selection) {}
-  ~HeldTextSelection() noexcept(false) {
-    if (selection_ != nullptr) exit_.Run([this] { PDModel::DestroyTextSelection(selection_); });
+  ~HeldTextSelection() {
+    if (selection_ != nullptr) GiveBack([this] { PDModel::DestroyTextSelection(selection_); });
   }
   HeldTextSelection(const HeldTextSelection&) = delete;
   HeldTextSelection& operator=(const HeldTextSelection&) = delete;
@@ -44,7 +46,6 @@ class HeldTextSelection {
   }
 
  private:
-  GiveBackOnExit exit_;
   TextSelection selection_;
 };
 

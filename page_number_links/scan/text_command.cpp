@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "frame/scope/cursor.h"
+#include "frame/scope/wait_cursor.h"
 #include "frame/scope/held_words.h"
 #include "page_number_links/scan/string_alert.h"
 
