@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "frame/scope/wait_cursor.h"
 #include "frame/scope/held_words.h"
+#include "frame/scope/wait_cursor.h"
 #include "page_number_links/scan/string_alert.h"
 
 namespace ombra::scan {
