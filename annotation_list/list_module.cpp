@@ -28,9 +28,10 @@ void FreeListRows() {
   ListRows = nullptr;
 }
 
+// The count first: a FreeMemory that raises leaves no row counted.
 void ClearListRows() {
-  FreeListRows();
   ListRowCount = 0;
+  FreeListRows();
 }
 
 }  // namespace ombra::glintlist

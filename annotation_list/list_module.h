@@ -43,7 +43,8 @@ void ResetListModule();
 
 // Frees ListRows (AcroSupport.FreeMemory) and sets it to null.
 void FreeListRows();
-// FreeListRows, and ListRowCount to 0: no rows are held.
+// ListRowCount to 0, then FreeListRows: no rows are held (none counted when
+// FreeMemory raises).
 void ClearListRows();
 
 }  // namespace ombra::glintlist

@@ -1,7 +1,5 @@
 #include "annotation_list/row_model.h"
 
-#include <exception>
-
 #include "annotation_list/filters.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/list_window.h"
@@ -11,7 +9,9 @@
 #include "annotation_list/selection_buffer.h"
 #include "annotation_list/subtype_table.h"
 #include "frame/annot/annot_subtype.h"
+#include "frame/scope/give_back.h"
 #include "frame/scope/held_page.h"
+#include "frame/scope/wait_cursor.h"
 #include "frame/ui/focus_bracket.h"
 
 namespace ombra::glintlist {
@@ -24,18 +24,6 @@ inline constexpr Int32 kProgressTextThreshold = 125;
 inline constexpr Int32 kMonitorThreshold = 100;
 inline constexpr char kPlaceholder[] = "xxx";
 
-// The wait cursor while a pass runs; the previous cursor afterwards.
-class WaitCursor {
- public:
-  WaitCursor() : saved_(AcroView::GetCursor()) { AcroView::SetCursor(AcroView::GetStockCursor(kStockWaitCursor)); }
-  ~WaitCursor() { AcroView::SetCursor(saved_); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-
- private:
-  HCURSOR saved_;
-};
-
 void SetRedraw(HWND list, bool on) { ::SendMessage(list, WM_SETREDRAW, on ? TRUE : FALSE, 0); }
 
 ListRow* NewRows(Int32 count) {
@@ -44,14 +32,16 @@ ListRow* NewRows(Int32 count) {
 }
 
 // While FillRows runs: a host error that leaves it empties the list and
-// switches its redrawing back on. Nothing here calls the host.
+// switches its redrawing back on. The rows' block goes back to the host
+// (AcroSupport.FreeMemory); a failure of that is dropped, the list is empty
+// either way (frame/scope/give_back.h).
 class EmptyListOnError {
  public:
-  explicit EmptyListOnError(HWND list) : list_(list), uncaught_(std::uncaught_exceptions()) {}
+  explicit EmptyListOnError(HWND list) : list_(list) {}
   ~EmptyListOnError() {
-    if (std::uncaught_exceptions() <= uncaught_) return;
+    if (!exit_.Unwinding()) return;
     ::SendMessage(list_, LB_RESETCONTENT, 0, 0);
-    ClearListRows();
+    frame::GiveBack([] { ClearListRows(); });
     ShowProgressText(ProgressText::kNoAnnotations, 0);
     SetRedraw(list_, true);
   }
@@ -59,8 +49,8 @@ class EmptyListOnError {
   EmptyListOnError& operator=(const EmptyListOnError&) = delete;
 
  private:
+  frame::UnwindWatch exit_;
   HWND list_;
-  int uncaught_;
 };
 
 void TellHost() {
@@ -83,7 +73,7 @@ bool PassesNow(Int32 pageNumber, Int32 index) {
 }  // namespace
 
 Int32 CountAnnotations(ViewDoc document) {
-  WaitCursor wait;
+  frame::WaitCursorScope wait;
   const Doc model = AcroView::GetDocModel(document);
   const Int32 pages = PDModel::GetPageCount(model);
   Int32 passing = 0;
@@ -111,7 +101,7 @@ Int32 CountAnnotations(ViewDoc document) {
 }
 
 Int32 GatherRows(ViewDoc document) {
-  WaitCursor wait;
+  frame::WaitCursorScope wait;
   ProgressRun progress;
   if (AnnotsSeen > kMonitorThreshold) progress.Start(AnnotsSeen);
   Int32 gathered = 0;

@@ -1,5 +1,6 @@
 #include "annotation_list/selection_buffer.h"
 
+#include "frame/scope/give_back.h"
 #include "platform/window.h"
 
 namespace ombra::glintlist {
@@ -15,7 +16,7 @@ SelectionBuffer::SelectionBuffer(HWND list) {
 }
 
 SelectionBuffer::~SelectionBuffer() {
-  if (positions_ != nullptr) AcroSupport::FreeMemory(positions_);
+  if (positions_ != nullptr) frame::GiveBack([this] { AcroSupport::FreeMemory(positions_); });
 }
 
 }  // namespace ombra::glintlist

@@ -1,6 +1,11 @@
 // The list box's selected positions, read into a block from the host's
 // memory (LB_GETSELCOUNT, then LB_GETSELITEMS; ascending) and given back
 // when the buffer goes. Counts and positions are 32-bit.
+//
+// Host errors: the constructor lets AllocMemory's error pass (nothing is
+// held then); the destructor never lets FreeMemory's error out: a failed
+// free is dropped, unreported, and the host keeps the block
+// (frame/scope/give_back.h).
 #pragma once
 
 #include "frame/host/host_api.h"

@@ -1,5 +1,6 @@
 #include "frame/annot/page_port.h"
 
+#include "frame/scope/give_back.h"
 #include "platform/window.h"
 
 namespace ombra::frame {
@@ -13,7 +14,7 @@ HeldPagePort::HeldPagePort(PageView view, Focus focus)
 
 HeldPagePort::~HeldPagePort() {
   if (focusLent_) ::SetFocus(keptFocus_);
-  if (port_ != nullptr) AcroView::ReleasePageViewPort(view_, port_);
+  if (port_ != nullptr) GiveBack([this] { AcroView::ReleasePageViewPort(view_, port_); });
 }
 
 HWND HeldPagePort::Window() const {

@@ -1,6 +1,15 @@
 // Drawing in a page view with the platform's graphics: the page view's port
 // (its first word is the view's window) held for the length of a scope, and
 // the keyboard focus lent to that window while the plug-in draws.
+//
+// For use outside guarded sections (frame/host/guarded_call.h): a host error
+// raised while the port is held unwinds through the scope and the port is
+// released.
+//
+// Host errors: the constructor lets AcquirePageViewPort's error pass (the
+// focus is where it was, no port is held); the destructor never lets
+// ReleasePageViewPort's error out: a failed release is dropped, unreported,
+// and the host keeps the port (frame/scope/give_back.h).
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -16,7 +25,7 @@ class HeldPagePort {
   // kLendToPortWindow the window that has the focus is kept and the port's
   // window gets it.
   HeldPagePort(PageView view, Focus focus);
-  // Gives the focus back (when lent) and releases the port.
+  // Gives the focus back (when lent) and releases the port; never raises.
   ~HeldPagePort();
   HeldPagePort(const HeldPagePort&) = delete;
   HeldPagePort& operator=(const HeldPagePort&) = delete;

@@ -8,9 +8,11 @@
 // page edit bracket (frame/scope/page_edit.h), declare it after the bracket
 // so that the removal runs inside the bracket too.
 //
-// Host errors: the removal (PDModel.GetAnnotIndex, PDModel.RemoveAnnot) runs
-// only while another error unwinds, and an error of its own is dropped then
-// (frame/scope/give_back.h). A null or invalid annotation is never removed.
+// Host errors: the removal (PDModel.IsAnnotValid, PDModel.GetAnnotIndex,
+// PDModel.RemoveAnnot) runs only while another error unwinds, and an error of
+// its own is dropped, unreported: the first error is the one the host's
+// dispatcher reports (frame/scope/give_back.h). A null or invalid annotation
+// is never removed.
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -21,9 +23,9 @@ namespace ombra::frame {
 class PendingAnnot {
  public:
   PendingAnnot(Page page, Annot annot) : page_(page), annot_(annot) {}
-  ~PendingAnnot() noexcept(false) {
+  ~PendingAnnot() {
     if (kept_ || !exit_.Unwinding()) return;
-    exit_.Run([this] {
+    GiveBack([this] {
       if (!PDModel::IsAnnotValid(annot_)) return;
       const Int32 index = PDModel::GetAnnotIndex(page_, annot_);
       if (index >= 0) PDModel::RemoveAnnot(page_, index);
@@ -36,7 +38,7 @@ class PendingAnnot {
   void Keep() { kept_ = true; }
 
  private:
-  GiveBackOnExit exit_;
+  UnwindWatch exit_;
   Page page_;
   Annot annot_;
   bool kept_ = false;

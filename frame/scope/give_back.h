@@ -1,35 +1,49 @@
-// How the scoped holders of this folder give back what they hold.
+// How the scoped holders give back what they hold, and what a give-back
+// that fails means.
 //
 // A holder's destructor runs on a normal exit and while a host error (a C++
-// exception outside a guarded section) unwinds through its scope. The give-
-// back call may itself raise a host error. On a normal exit that error goes
-// on to the host's dispatcher like any other; while unwinding it is dropped,
-// so that the first error is the one reported (a second exception would end
-// the program).
+// exception outside a guarded section, frame/host/guarded_call.h) unwinds
+// through its scope. Its give-back call (ReleasePage, EndPageEdit,
+// ReleasePageViewPort, FreeMemory, SetCursor, ...) may itself raise a host
+// error. That error never leaves the destructor, on any way out: every
+// holder's destructor is noexcept and runs its give-back through GiveBack.
+//
+// A failed give-back is dropped:
+//   - not reported: the user sees the outcome of the command (done, or the
+//     error that is unwinding, which the host's dispatcher reports once);
+//     the host that refused the give-back already knows it refused;
+//   - not retried: the host keeps what it refused to take back (a page it
+//     did not release stays acquired, a cursor it did not set stays), and a
+//     second try could give back twice;
+//   - the holder is done with it either way.
+// A second exception out of a destructor while one unwinds would end the
+// program; one out of a destructor on a normal exit would skip the other
+// holders' give-backs of the same scope and turn a finished command into a
+// failed one.
 #pragma once
 
 #include <exception>
+#include <utility>
 
 namespace ombra::frame {
 
-class GiveBackOnExit {
- public:
-  GiveBackOnExit() : uncaught_(std::uncaught_exceptions()) {}
-
-  // Whether an error is unwinding through the scope that made this.
-  bool Unwinding() const { return std::uncaught_exceptions() > uncaught_; }
-
-  template <class Fn>
-  void Run(Fn&& giveBack) const {
-    if (Unwinding()) {
-      try {
-        giveBack();
-      } catch (...) {
-      }
-    } else {
-      giveBack();
-    }
+// Runs a give-back call from a destructor; a host error it raises is
+// dropped (see above).
+template <class Fn>
+void GiveBack(Fn&& giveBack) noexcept {
+  try {
+    std::forward<Fn>(giveBack)();
+  } catch (...) {
   }
+}
+
+// Whether an error is leaving the scope that made this: for the holders that
+// undo something only on a failing way out (frame/annot/pending_annot.h).
+class UnwindWatch {
+ public:
+  UnwindWatch() : uncaught_(std::uncaught_exceptions()) {}
+
+  bool Unwinding() const { return std::uncaught_exceptions() > uncaught_; }
 
  private:
   int uncaught_;

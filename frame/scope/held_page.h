@@ -7,8 +7,8 @@
 // acquire and release by hand and release after RunGuarded answers.
 //
 // Host errors: the constructor lets AcquirePage's error pass (nothing is held
-// then); the destructor lets ReleasePage's error pass on a normal exit and
-// drops it while another error unwinds (frame/scope/give_back.h).
+// then); the destructor never lets ReleasePage's error out: a failed release
+// is dropped, unreported, and the host keeps the page (frame/scope/give_back.h).
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -19,8 +19,8 @@ namespace ombra::frame {
 class HeldPage {
  public:
   HeldPage(Doc document, Int32 pageNumber) : page_(PDModel::AcquirePage(document, pageNumber)) {}
-  ~HeldPage() noexcept(false) {
-    if (page_ != nullptr) exit_.Run([this] { PDModel::ReleasePage(page_); });
+  ~HeldPage() {
+    if (page_ != nullptr) GiveBack([this] { PDModel::ReleasePage(page_); });
   }
   HeldPage(const HeldPage&) = delete;
   HeldPage& operator=(const HeldPage&) = delete;
@@ -29,7 +29,6 @@ class HeldPage {
   operator Page() const { return page_; }
 
  private:
-  GiveBackOnExit exit_;
   Page page_;
 };
 

@@ -6,8 +6,9 @@
 // closed. Under an exception frame close it by hand after RunGuarded answers.
 //
 // Host errors: the constructor lets BeginPageEdit's error pass (no bracket
-// is open then); the destructor lets EndPageEdit's error pass on a normal
-// exit and drops it while another error unwinds (frame/scope/give_back.h).
+// is open then); the destructor never lets EndPageEdit's error out: a failed
+// close is dropped, unreported, and the bracket stays as the host left it
+// (frame/scope/give_back.h).
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -18,14 +19,17 @@ namespace ombra::frame {
 class PageEditScope {
  public:
   explicit PageEditScope(PageView view) : view_(view) { AcroView::BeginPageEdit(view_); }
-  ~PageEditScope() noexcept(false) {
-    exit_.Run([this] { AcroView::EndPageEdit(view_); });
+  // Takes over a bracket already open, begun inside a guarded section where
+  // no holder may live: only closes it.
+  struct AlreadyOpen {};
+  PageEditScope(PageView view, AlreadyOpen) : view_(view) {}
+  ~PageEditScope() {
+    GiveBack([this] { AcroView::EndPageEdit(view_); });
   }
   PageEditScope(const PageEditScope&) = delete;
   PageEditScope& operator=(const PageEditScope&) = delete;
 
  private:
-  GiveBackOnExit exit_;
   PageView view_;
 };
 

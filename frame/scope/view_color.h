@@ -8,8 +8,8 @@
 //
 // Host errors: the constructor lets GetPageViewColor's error pass (nothing
 // changed then); Set() lets SetPageViewColor's error pass; the destructor
-// lets it pass on a normal exit and drops it while another error unwinds
-// (frame/scope/give_back.h).
+// never lets it out: a failed setting back is dropped, unreported, and the
+// view keeps the colour it has (frame/scope/give_back.h).
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -20,8 +20,8 @@ namespace ombra::frame {
 class ViewColorScope {
  public:
   explicit ViewColorScope(PageView view) : view_(view) { AcroView::GetPageViewColor(view_, &saved_); }
-  ~ViewColorScope() noexcept(false) {
-    exit_.Run([this] { AcroView::SetPageViewColor(view_, &saved_); });
+  ~ViewColorScope() {
+    GiveBack([this] { AcroView::SetPageViewColor(view_, &saved_); });
   }
   ViewColorScope(const ViewColorScope&) = delete;
   ViewColorScope& operator=(const ViewColorScope&) = delete;
@@ -31,7 +31,6 @@ class ViewColorScope {
   const Color& Saved() const { return saved_; }
 
  private:
-  GiveBackOnExit exit_;
   PageView view_;
   Color saved_{};
 };

@@ -1,9 +1,14 @@
 // Menus and menu items acquired from the host (or made by NewMenu), given
 // back with ReleaseMenu / ReleaseMenuItem on every way out of the procedure
 // that holds them, the failing ways included.
+//
+// Host errors: a release that raises is dropped, unreported, and the host
+// keeps its reference; the error never leaves the destructor
+// (frame/scope/give_back.h).
 #pragma once
 
 #include "frame/host/host_api.h"
+#include "frame/scope/give_back.h"
 
 namespace ombra::frame {
 
@@ -11,7 +16,7 @@ class HeldMenu {
  public:
   explicit HeldMenu(Menu menu = nullptr) : menu_(menu) {}
   ~HeldMenu() {
-    if (menu_ != nullptr) AcroView::ReleaseMenu(menu_);
+    if (menu_ != nullptr) GiveBack([this] { AcroView::ReleaseMenu(menu_); });
   }
   HeldMenu(const HeldMenu&) = delete;
   HeldMenu& operator=(const HeldMenu&) = delete;
@@ -25,7 +30,7 @@ class HeldMenuItem {
  public:
   explicit HeldMenuItem(MenuItem item = nullptr) : item_(item) {}
   ~HeldMenuItem() {
-    if (item_ != nullptr) AcroView::ReleaseMenuItem(item_);
+    if (item_ != nullptr) GiveBack([this] { AcroView::ReleaseMenuItem(item_); });
   }
   HeldMenuItem(const HeldMenuItem&) = delete;
   HeldMenuItem& operator=(const HeldMenuItem&) = delete;

@@ -166,17 +166,16 @@ BOOL RecordRect(HDC dc, const RECT* rect, platform::DrawingRecord::Kind kind) {
 void RecordDrawing(const DeviceContext& dc, platform::DrawingRecord&& record) {
   if (dc.window == nullptr || dc.memory) return;
   LiveState& live = Live();
-  RecordedDrawing& drawn = live.drawing[dc.window];
-  const auto limit = live.drawingLimits.find(dc.window);
-  if (limit != live.drawingLimits.end() && drawn.records.size() >= limit->second) {
-    drawn.records[drawn.first] = std::move(record);
-    drawn.serials[drawn.first] = ++live.drawingSerial;
-    drawn.first = (drawn.first + 1) % drawn.records.size();
-    ++drawn.dropped;
+  WindowDrawing& drawing = live.drawing[dc.window];
+  if (drawing.records.size() < platform::kDrawingRecordLimit) {
+    drawing.records.push_back(std::move(record));
+    drawing.serials.push_back(++live.drawingSerial);
     return;
   }
-  drawn.records.push_back(std::move(record));
-  drawn.serials.push_back(++live.drawingSerial);
+  drawing.records[drawing.first] = std::move(record);
+  drawing.serials[drawing.first] = ++live.drawingSerial;
+  drawing.first = (drawing.first + 1) % drawing.records.size();
+  ++drawing.dropped;
 }
 
 }  // namespace platform::internal
@@ -351,7 +350,6 @@ namespace platform {
 
 std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren, std::size_t* dropped) {
   LiveState& live = Live();
-  if (dropped != nullptr) *dropped = 0;
   std::vector<HWND> windows{window};
   if (withChildren) {
     for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -360,25 +358,26 @@ std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren, std::size
       }
     }
   }
-  std::vector<RecordedDrawing> lists;
+  std::vector<WindowDrawing> lists;
+  std::size_t letGo = 0;
   for (HWND each : windows) {
     auto found = live.drawing.find(each);
     if (found == live.drawing.end()) continue;
-    RecordedDrawing& list = lists.emplace_back(std::move(found->second));
+    WindowDrawing& list = lists.emplace_back(std::move(found->second));
     live.drawing.erase(found);
-    if (dropped != nullptr) *dropped += list.dropped;
-    // A ring in the order drawn.
-    std::rotate(list.records.begin(), list.records.begin() + static_cast<std::ptrdiff_t>(list.first),
-                list.records.end());
-    std::rotate(list.serials.begin(), list.serials.begin() + static_cast<std::ptrdiff_t>(list.first),
-                list.serials.end());
+    letGo += list.dropped;
+    // A ring back in the order drawn.
+    const auto first = static_cast<std::ptrdiff_t>(list.first);
+    std::rotate(list.records.begin(), list.records.begin() + first, list.records.end());
+    std::rotate(list.serials.begin(), list.serials.begin() + first, list.serials.end());
   }
+  if (dropped != nullptr) *dropped = letGo;
   if (lists.empty()) return {};
   if (lists.size() == 1) return std::move(lists.front().records);
-  // Each window's records are in the order drawn; those of several windows
-  // are put in that order by their serials.
+  // Several windows' records are put in the order drawn by their serials,
+  // each moved once.
   std::vector<std::pair<std::uint64_t, DrawingRecord*>> order;
-  for (RecordedDrawing& list : lists) {
+  for (WindowDrawing& list : lists) {
     for (std::size_t i = 0; i < list.records.size(); ++i) order.emplace_back(list.serials[i], &list.records[i]);
   }
   std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -386,15 +385,6 @@ std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren, std::size
   records.reserve(order.size());
   for (const auto& [serial, record] : order) records.push_back(std::move(*record));
   return records;
-}
-
-void LimitDrawing(HWND window, std::size_t newest) {
-  LiveState& live = Live();
-  if (newest == 0) {
-    live.drawingLimits.erase(window);
-  } else {
-    live.drawingLimits[window] = newest;
-  }
 }
 
 std::string FormatDrawing(const DrawingRecord& r) {
@@ -424,8 +414,8 @@ std::string FormatDrawing(const DrawingRecord& r) {
     case DrawingRecord::Kind::FocusRect: line = "focus " + CornersText(r.rect); break;
     case DrawingRecord::Kind::Edge: line = "edge " + CornersText(r.rect) + " " + EdgeText(r.edge, r.edgeFlags); break;
     case DrawingRecord::Kind::Line: {
-      // The line of PointText and ColorHex in one step: pages of ink marks
-      // draw a line a point.
+      // PointText and ColorHex in one step: a page of ink marks draws a
+      // line a point.
       char text[128];
       std::snprintf(text, sizeof text, "line (%ld,%ld)-(%ld,%ld) width %d colour %02X%02X%02X",
                     static_cast<long>(r.from.x), static_cast<long>(r.from.y), static_cast<long>(r.to.x),

@@ -134,15 +134,18 @@ struct DeviceContext {
   std::unique_ptr<CDC> object;  // CWnd::GetDC's object
 };
 
-// What was drawn on a window since it was last taken, in order; the i-th
-// record's serial, serials[i], orders records across windows. A window
-// with a limit (LimitDrawing) keeps its newest records in a ring: once
-// full, the oldest is at `first` and each new record takes its place.
-struct RecordedDrawing {
+// A window's records since they were last taken, in the order drawn: the
+// newest platform::kDrawingRecordLimit, and the count of older ones let go.
+// serials[i], the serial of records[i], orders records across windows.
+// Once full the records are a ring: the oldest is at `first`, and a new
+// record takes its place. (A record is some 260 bytes and a redraw of one
+// ink mark records 100,000: each is moved in once and handed over without
+// another copy when one window is taken.)
+struct WindowDrawing {
   std::vector<platform::DrawingRecord> records;
   std::vector<std::uint64_t> serials;
   std::size_t first = 0;
-  std::size_t dropped = 0;  // let go since the last take
+  std::size_t dropped = 0;
 };
 
 struct Cursor {
@@ -251,8 +254,7 @@ struct LiveState {
   HPEN stockPen = nullptr;      // black, 1 pixel, solid
   HBRUSH stockBrush = nullptr;  // white
   HBITMAP stockBitmap = nullptr;  // 1 x 1, what a new memory context holds
-  std::map<HWND, RecordedDrawing> drawing;
-  std::map<HWND, std::size_t> drawingLimits;  // LimitDrawing
+  std::map<HWND, WindowDrawing> drawing;
   std::uint64_t drawingSerial = 0;
   std::map<std::string, CachedProfile> profiles;  // by path (profile.cpp)
   // Open ProfileReadScopes, and the paths looked at since the outermost

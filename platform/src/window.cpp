@@ -36,7 +36,6 @@ void Forget(HWND handle) {
   if (live.focus == handle) live.focus = nullptr;
   if (live.active == handle) live.active = nullptr;
   live.drawing.erase(handle);
-  live.drawingLimits.erase(handle);
 }
 
 }  // namespace

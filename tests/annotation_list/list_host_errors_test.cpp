@@ -83,5 +83,36 @@ TEST_F(ListHostErrorsTest, AnOpeningThatFailsInTheGatherPassLeavesAnEmptyList) {
   EXPECT_EQ(Window().items, 4) << "the addition rebuilt the empty list";
 }
 
+// The wait cursor set back and the selection's block freed when the pass
+// ends are give-backs made by holders going out of scope; the host refusing
+// one ended the program from the holder's destructor. Sound: the refusal is
+// dropped, unreported, the list opens whole, and only the refused thing (the
+// block, or the wait cursor that stays shown) is left as the host left it.
+TEST_F(ListHostErrorsTest, AFailedGiveBackAtTheEndOfAPassEndsNothing) {
+  struct Case {
+    const char* failing;
+    std::size_t blocksLeft;
+  };
+  for (const Case& c : {Case{"AcroView.SetCursor=2", 0}, Case{"AcroView.SetCursor=4", 0},
+                        Case{"AcroSupport.FreeMemory=1", 1}}) {
+    SCOPED_TRACE(c.failing);
+    Load();
+    Run("open " + OneSquarePerPage(3, "pages.pdf") + "\n");
+    const HostBalance before = CurrentHostBalance();
+    const std::size_t shown = ShownLines().size();
+    Run(std::string("host fail ") + c.failing + "\nmenu Extensions/Ombra/Glintlist\n");
+    EXPECT_EQ(ShownLines().size(), shown) << "nothing reported";
+    const ListWindowView window = Window();
+    EXPECT_EQ(window.items, 3);
+    EXPECT_EQ(window.status1, "Item 1 of 3");
+    Run("window \"Glint Window 1.2\" close\n");
+    HostBalance after = before;
+    after.blocks += c.blocksLeft;
+    EXPECT_EQ(CurrentHostBalance(), after);
+    TearDown();
+    SetUp();
+  }
+}
+
 }  // namespace
 }  // namespace ombra::test

@@ -79,5 +79,52 @@ TEST_F(MarksHostErrorsTest, AFailedFoldLeavesNothingHalfDone) {
   }
 }
 
+// The page view's port is given back when the press ends (the ink tool
+// three times, the fold tool once); the host refusing one such release
+// ended the program from the port holder's destructor. Sound: the release's
+// error is dropped, unreported; the mark is made; the host keeps that port.
+TEST_F(MarksHostErrorsTest, AFailedPortReleaseEndsNothing) {
+  struct Case {
+    const char* plugIn;
+    const char* title;
+    const char* press;
+    int releases;
+  };
+  for (const Case& c : {Case{"scribbet32", "Scribbet", "stroke 100,100 110,104 125,110 140,112", 3},
+                        Case{"foldnook32", "Foldnook", "click 300 300", 1}}) {
+    for (int call = 1; call <= c.releases; ++call) {
+      SCOPED_TRACE(std::string(c.plugIn) + " release " + std::to_string(call));
+      StartTool(c.plugIn, c.title);
+      Resources before = Held();
+      Run("host fail AcroView.ReleasePageViewPort=" + std::to_string(call) + "\n" + c.press + "\n");
+      EXPECT_EQ(Failures(), 0) << testing::PrintToString(ShownLines());
+      EXPECT_EQ(AnnotCount(1), 3) << "the press made its mark";
+      EXPECT_EQ(EditsOpen(), 0);
+      EXPECT_EQ(ColorRed(), kGrey.value[0]);
+      ++before.ports;
+      EXPECT_EQ(Held(), before) << "only the refused port stays";
+    }
+  }
+}
+
+// Dragging an ink mark with another tool makes it the selection: its two
+// words go to the host in a block of the host's memory. When the selection
+// cannot be made (the error comes before the host takes the block over) the
+// block was lost; sound: it is freed, and the next drag selects the mark.
+TEST_F(MarksHostErrorsTest, AFailedSelectionLosesNoBlock) {
+  StartTool("scribbet32", "Scribbet");
+  Run("stroke 100,100 110,104 125,110 140,112\n");
+  ASSERT_EQ(LoadPlugIn("foldnook32").status, viewer::PlugInStatus::kLoaded);
+  Run("menu Extensions/Ombra/Foldnook\n");
+  const Resources before = Held();
+  Run("host fail AcroView.SetSelection=1\ndrag 120 105 121 105\n");
+  EXPECT_EQ(Failures(), 1) << testing::PrintToString(ShownLines());
+  EXPECT_EQ(Selection(), "none");
+  EXPECT_EQ(Held(), before) << "the block went back";
+
+  Run("drag 120 105 121 105\n");
+  EXPECT_EQ(Selection(), "Annotation page 1 index 2");
+}
+
 }  // namespace
 }  // namespace ombra::test

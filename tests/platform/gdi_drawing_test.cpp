@@ -32,6 +32,39 @@ class GdiDrawingTest : public PlatformTest {
 
 using Lines = std::vector<std::string>;
 
+// A window keeps its newest records until they are taken; taken with its
+// children, the counts of the records each let go add up.
+TEST_F(GdiDrawingTest, AWindowKeepsItsNewestRecordsWithinTheBound) {
+  const std::size_t limit = platform::kDrawingRecordLimit;
+  HWND child = CreateWindowEx(0, "Window", "child", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, window_, nullptr,
+                              nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+  const auto fill = [black](HWND window, int left) {
+    HDC dc = GetDC(window);
+    const RECT r{left, 0, left + 1, 1};
+    FillRect(dc, &r, black);
+    ReleaseDC(window, dc);
+  };
+  fill(child, -1);
+  for (std::size_t i = 0; i < limit + 4; ++i) fill(window_, static_cast<int>(i));
+  for (int i = 0; i < 3; ++i) fill(child, -2 - i);
+  std::size_t dropped = 99;
+  std::vector<platform::DrawingRecord> records = platform::TakeDrawing(window_, true, &dropped);
+  EXPECT_EQ(dropped, 4u);
+  ASSERT_EQ(records.size(), limit + 4) << "the window's newest and all four of the child's";
+  EXPECT_EQ(records.front().window, child);
+  EXPECT_EQ(records[1].rect.left, 4) << "the window's oldest kept is its fifth";
+  EXPECT_EQ(records[limit].rect.left, static_cast<int>(limit) + 3);
+  EXPECT_EQ(records.back().rect.left, -4);
+
+  fill(window_, 7);
+  records = platform::TakeDrawing(window_, false, &dropped);
+  EXPECT_EQ(dropped, 0u) << "the count goes with the records";
+  ASSERT_EQ(records.size(), 1u);
+  DeleteObject(black);
+}
+
 TEST_F(GdiDrawingTest, EachOperationIsRecordedInOrder) {
   HDC dc = GetDC(window_);
   const int before = platform::LiveGdiObjectCount();
@@ -236,37 +269,6 @@ TEST_F(GdiDrawingTest, WindowsChildrenAndWholeWindowContexts) {
   EXPECT_TRUE(Drawn(window_).empty()) << "without children only the window's own";
   DestroyWindow(child);
   EXPECT_TRUE(Drawn(child).empty()) << "a destroyed window's records go with it";
-}
-
-// A window with a limit keeps its newest records until they are taken,
-// in the order drawn among its parent's, and says how many it let go.
-TEST_F(GdiDrawingTest, ALimitKeepsTheNewestRecordsAndCountsTheOthers) {
-  HWND child = CreateWindowEx(0, "Window", "", WS_CHILD, 5, 5, 50, 50, window_, nullptr, nullptr, nullptr);
-  platform::LimitDrawing(child, 3);
-  auto line = [](HWND window, int x) {
-    HDC dc = GetDC(window);
-    MoveToEx(dc, x, 0, nullptr);
-    LineTo(dc, x, 1);
-    ReleaseDC(window, dc);
-  };
-  for (int x : {1, 2, 3}) line(child, x);
-  line(window_, 100);
-  for (int x : {4, 5}) line(child, x);
-  std::size_t dropped = 9;
-  std::vector<std::string> lines;
-  for (const auto& record : platform::TakeDrawing(window_, true, &dropped)) {
-    lines.push_back(platform::FormatDrawing(record).substr(0, 17));
-  }
-  EXPECT_EQ(lines, (Lines{"line (3,0)-(3,1) ", "line (100,0)-(100", "line (4,0)-(4,1) ", "line (5,0)-(5,1) "}));
-  EXPECT_EQ(dropped, 2u);
-
-  for (int x : {6, 7, 8, 9}) line(child, x);
-  EXPECT_EQ(Drawn(child).size(), 3u) << "the limit holds after a take";
-  platform::LimitDrawing(child, 0);
-  for (int x : {10, 11, 12, 13}) line(child, x);
-  EXPECT_EQ(platform::TakeDrawing(child, false, &dropped).size(), 4u) << "0 lifts it";
-  EXPECT_EQ(dropped, 0u);
-  DestroyWindow(child);
 }
 
 TEST_F(GdiDrawingTest, ObjectsSelectedCannotBeDeletedAndBadHandlesFail) {

@@ -304,13 +304,13 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
   if (stateAfter.read) {
     const ViewerState& clean = after_[point.line];
     Append(problems, "after the command: ", Without(CheckWhole(stateAfter), afterProblems_[point.line]));
-    Append(problems, "after the command: ", CheckHeld(stateAfter, clean));
-    Append(problems, "after the command: ", CheckRestored(stateAfter, stateBefore, clean));
+    Append(problems, "after the command: ", CheckHeld(stateAfter, clean, point.operation));
+    Append(problems, "after the command: ", CheckRestored(stateAfter, stateBefore, clean, point.operation));
   }
   const ViewerState stateEnd = ReadState(t, end);
   if (stateEnd.read) {
     Append(problems, "at the end: ", Without(CheckWhole(stateEnd), endProblems_));
-    Append(problems, "at the end: ", CheckHeld(stateEnd, end_));
+    Append(problems, "at the end: ", CheckHeld(stateEnd, end_, point.operation));
   }
   return problems;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <utility>
 #include <sstream>
 
 namespace ombra::sweep {
@@ -10,6 +11,30 @@ namespace ombra::sweep {
 namespace {
 
 constexpr const char kHostArrow[] = "cursor: stock 0";
+constexpr const char kSetCursor[] = "AcroView.SetCursor";
+constexpr const char kSetColour[] = "AcroView.SetPageViewColor";
+
+// The give-back operations and what each gives back, as `dump held` names
+// it. A failed give-back is dropped by the plug-ins (frame/scope/
+// give_back.h): the host keeps the one thing it refused to take back.
+std::string KindGivenBackBy(const std::string& operation) {
+  static const std::vector<std::pair<std::string, std::string>> giveBacks = {
+      {"AcroSupport.FreeMemory", "memory blocks"},
+      {"AcroSupport.ReleasePath", "paths"},
+      {"PDModel.ReleasePage", "pages"},
+      {"PDModel.DestroyWordFinder", "word finders"},
+      {"PDModel.ReleaseWordList", "word lists"},
+      {"PDModel.DestroyTextSelection", "text selections"},
+      {"AcroView.EndPageEdit", "page edits open"},
+      {"AcroView.ReleasePageViewPort", "ports"},
+      {"AcroView.ReleaseMenu", "menu references"},
+      {"AcroView.ReleaseMenuItem", "menu references"},
+  };
+  for (const auto& [giveBack, kind] : giveBacks) {
+    if (giveBack == operation) return kind;
+  }
+  return {};
+}
 
 // What an annotation of a kind the plug-ins make needs: each entry is a
 // list of keys of which one must be there.
@@ -152,12 +177,23 @@ std::vector<std::string> CheckWhole(const ViewerState& state) {
   return problems;
 }
 
-std::vector<std::string> CheckHeld(const ViewerState& state, const ViewerState& clean) {
+std::vector<std::string> CheckHeld(const ViewerState& state, const ViewerState& clean,
+                                   const std::string& failed) {
   std::vector<std::string> problems;
+  const std::string refused = KindGivenBackBy(failed);
   for (const auto& [what, count] : state.held) {
     const auto found = clean.held.find(what);
-    const long cleanCount = found == clean.held.end() ? 0 : found->second;
-    if (count > cleanCount) {
+    long cleanCount = found == clean.held.end() ? 0 : found->second;
+    // The start-document tracker's path is held on purpose while it
+    // remembers one: a run whose command failed may remember where the
+    // clean run did not (a mark that stayed), or the other way round.
+    if (what == "paths") cleanCount += (state.homeRemembered ? 1 : 0) - (clean.homeRemembered ? 1 : 0);
+    // Likewise the block an annotation selection hands to the host: a
+    // command that failed may leave the mark it would have deleted selected.
+    if (what == "memory blocks") {
+      cleanCount += (state.annotationSelected ? 1 : 0) - (clean.annotationSelected ? 1 : 0);
+    }
+    if (count > cleanCount + (what == refused ? 1 : 0)) {
       problems.push_back(what + " held " + std::to_string(count) + " (clean run: " + std::to_string(cleanCount) + ")");
     }
   }
@@ -165,15 +201,15 @@ std::vector<std::string> CheckHeld(const ViewerState& state, const ViewerState& 
 }
 
 std::vector<std::string> CheckRestored(const ViewerState& after, const ViewerState& before,
-                                       const ViewerState& clean) {
+                                       const ViewerState& clean, const std::string& failed) {
   std::vector<std::string> problems;
-  if (after.hasDocument && before.hasDocument && after.drawingColour != before.drawingColour &&
+  if (failed != kSetColour && after.hasDocument && before.hasDocument && after.drawingColour != before.drawingColour &&
       after.drawingColour != clean.drawingColour) {
     problems.push_back("drawing colour " + after.drawingColour + " (before: " + before.drawingColour +
                        ", clean run: " + clean.drawingColour + ")");
   }
   // The host shows its arrow when a plug-in's cursor procedure fails.
-  if (after.cursor != before.cursor && after.cursor != clean.cursor && after.cursor != kHostArrow) {
+  if (failed != kSetCursor && after.cursor != before.cursor && after.cursor != clean.cursor && after.cursor != kHostArrow) {
     problems.push_back("\"" + after.cursor + "\" (before: \"" + before.cursor + "\", clean run: \"" + clean.cursor + "\")");
   }
   return problems;

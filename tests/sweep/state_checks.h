@@ -19,12 +19,22 @@ std::vector<std::string> CheckWhole(const ViewerState& state);
 // Nothing held beyond what the clean run held at the same point: pages,
 // word finders and lists, text selections, page edits, ports, memory
 // blocks, paths, graphics objects, device contexts, menu references.
-std::vector<std::string> CheckHeld(const ViewerState& state, const ViewerState& clean);
+// `failed` names the operation that was made to fail ("" for none): when it
+// is a give-back (PDModel.ReleasePage, AcroSupport.FreeMemory, ...), the
+// host refused to take that one thing back, so one more of its kind may be
+// held. What is held on purpose with a state the run may rightly reach
+// without the clean run (or the other way round) is counted by that state:
+// the path hearthway32's tracker keeps while it remembers a start document,
+// the host block of the front document's annotation selection.
+std::vector<std::string> CheckHeld(const ViewerState& state, const ViewerState& clean,
+                                   const std::string& failed);
 
 // The drawing colour and the cursor as they were before the command, or as
 // the clean run left them (or the host's arrow, which the host shows when a
-// plug-in's cursor procedure fails).
+// plug-in's cursor procedure fails). When `failed` is the setter itself
+// (AcroView.SetPageViewColor, AcroView.SetCursor), the host may have refused
+// the setting back: that one is not checked.
 std::vector<std::string> CheckRestored(const ViewerState& after, const ViewerState& before,
-                                       const ViewerState& clean);
+                                       const ViewerState& clean, const std::string& failed);
 
 }  // namespace ombra::sweep

@@ -151,26 +151,18 @@ void Keep(DrawingLog& log, DrawEntry entry) {
   }
 }
 
-// Moves the platform's records of the view's window into the log. Records
-// that the limit would let go at once (more than it keeps, with those the
-// window let go already) are counted without being formatted, with every
-// entry before them.
+// Moves the platform's records of the view's window into the log (those
+// the window let go count as let go by the log).
 void CollectWindowDrawing(PageViewObject& view) {
   if (view.window == nullptr || !IsLiveWindow(view.window)) return;
-  std::size_t letGo = 0;
-  const std::vector<platform::DrawingRecord> records = platform::TakeDrawing(view.window, false, &letGo);
-  std::size_t first = 0;
-  if (records.size() + letGo > kDrawingLogLimit) {
-    view.drawing.dropped += view.drawing.entries.size() + records.size() + letGo - kDrawingLogLimit;
-    view.drawing.entries.clear();
-    first = records.size() > kDrawingLogLimit ? records.size() - kDrawingLogLimit : 0;
-  }
-  for (std::size_t i = first; i < records.size(); ++i) {
+  std::size_t dropped = 0;
+  for (const platform::DrawingRecord& record : platform::TakeDrawing(view.window, false, &dropped)) {
     DrawEntry entry;
     entry.kind = DrawEntry::Kind::kGdi;
-    entry.gdi = platform::FormatDrawing(records[i]);
+    entry.gdi = platform::FormatDrawing(record);
     Keep(view.drawing, std::move(entry));
   }
+  view.drawing.dropped += dropped;
 }
 
 }  // namespace

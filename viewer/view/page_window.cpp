@@ -1,6 +1,5 @@
 #include "viewer/view/page_window.h"
 
-#include "platform/gdi.h"
 #include "platform/window.h"
 #include "viewer/core/main_window.h"
 #include "viewer/view/page_views.h"
@@ -8,11 +7,8 @@
 namespace ombra::viewer {
 
 HWND NewPageWindow(const std::string& title) {
-  const HWND window = CreateWindowEx(0, "Window", title.c_str(), WS_CHILD | WS_VISIBLE, 0, 0, kApertureWidth,
-                                     kApertureHeight, HostMainWindow(), nullptr, nullptr, nullptr);
-  // The view's log keeps no more than this of what is drawn on it.
-  if (window != nullptr) platform::LimitDrawing(window, kDrawingLogLimit);
-  return window;
+  return CreateWindowEx(0, "Window", title.c_str(), WS_CHILD | WS_VISIBLE, 0, 0, kApertureWidth,
+                        kApertureHeight, HostMainWindow(), nullptr, nullptr, nullptr);
 }
 
 bool IsLiveWindow(HWND window) { return window != nullptr && IsWindow(window); }
