@@ -94,7 +94,7 @@ std::string ApplyWindowStep(HWND dialog, const DialogStep& step) {
       ::SendMessage(dialog, WM_CLOSE, 0, 0);
       return "";
     case Kind::Show:
-      for (const std::string& line : FormatDialogView(ViewDialog(dialog))) RecordLine("  " + line);
+      for (const std::string& line : ShowDialogView(ViewDialog(dialog))) RecordLine("  " + line);
       return "";
     case Kind::Inspect:
       if (step.inspect) step.inspect(dialog);

@@ -1,6 +1,7 @@
 // What the user sees of a dialog: its view (caption, place, focus,
 // colours and each control's state) and the transcript lines of a view.
 #include <algorithm>
+#include <cstdint>
 
 #include "internal.h"
 #include "platform/app.h"
@@ -77,6 +78,63 @@ void AskControlColors(HWND dialog, HWND edit, ControlView* item) {
   ::ReleaseDC(edit, dc);
 }
 
+// The first line of a view: template, caption, place, focus and colours.
+std::string HeaderLine(const DialogView& view) {
+  const std::string label =
+      view.templateName.empty() ? std::to_string(view.templateId) : QuoteText(view.templateName);
+  return "dialog " + label + " " + QuoteText(view.caption) + " at " + RectText(view.rect) +
+         " focus=" + std::to_string(view.focusId) + " colors=" + ColorHex(view.background) + "/" +
+         ColorHex(view.textColor);
+}
+
+// One control's line, indented two spaces.
+std::string ControlLine(const ControlView& control) {
+  std::string line = "  " + std::to_string(control.id) + " " + control.kind;
+  if (control.kind == "icon") {
+    line += " " + IconLabel(control.text);
+  } else if (control.kind != "combobox" && control.kind != "listbox") {
+    line += " " + QuoteText(control.text);
+  }
+  line += " " + RectText(control.rect);
+  if (control.kind == "checkbox" || control.kind == "checkbox3" || control.kind == "radio")
+    line += control.check == 2 ? " indeterminate" : (control.check ? " checked" : " unchecked");
+  if (control.kind == "edit" && control.selEnd > control.selStart)
+    line += " sel " + std::to_string(control.selStart) + "-" + std::to_string(control.selEnd);
+  if (control.itemsWithoutText) {
+    line += " items " + std::to_string(control.itemData.size()) + " top " + std::to_string(control.topIndex) +
+            " sel [" + PositionRanges(control.selected) + "] data [";
+    for (std::size_t i = 0; i < control.itemData.size(); ++i)
+      line += (i ? "," : "") + std::to_string(control.itemData[i]);
+    line += "]";
+  } else if (control.kind == "combobox" || control.kind == "listbox") {
+    std::string items;
+    for (const std::string& item : control.items) items += (items.empty() ? "" : ",") + QuoteText(item);
+    line += " items [" + items + "]";
+    if (control.kind == "combobox") line += " sel " + std::to_string(control.selection);
+  }
+  if (control.ownColors) line += " colors " + ColorHex(control.background);
+  if (control.readOnly) line += " readonly";
+  if (!control.enabled) line += " disabled";
+  if (!control.visible) line += " hidden";
+  line += " font " + control.font;
+  return line;
+}
+
+// Which first view a view is told against: its module and template, or,
+// for a window made without a template, its caption.
+std::string ViewKey(const DialogView& view) {
+  std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(view.module)) + " ";
+  if (!view.templateName.empty()) return key + "name " + view.templateName;
+  if (view.templateId != 0) return key + "id " + std::to_string(view.templateId);
+  return key + "caption " + view.caption;
+}
+
+// Whether two views have the same controls, by count and ids in order.
+bool SameControls(const DialogView& a, const DialogView& b) {
+  return std::equal(a.controls.begin(), a.controls.end(), b.controls.begin(), b.controls.end(),
+                    [](const ControlView& x, const ControlView& y) { return x.id == y.id && x.kind == y.kind; });
+}
+
 }  // namespace
 
 DialogView ViewDialog(HWND dialog) {
@@ -85,6 +143,7 @@ DialogView ViewDialog(HWND dialog) {
   if (window == nullptr) return view;
   if (window->dialog) {
     const rc::Key& key = window->dialog->templateKey;
+    view.module = window->dialog->module;
     view.templateId = key.named ? 0 : key.id;
     view.templateName = key.named ? key.name : std::string();
     CWinApp* app = AppOfModule(window->dialog->module);
@@ -131,42 +190,40 @@ DialogView ViewDialog(HWND dialog) {
 }
 
 std::vector<std::string> FormatDialogView(const DialogView& view) {
+  std::vector<std::string> lines{HeaderLine(view)};
+  for (const ControlView& control : view.controls) lines.push_back(ControlLine(control));
+  return lines;
+}
+
+std::vector<std::string> FormatDialogControls(const DialogView& view, const std::vector<int>& ids) {
   std::vector<std::string> lines;
-  std::string label = view.templateName.empty() ? std::to_string(view.templateId) : QuoteText(view.templateName);
-  lines.push_back("dialog " + label + " " + QuoteText(view.caption) + " at " + RectText(view.rect) +
-                  " focus=" + std::to_string(view.focusId) + " colors=" + ColorHex(view.background) + "/" +
-                  ColorHex(view.textColor));
   for (const ControlView& control : view.controls) {
-    std::string line = "  " + std::to_string(control.id) + " " + control.kind;
-    if (control.kind == "icon") {
-      line += " " + IconLabel(control.text);
-    } else if (control.kind != "combobox" && control.kind != "listbox") {
-      line += " " + QuoteText(control.text);
-    }
-    line += " " + RectText(control.rect);
-    if (control.kind == "checkbox" || control.kind == "checkbox3" || control.kind == "radio")
-      line += control.check == 2 ? " indeterminate" : (control.check ? " checked" : " unchecked");
-    if (control.kind == "edit" && control.selEnd > control.selStart)
-      line += " sel " + std::to_string(control.selStart) + "-" + std::to_string(control.selEnd);
-    if (control.itemsWithoutText) {
-      line += " items " + std::to_string(control.itemData.size()) + " top " + std::to_string(control.topIndex) +
-              " sel [" + PositionRanges(control.selected) + "] data [";
-      for (std::size_t i = 0; i < control.itemData.size(); ++i)
-        line += (i ? "," : "") + std::to_string(control.itemData[i]);
-      line += "]";
-    } else if (control.kind == "combobox" || control.kind == "listbox") {
-      std::string items;
-      for (const std::string& item : control.items) items += (items.empty() ? "" : ",") + QuoteText(item);
-      line += " items [" + items + "]";
-      if (control.kind == "combobox") line += " sel " + std::to_string(control.selection);
-    }
-    if (control.ownColors) line += " colors " + ColorHex(control.background);
-    if (control.readOnly) line += " readonly";
-    if (!control.enabled) line += " disabled";
-    if (!control.visible) line += " hidden";
-    line += " font " + control.font;
-    lines.push_back(line);
+    if (std::find(ids.begin(), ids.end(), control.id) != ids.end()) lines.push_back(ControlLine(control));
   }
+  return lines;
+}
+
+void SetDialogViewDetail(DialogViewDetail detail) {
+  ScriptedUserState& user = Live().user;
+  user.viewDetail = detail;
+  user.firstViews.clear();
+}
+
+DialogViewDetail CurrentDialogViewDetail() { return Live().user.viewDetail; }
+
+std::vector<std::string> ShowDialogView(const DialogView& view) {
+  ScriptedUserState& user = Live().user;
+  if (user.viewDetail == DialogViewDetail::kFull) return FormatDialogView(view);
+  const auto [first, isFirst] = user.firstViews.try_emplace(ViewKey(view), view);
+  if (isFirst || !SameControls(first->second, view)) return FormatDialogView(view);
+  std::vector<std::string> changed;
+  for (std::size_t i = 0; i < view.controls.size(); ++i) {
+    const std::string line = ControlLine(view.controls[i]);
+    if (line != ControlLine(first->second.controls[i])) changed.push_back(line);
+  }
+  std::vector<std::string> lines{HeaderLine(view) + "; controls as first shown" +
+                                 (changed.empty() ? "" : ", except:")};
+  lines.insert(lines.end(), changed.begin(), changed.end());
   return lines;
 }
 

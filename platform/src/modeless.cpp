@@ -54,7 +54,7 @@ void ActOnWindow(HWND window, const std::vector<DialogStep>& steps) {
 
 std::vector<std::string> DescribeWindow(HWND window) {
   if (FindWindow(window) == nullptr) return {};
-  return FormatDialogView(ViewDialog(window));
+  return ShowDialogView(ViewDialog(window));
 }
 
 std::vector<std::string> TakeControlTexts(HWND handle) {

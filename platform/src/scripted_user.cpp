@@ -92,7 +92,7 @@ INT_PTR RunModalDialog(HWND dialog) {
     user.runs.push_back(std::move(run));
     window->dialog->run = index;
     user.activeRuns.push_back(index);
-    for (const std::string& line : FormatDialogView(user.runs[index].shown)) RecordLine(line);
+    for (const std::string& line : ShowDialogView(user.runs[index].shown)) RecordLine(line);
     ++user.depth;
   }
   std::vector<DialogStep> steps;

@@ -187,6 +187,10 @@ struct ScriptedUserState {
   std::size_t taken = 0;
   int depth = 0;  // modal dialogs open (indentation of the transcript)
   std::vector<std::size_t> activeRuns;  // runs of the open modal dialogs
+  DialogViewDetail viewDetail = DialogViewDetail::kFull;
+  // kChanges: the first view shown of each template, by ViewKey
+  // (dialog_views.cpp).
+  std::map<std::string, DialogView> firstViews;
 };
 
 // ---------------------------------------------------------------------------

@@ -81,27 +81,9 @@ TEST_F(ListManualTest, Bzip2RowsProgressAndStatus) {
   EXPECT_TRUE(ShownLines().empty());
 }
 
+// The last of the 201 rows is the third link of page 37.
 TEST_F(ListManualTest, Bzip2Navigation) {
-  const std::vector<NavigationCase> cases = {
-      {"a click", "click 1009 4", "[4]", "Item 5 of 201", "Page item number: 5"},
-      {"Next", "click 1009 4; press 1004", "[5]", "Item 6 of 201", "Page item number: 6"},
-      {"Previous", "click 1009 4; press 1003", "[3]", "Item 4 of 201", "Page item number: 4"},
-      {"First", "click 1009 4; press 1002", "[0]", "Item 1 of 201", "Page item number: 1"},
-      {"Last", "click 1009 4; press 1005", "[200]", "Item 201 of 201", "Page item number: 3"},
-      {"Next on the last row", "press 1005; press 1004", "[200]", "Item 201 of 201", "Page item number: 3"},
-      {"Ctrl-clicks", "click 1009 2; click 1009 3 ctrl; click 1009 9 ctrl", "[2,3,9]", "3 Items Selected",
-       "Multiple Items Selected"},
-      {"Next after rows 2 and 5", "click 1009 2; click 1009 5 ctrl; press 1004", "[6]", "Item 7 of 201",
-       "Page item number: 7"},
-      {"Previous after rows 2 and 5", "click 1009 2; click 1009 5 ctrl; press 1003", "[1]", "Item 2 of 201",
-       "Page item number: 2"},
-      {"Next with nothing selected", "click 1009 0 ctrl; press 1004", "[1]", "Item 2 of 201",
-       "Page item number: 2"},
-      {"Previous with nothing selected", "click 1009 0 ctrl; press 1003", "[0]", "Item 1 of 201",
-       "Page item number: 1"},
-      {"a key with the focus on Last", "focus 1005; key 40", "[200]", "Item 201 of 201", "Page item number: 3"},
-  };
-  ExpectNavigation(cases, [&] { OpenManual(OMBRA_BZIP2_MANUAL); });
+  ExpectNavigation(NavigationCases(201, 3), [&] { OpenManual(OMBRA_BZIP2_MANUAL); });
 }
 
 TEST_F(ListManualTest, Bzip2Filters) {

@@ -178,31 +178,7 @@ TEST_F(ListRowsTest, SelectAllShowsTheMonitorAboveTwoHundredFiftyRows) {
 }
 
 TEST_F(ListRowsTest, NavigationAndStatusTexts) {
-  const std::vector<NavigationCase> cases = {
-      {"a click", "click 1009 4", "[4]", "Item 5 of 10", "Page item number: 5"},
-      {"Next", "click 1009 4; press 1004", "[5]", "Item 6 of 10", "Page item number: 6"},
-      {"Previous", "click 1009 4; press 1003", "[3]", "Item 4 of 10", "Page item number: 4"},
-      {"First", "click 1009 4; press 1002", "[0]", "Item 1 of 10", "Page item number: 1"},
-      {"Last", "click 1009 4; press 1005", "[9]", "Item 10 of 10", "Page item number: 10"},
-      {"Next on the last row", "press 1005; press 1004", "[9]", "Item 10 of 10", "Page item number: 10"},
-      {"Previous on the first row", "press 1003", "[0]", "Item 1 of 10", "Page item number: 1"},
-      {"Ctrl-clicks", "click 1009 2; click 1009 3 ctrl; click 1009 9 ctrl", "[2,3,9]", "3 Items Selected",
-       "Multiple Items Selected"},
-      {"Shift-click", "click 1009 2; click 1009 5 shift", "[2-5]", "4 Items Selected",
-       "Multiple Items Selected"},
-      {"Next after two rows", "click 1009 2; click 1009 5 ctrl; press 1004", "[6]", "Item 7 of 10",
-       "Page item number: 7"},
-      {"Previous after two rows", "click 1009 2; click 1009 5 ctrl; press 1003", "[1]", "Item 2 of 10",
-       "Page item number: 2"},
-      {"Next with nothing selected", "click 1009 0 ctrl; press 1004", "[1]", "Item 2 of 10",
-       "Page item number: 2"},
-      {"Previous with nothing selected", "click 1009 0 ctrl; press 1003", "[0]", "Item 1 of 10",
-       "Page item number: 1"},
-      {"Select All", "press 1006", "[0-9]", "10 Items Selected", "Multiple Items Selected"},
-      {"a key on Last", "focus 1005; key 40", "[9]", "Item 10 of 10", "Page item number: 10"},
-      {"a key on First", "click 1009 6; focus 1002; key 32", "[0]", "Item 1 of 10", "Page item number: 1"},
-  };
-  ExpectNavigation(cases, [&] { OpenList(NotesPerPage({10})); });
+  ExpectNavigation(NavigationCases(10, 10), [&] { OpenList(NotesPerPage({10})); });
 }
 
 TEST_F(ListRowsTest, NavigationOnAnEmptyListChangesNothing) {

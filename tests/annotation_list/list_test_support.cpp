@@ -102,6 +102,38 @@ std::string ListTest::Act(const std::string& steps) {
   return Run(std::string("window ") + kListTitle + " " + steps + "\n");
 }
 
+std::vector<NavigationCase> NavigationCases(int rows, int lastPageItem) {
+  const std::string last = std::to_string(rows - 1);
+  // One row selected: its place in the list and on its page.
+  auto one = [&](std::string name, std::string steps, int row, int pageItem) {
+    return NavigationCase{std::move(name), std::move(steps), "[" + std::to_string(row) + "]",
+                          "Item " + std::to_string(row + 1) + " of " + std::to_string(rows),
+                          "Page item number: " + std::to_string(pageItem)};
+  };
+  auto several = [&](std::string name, std::string steps, std::string selected, int count) {
+    return NavigationCase{std::move(name), std::move(steps), std::move(selected),
+                          std::to_string(count) + " Items Selected", "Multiple Items Selected"};
+  };
+  return {
+      one("a click", "click 1009 4", 4, 5),
+      one("Next", "click 1009 4; press 1004", 5, 6),
+      one("Previous", "click 1009 4; press 1003", 3, 4),
+      one("First", "click 1009 4; press 1002", 0, 1),
+      one("Last", "click 1009 4; press 1005", rows - 1, lastPageItem),
+      one("Next on the last row", "press 1005; press 1004", rows - 1, lastPageItem),
+      one("Previous on the first row", "press 1003", 0, 1),
+      several("Ctrl-clicks", "click 1009 2; click 1009 3 ctrl; click 1009 9 ctrl", "[2,3,9]", 3),
+      several("Shift-click", "click 1009 2; click 1009 5 shift", "[2-5]", 4),
+      one("Next after rows 2 and 5", "click 1009 2; click 1009 5 ctrl; press 1004", 6, 7),
+      one("Previous after rows 2 and 5", "click 1009 2; click 1009 5 ctrl; press 1003", 1, 2),
+      one("Next with nothing selected", "click 1009 0 ctrl; press 1004", 1, 2),
+      one("Previous with nothing selected", "click 1009 0 ctrl; press 1003", 0, 1),
+      several("Select All", "press 1006", "[0-" + last + "]", rows),
+      one("a key on Last", "focus 1005; key 40", rows - 1, lastPageItem),
+      one("a key on First", "click 1009 6; focus 1002; key 32", 0, 1),
+  };
+}
+
 void ListTest::ExpectNavigation(const std::vector<NavigationCase>& cases, const std::function<void()>& open) {
   for (const NavigationCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -41,12 +41,19 @@ struct SettingLine {
 // A case of a navigation table: the steps on a freshly opened list, then
 // the selection and the two status texts.
 struct NavigationCase {
-  const char* name;
-  const char* steps;
-  const char* selected;
-  const char* status1;
-  const char* status2;
+  std::string name;
+  std::string steps;
+  std::string selected;
+  std::string status1;
+  std::string status2;
 };
+
+// The navigation table of a list of `rows` rows (at least 10) whose first
+// ten rows are the first ten items of their page and whose last row is item
+// `lastPageItem` of its page: clicks, First, Previous, Next and Last (on
+// their own, at the ends, after two rows and with nothing selected), Ctrl-
+// and Shift-clicks, Select All and the keyboard on the buttons.
+std::vector<NavigationCase> NavigationCases(int rows, int lastPageItem);
 
 class ListTest : public ViewerTest {
  protected:

@@ -26,7 +26,8 @@ TEST_F(AreaPrintSessionTest, ThreeCopiesOfAnAreaThenACancelAClickAndAFailure) {
   ASSERT_EQ(LoadPlugIn("clipress32").status, viewer::PlugInStatus::kLoaded);
   const std::string sample = SettingsFolder() + "/sample.pdf";
   fixtures::WritePdf(fixtures::SampleDocument(), sample);
-  const SessionRun run = RunSession(Replaced(R"S(host printer "HP LaserJet 4,HPPCL5MS,LPT1:"
+  const SessionRun run = RunSession(Replaced(R"S(dialog-views changes
+host printer "HP LaserJet 4,HPPCL5MS,LPT1:"
 open SAMPLE
 page 3
 menu Extensions/Ombra/Clipress
@@ -46,7 +47,8 @@ dump print-jobs
 dump view
 )S", "SAMPLE", "\"" + sample + "\""));
   EXPECT_EQ(run.status, 0) << run.err;
-  const std::string expected = Replaced(Replaced(R"T(> host printer "HP LaserJet 4,HPPCL5MS,LPT1:"
+  const std::string expected = Replaced(Replaced(R"T(> dialog-views changes
+> host printer "HP LaserJet 4,HPPCL5MS,LPT1:"
 > open SAMPLE
 opened sample.pdf (3 pages)
 > page 3
@@ -99,24 +101,12 @@ Title: Ombra Sample
 > answer set 1154 "3"; press Cancel
 > drag 60 90 270 120
 press at (60,90): taken by the tool VELK_clipro
-  dialog 282 "Print" at (341,40 342x264) focus=1154 colors=FFFFFF/000000
-    1093 static "Printer:" (6,7 60x13) font "MS Sans Serif" -11
-    1088 static "HP LaserJet 4 on LPT1:" (66,7 180x34) font "MS Sans Serif" -11
-    1092 static "&Copies:" (8,49 44x15) font "MS Sans Serif" -11
-    1154 edit "1" (54,47 39x20) sel 0-1 font "MS Sans Serif" -11
-    1004 static "Selection is on page:" (8,78 107x18) font "MS Sans Serif" -11
-    1007 static "3" (116,78 132x16) font "MS Sans Serif" -11
-    1073 groupbox "PostScript Options" (8,106 116x96) font "MS Sans Serif" -11
+  dialog 282 "Print" at (341,40 342x264) focus=1154 colors=FFFFFF/000000; controls as first shown, except:
     1061 radio "Level &1" (18,132 92x20) checked font "MS Sans Serif" -11
     1062 radio "Level &2" (18,158 92x20) unchecked font "MS Sans Serif" -11
-    1072 groupbox "Print Selection" (132,106 116x96) font "MS Sans Serif" -11
     1005 radio "&ASCII" (143,132 92x20) unchecked font "MS Sans Serif" -11
     1006 radio "&Binary" (143,158 92x20) checked font "MS Sans Serif" -11
     1042 checkbox "S&hrink to Fit" (17,213 90x20) checked font "MS Sans Serif" -11
-    1 defbutton "Print" (255,7 75x23) font "MS Sans Serif" -11
-    2 button "Cancel" (255,36 75x23) font "MS Sans Serif" -11
-    1057 radio "S&election" (78,-52 114x20) unchecked font "MS Sans Serif" -11
-    1038 button "Help" (-21,-55 75x23) font "MS Sans Serif" -11
     step set 1154 "3"
     step press 2
   dialog 282 ended: Cancel
@@ -125,24 +115,12 @@ press at (100,100): taken by the tool VELK_clipro
 > host fail AcroView.PrintPages=2
 > answer set 1154 "3"; press OK
 > drag 60 90 270 120
-  dialog 282 "Print" at (341,40 342x264) focus=1154 colors=FFFFFF/000000
-    1093 static "Printer:" (6,7 60x13) font "MS Sans Serif" -11
-    1088 static "HP LaserJet 4 on LPT1:" (66,7 180x34) font "MS Sans Serif" -11
-    1092 static "&Copies:" (8,49 44x15) font "MS Sans Serif" -11
-    1154 edit "1" (54,47 39x20) sel 0-1 font "MS Sans Serif" -11
-    1004 static "Selection is on page:" (8,78 107x18) font "MS Sans Serif" -11
-    1007 static "3" (116,78 132x16) font "MS Sans Serif" -11
-    1073 groupbox "PostScript Options" (8,106 116x96) font "MS Sans Serif" -11
+  dialog 282 "Print" at (341,40 342x264) focus=1154 colors=FFFFFF/000000; controls as first shown, except:
     1061 radio "Level &1" (18,132 92x20) checked font "MS Sans Serif" -11
     1062 radio "Level &2" (18,158 92x20) unchecked font "MS Sans Serif" -11
-    1072 groupbox "Print Selection" (132,106 116x96) font "MS Sans Serif" -11
     1005 radio "&ASCII" (143,132 92x20) unchecked font "MS Sans Serif" -11
     1006 radio "&Binary" (143,158 92x20) checked font "MS Sans Serif" -11
     1042 checkbox "S&hrink to Fit" (17,213 90x20) checked font "MS Sans Serif" -11
-    1 defbutton "Print" (255,7 75x23) font "MS Sans Serif" -11
-    2 button "Cancel" (255,36 75x23) font "MS Sans Serif" -11
-    1057 radio "S&election" (78,-52 114x20) unchecked font "MS Sans Serif" -11
-    1038 button "Help" (-21,-55 75x23) font "MS Sans Serif" -11
     step set 1154 "3"
     step press 1
   dialog 282 ended: OK

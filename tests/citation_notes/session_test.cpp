@@ -31,7 +31,8 @@ std::string WithPath(std::string script, const std::string& path) {
 TEST_F(CitationSessionTest, TheThreeTypesOnTheSample) {
   const std::string sample = SettingsFolder() + "/sample.pdf";
   fixtures::WritePdf(fixtures::SampleDocument(), sample);
-  const SessionRun run = RunSession(WithPath(R"S(open SAMPLE
+  const SessionRun run = RunSession(WithPath(R"S(dialog-views changes
+open SAMPLE
 menu-state Extensions/Ombra/Citelet
 select-text 1 70 650 160 636
 menu-state Extensions/Ombra/Citelet
@@ -47,7 +48,8 @@ menu Extensions/Ombra/Citelet
 dump clipboard
 )S", sample));
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, WithPath(R"T(> open SAMPLE
+  EXPECT_EQ(run.out, WithPath(R"T(> dialog-views changes
+> open SAMPLE
 opened sample.pdf (3 pages)
 > menu-state Extensions/Ombra/Citelet
 Extensions/Ombra/Citelet: disabled, not marked
@@ -78,16 +80,10 @@ clipboard: "\"Getting started 2\"\r\n\r\nOmbra Project, Ombra Sample, 01/05/24, 
 clipboard: "\"Getting started 2\"\r\n\r\nIbid., p. 1."
 > answer combo 1001 2; press OK
 > menu "Edit/Ombra Prefs/Citelet..."
-  dialog 1543 "Citelet Preferences" at (313,40 398x309) focus=1013 colors=FFFFFF/000000
-    1013 checkbox "Show button in toolbar" (17,24 131x21) unchecked font "MS Sans Serif" -11
-    -1 static "Footnote type" (17,138 84x16) font "MS Sans Serif" -11
+  dialog 1543 "Citelet Preferences" at (313,40 398x309) focus=1013 colors=FFFFFF/000000; controls as first shown, except:
     1001 combobox (17,163 98x83) items ["Standard","ibid","op. cit."] sel 1 font "MS Sans Serif" -11
-    -1 groupbox "Example" (161,26 201x94) font "MS Sans Serif" -11
     1005 static "Ibid., p. 1." (177,49 176x62) font "MS Sans Serif" -11
-    -1 groupbox "Hint" (161,133 201x83) font "MS Sans Serif" -11
     1004 static "Refer to the previous footnote." (177,156 176x52) font "MS Sans Serif" -11
-    1 defbutton "&OK" (285,231 77x23) font "MS Sans Serif" -11
-    2 button "&Cancel" (194,231 75x23) font "MS Sans Serif" -11
     step combo 1001 2
     step press 1
   dialog 1543 ended: OK

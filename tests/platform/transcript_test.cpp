@@ -55,6 +55,73 @@ TEST_F(TranscriptTest, NestedDialogsAndMessageBoxesAreIndented) {
   EXPECT_EQ(lines.back(), "dialog 101 ended: OK");
 }
 
+// With the detail kChanges a template's first view is shown whole and every
+// later one by its first line and the controls that differ from that first
+// view: the check box and radio buttons the data exchange set, then an edit
+// that a `show` step sees typed into; another template starts whole.
+TEST_F(TranscriptTest, LaterViewsOfATemplateShowOnlyTheControlsThatDiffer) {
+  platform::SetDialogViewDetail(platform::DialogViewDetail::kChanges);
+  auto run = [](int showButton, int location, std::vector<DialogStep> steps) {
+    platform::QueueDialogAnswer(std::move(steps));
+    CTestPrefsDlg dialog;
+    dialog.m_showButton = showButton;
+    dialog.m_location = location;
+    dialog.DoModal();
+    return platform::TakeTranscriptLines();
+  };
+  const std::vector<std::string> first = run(1, 1, {DialogStep::Press(IDCANCEL)});
+  ASSERT_EQ(platform::DialogRuns().size(), 1u);
+  std::vector<std::string> whole = platform::FormatDialogView(platform::DialogRuns()[0].shown);
+  whole.push_back("  step press 2");
+  whole.push_back("dialog 100 ended: Cancel");
+  EXPECT_EQ(first, whole);
+  EXPECT_EQ(first.size(), 16u);
+
+  const std::string header = "dialog 100 \"Test Preferences\" at (30,49 398x309) focus=1013 colors=C0C0C0/000000";
+  EXPECT_EQ(run(0, 2, {DialogStep::SetText(IDC_TITLE, "Anna"), DialogStep::Show(), DialogStep::Press(IDCANCEL)}),
+            (std::vector<std::string>{
+                header + "; controls as first shown, except:",
+                "  1013 checkbox \"Show button in toolbar\" (17,24 131x21) unchecked font \"MS Sans Serif\" -11",
+                "  1010 radio \"&End of line\" (23,104 120x16) unchecked font \"MS Sans Serif\" -11",
+                "  1011 radio \"&All Numbers\" (23,124 120x16) checked font \"MS Sans Serif\" -11",
+                "  step set 1004 \"Anna\"",
+                "  step show",
+                "    dialog 100 \"Test Preferences\" at (30,49 398x309) focus=1004 colors=C0C0C0/000000; controls as "
+                "first shown, except:",
+                "      1013 checkbox \"Show button in toolbar\" (17,24 131x21) unchecked font \"MS Sans Serif\" -11",
+                "      1004 edit \"Anna\" (171,41 192x20) font \"MS Sans Serif\" -11",
+                "      1010 radio \"&End of line\" (23,104 120x16) unchecked font \"MS Sans Serif\" -11",
+                "      1011 radio \"&All Numbers\" (23,124 120x16) checked font \"MS Sans Serif\" -11",
+                "  step press 2",
+                "dialog 100 ended: Cancel",
+            }));
+  EXPECT_EQ(run(1, 1, {DialogStep::Press(IDCANCEL)}),
+            (std::vector<std::string>{header + "; controls as first shown", "  step press 2",
+                                      "dialog 100 ended: Cancel"}));
+
+  platform::QueueDialogAnswer({DialogStep::Press(IDCANCEL)});
+  CDialog placed(IDD_PLACED);
+  placed.DoModal();
+  EXPECT_EQ(platform::TakeTranscriptLines().size(), 4u) << "another template's first view is whole";
+
+  platform::SetDialogViewDetail(platform::DialogViewDetail::kFull);
+  EXPECT_EQ(run(1, 1, {DialogStep::Press(IDCANCEL)}), whole);
+  platform::SetDialogViewDetail(platform::DialogViewDetail::kChanges);
+  EXPECT_EQ(run(1, 1, {DialogStep::Press(IDCANCEL)}), whole) << "setting the detail forgets the first views";
+}
+
+TEST_F(TranscriptTest, ControlLinesOfNamedControls) {
+  platform::QueueDialogAnswer({DialogStep::Press(IDCANCEL)});
+  CTestPrefsDlg dialog;
+  dialog.DoModal();
+  const platform::DialogView view = platform::DialogRuns()[0].shown;
+  EXPECT_EQ(platform::FormatDialogControls(view, {IDCANCEL, IDC_SHOW_BUTTON, 4711}),
+            (std::vector<std::string>{
+                "  1013 checkbox \"Show button in toolbar\" (17,24 131x21) checked font \"MS Sans Serif\" -11",
+                "  2 button \"&Cancel\" (194,231 75x23) font \"MS Sans Serif\" -11",
+            }));
+}
+
 TEST_F(TranscriptTest, TakeAnswersOnlyTheNewLines) {
   MessageBox(nullptr, "one", "A", MB_OK);
   EXPECT_EQ(platform::TakeTranscriptLines().size(), 1u);

@@ -209,5 +209,40 @@ TEST(FileKeysTest, AnswersOnlyWhatTheBytesSayBeyondDoubt) {
   }
 }
 
+// What the reader tells of each key asked for in one reading.
+TEST(FileKeysTest, TellsWhatEachAskedKeyHolds) {
+  using Kind = viewer::FileKeys::Kind;
+  struct Case {
+    const char* name;
+    std::string dictionary;  // the object's own
+    bool read;               // false: the bytes do not say
+    Kind kids, type;
+    const char* typeText;
+  };
+  const Case cases[] = {
+      {"a page", "<< /Type /Page /Parent 2 0 R /Resources << /Kids [] >> >>", true, Kind::kAbsent, Kind::kName, "Page"},
+      {"a node", "<</Kids[5 0 R 6 0 R]/Type/Pages/Count 2>>", true, Kind::kArray, Kind::kName, "Pages"},
+      {"neither", "<< /Subtype /Link >>", true, Kind::kAbsent, Kind::kAbsent, ""},
+      {"other values", "<< /Kids 7 0 R /Type 12 >>", true, Kind::kOther, Kind::kOther, ""},
+      {"a string", "<< /Type (Page) >>", true, Kind::kAbsent, Kind::kText, "Page"},
+      {"null is a value here", "<< /Kids null /Type 1 >>", true, Kind::kOther, Kind::kOther, ""},
+      {"a string with an escape", "<< /Type (P\\age) >>", true, Kind::kAbsent, Kind::kOther, ""},
+      {"a name with an escape", "<< /Type /Pag#65 >>", false, Kind::kUnknown, Kind::kUnknown, ""},
+      {"a key twice", "<< /Type /Page /Type /Page >>", false, Kind::kUnknown, Kind::kUnknown, ""},
+      {"an array cut short", "<< /Kids [5 0 R >>", false, Kind::kUnknown, Kind::kUnknown, ""},
+  };
+  const std::string_view keys[] = {"/Kids", "/Type"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = "%PDF-1.4\n7 0 obj " + c.dictionary + " endobj";
+    viewer::FileKeys::Answer answers[2];
+    ASSERT_EQ(viewer::KeysAt(bytes, 9, QPDFObjGen(7, 0), keys, answers), c.read);
+    if (!c.read) continue;
+    EXPECT_EQ(answers[0].kind, c.kids);
+    EXPECT_EQ(answers[1].kind, c.type);
+    EXPECT_EQ(answers[1].text, c.typeText);
+  }
+}
+
 }  // namespace
 }  // namespace ombra::test

@@ -85,7 +85,10 @@ DictDate DateOfEntry(FileKeys& file, QPDFObjectHandle item) {
 }  // namespace
 
 const std::vector<AnnotSlot>& AnnotSlots(PageObj& page) {
-  return ReadSlots(page, [](QPDFObjectHandle& item) { return item.isDictionary(); });
+  FileKeys& file = FileKeysOf(*page.doc);
+  return ReadSlots(page, [&](QPDFObjectHandle& item) {
+    return (item.isIndirect() && file.IsDictionary(item.getObjGen())) || item.isDictionary();
+  });
 }
 
 void AnnotsMayHaveChanged(Document& doc, QPDFObjectHandle container) {
@@ -113,7 +116,7 @@ AnnotRef RequireAnnot(Annot annot, const char* what) {
 }
 
 Annot PlacedAnnotWords(Document& doc, QPDFObjectHandle dict) {
-  const CosObj words = WordsOf(doc, dict);
+  const CosObj words = WordsOfDictionary(doc, dict);
   if (CosEntry* entry = EntryOf(words)) {
     if (entry->annot == AnnotState::kNone || entry->annot == AnnotState::kUnplaced) {
       entry->annot = AnnotState::kOnPage;
@@ -139,7 +142,7 @@ void RaiseUndatedAnnotations(Doc handle) {
   // Collected first: handlers may change the document while they run. The
   // dates are read from the file where it can tell them, so that opening
   // does not make qpdf parse and keep every annotation.
-  FileKeys file(doc);
+  FileKeys& file = FileKeysOf(doc);
   std::vector<Annot> undated;
   std::vector<bool> dated;  // of the page's slots, in order
   for (std::size_t p = 0; p < doc.pageObjects.size(); ++p) {

@@ -35,7 +35,8 @@ std::optional<AnnotRef> FindAnnot(Annot annot);
 // The same; raises kErrBadAnnot naming `what` when it is not valid.
 AnnotRef RequireAnnot(Annot annot, const char* what);
 
-// The words of an annotation dictionary found on a page of the document.
+// The words of an annotation dictionary found on a page of the document
+// (an entry of its annotation slots, known to be a dictionary).
 Annot PlacedAnnotWords(Document& doc, QPDFObjectHandle dict);
 
 // True when the dictionary's /M is a date.

@@ -56,13 +56,19 @@ bool InlineWords(QPDFObjectHandle obj, CosObj& out) {
 
 }  // namespace
 
-CosObj WordsOf(Document& doc, QPDFObjectHandle obj) {
+namespace {
+
+// `knownNotNull`: the caller knows the object is no null object, so an
+// indirect one needs no look (qpdf would parse it to tell).
+CosObj Intern(Document& doc, QPDFObjectHandle obj, bool knownNotNull) {
   if (!obj.isInitialized()) return NullCosObj();
   if (obj.isIndirect()) {
-    if (obj.isNull()) return NullCosObj();
+    // An entry is made for an object that is not null, and an object never
+    // becomes null: one found needs no look.
     const QPDFObjGen og = obj.getObjGen();
     auto it = doc.indirectIds.find(og);
     if (it != doc.indirectIds.end()) return CosObj{it->second, kTagEntry};
+    if (!knownNotNull && !IsPageDictionary(doc, obj) && obj.isNull()) return NullCosObj();
     const CosObj words = NewEntry(doc, obj);
     doc.indirectIds.emplace(og, words.id);
     return words;
@@ -76,6 +82,12 @@ CosObj WordsOf(Document& doc, QPDFObjectHandle obj) {
   doc.directIds.emplace(identity, words.id);
   return words;
 }
+
+}  // namespace
+
+CosObj WordsOf(Document& doc, QPDFObjectHandle obj) { return Intern(doc, obj, false); }
+
+CosObj WordsOfDictionary(Document& doc, QPDFObjectHandle dict) { return Intern(doc, dict, true); }
 
 CosEntry* EntryOf(CosObj obj) {
   if (obj.tag != kTagEntry || obj.id == 0) return nullptr;

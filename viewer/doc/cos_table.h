@@ -71,6 +71,10 @@ T FromCosObj(CosObj value) { return T{value.id, value.tag}; }
 
 // The two words of an object of a document (interned).
 CosObj WordsOf(Document& doc, QPDFObjectHandle obj);
+// The same for an object the caller knows to be a dictionary (an entry of
+// a page's annotation slots): qpdf is not made to parse it to see whether
+// it is null.
+CosObj WordsOfDictionary(Document& doc, QPDFObjectHandle dict);
 
 // The entry of a two-word value, when it is a live table entry.
 CosEntry* EntryOf(CosObj obj);

@@ -85,7 +85,9 @@ std::optional<DestInfo> ReadDestination(Document& doc, QPDFObjectHandle array) {
   if (!array.isArray() || array.getArrayNItems() < 2) return std::nullopt;
   DestInfo info;
   QPDFObjectHandle target = array.getArrayItem(0);
-  if (target.isInteger()) {
+  if (IsPageDictionary(doc, target)) {
+    info.page = PageNumberOfObject(doc, target);
+  } else if (target.isInteger()) {
     if (target.getIntValue() < 0 || target.getIntValue() > INT32_MAX) return std::nullopt;
     info.page = static_cast<Int32>(target.getIntValue());
     info.remote = true;

@@ -19,6 +19,7 @@
 
 #include "frame/host/host_api.h"
 #include "viewer/doc/documents.h"
+#include "viewer/doc/file_keys.h"
 
 namespace ombra::viewer {
 
@@ -88,8 +89,13 @@ struct Document {
 
   std::string bytes;          // the file as it was opened; qpdf reads from here
   std::unique_ptr<QPDF> pdf;  // (declared after bytes: destroyed before them)
+  std::unique_ptr<FileKeys> fileKeys;  // FileKeysOf: made as the file is opened
   std::vector<QPDFObjectHandle> pageObjects;   // in page order
   std::map<QPDFObjGen, Int32> pageNumbers;     // page object -> 0-based number
+  // Every page object is a dictionary (a damaged tree may list others):
+  // then a page object is known not to be null, an integer or the like
+  // without qpdf parsing it.
+  bool pagesAreDictionaries = false;
   std::vector<std::unique_ptr<PageObj>> pages; // made on demand, by number
   Int32 pageUses = 0;
 
@@ -170,5 +176,9 @@ QPDFObjectHandle NewIndirectObject(Document& doc, QPDFObjectHandle obj);
 
 // The 0-based number of a page object of the document, or -1.
 Int32 PageNumberOfObject(Document& doc, QPDFObjectHandle page);
+
+// True when `obj` is a page object of the document known to be a
+// dictionary (pagesAreDictionaries); asks qpdf nothing.
+bool IsPageDictionary(Document& doc, QPDFObjectHandle obj);
 
 }  // namespace ombra::viewer

@@ -15,6 +15,8 @@
 #include "viewer/doc/cos_table.h"
 #include "viewer/doc/doc_state.h"
 #include "viewer/doc/document.h"
+#include "viewer/doc/file_keys.h"
+#include "viewer/doc/page_tree.h"
 #include "viewer/doc/text_encoding.h"
 #include "viewer/ui/notifications.h"
 
@@ -96,11 +98,12 @@ std::unique_ptr<Document> LoadDocument(const std::string& requested, const OpenO
   try {
     doc->pdf->setSuppressWarnings(true);
     doc->pdf->processMemoryFile(doc->path.c_str(), doc->bytes.data(), doc->bytes.size());
+    FileKeysOf(*doc);  // before qpdf reads any more of the file
     QPDFObjectHandle root = doc->pdf->getRoot();
     if (!root.isDictionary() || !root.getKey("/Pages").isDictionary()) {
       RaiseHostError(kErrBadFile, "cannot open \"" + requested + "\": damaged (no page tree)");
     }
-    doc->pageObjects = doc->pdf->getAllPages();
+    ListPages(*doc);
   } catch (const HostError&) {
     throw;
   } catch (const QPDFExc& e) {
@@ -113,9 +116,6 @@ std::unique_ptr<Document> LoadDocument(const std::string& requested, const OpenO
   }
   if (doc->pageObjects.empty()) {
     RaiseHostError(kErrBadFile, "cannot open \"" + requested + "\": damaged (no pages)");
-  }
-  for (std::size_t i = 0; i < doc->pageObjects.size(); ++i) {
-    doc->pageNumbers.emplace(doc->pageObjects[i].getObjGen(), static_cast<Int32>(i));
   }
   doc->pages.resize(doc->pageObjects.size());
   if (doc->pdf->isEncrypted() && !doc->pdf->allowModifyOther()) {
@@ -183,6 +183,10 @@ Int32 PageNumberOfObject(Document& doc, QPDFObjectHandle page) {
   if (!page.isInitialized() || !page.isIndirect()) return -1;
   auto it = doc.pageNumbers.find(page.getObjGen());
   return it != doc.pageNumbers.end() ? it->second : -1;
+}
+
+bool IsPageDictionary(Document& doc, QPDFObjectHandle obj) {
+  return doc.pagesAreDictionaries && PageNumberOfObject(doc, obj) >= 0;
 }
 
 ViewDoc OpenDocument(const std::string& path, const OpenOptions& options) {

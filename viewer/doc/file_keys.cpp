@@ -2,8 +2,12 @@
 
 #include <qpdf/QPDF.hh>
 
+#include <algorithm>
 #include <array>
 #include <exception>
+#include <memory>
+
+#include "viewer/doc/document.h"
 
 namespace ombra::viewer {
 
@@ -65,6 +69,9 @@ bool IsNumber(std::string_view token) {
 
 // Nesting deeper than this is left to qpdf.
 constexpr int kMaxDepth = 32;
+
+// Keys asked for in one reading, at most.
+constexpr std::size_t kMaxKeys = 8;
 
 // Reads PDF syntax from a position; every step answers false for what it
 // does not take for certain, and the caller then answers kUnknown.
@@ -197,10 +204,31 @@ class Syntax {
     }
   }
 
-  // The object's own dictionary from its "<<", looking for `key` (without
-  // its slash) among its keys.
-  FileKeys::Answer TopDictionary(std::string_view key) {
-    FileKeys::Answer answer{FileKeys::Kind::kAbsent, {}};
+  // The value of a key that is asked for, from its first character.
+  FileKeys::Answer KeyValue() {
+    SkipWhite();
+    if (Ended()) return {};
+    const char c = Next();
+    if (c == '(') {
+      bool simple = false;
+      std::string_view text;
+      if (!LiteralString(&simple, &text)) return {};
+      return simple ? FileKeys::Answer{FileKeys::Kind::kText, text} : FileKeys::Answer{FileKeys::Kind::kOther, {}};
+    }
+    if (c == '/') {
+      ++at_;
+      const std::string_view name = Regular();
+      if (name.find('#') != std::string_view::npos) return {};  // an escape may spell another name
+      return {FileKeys::Kind::kName, name};
+    }
+    if (c == '[') return Array(2) ? FileKeys::Answer{FileKeys::Kind::kArray, {}} : FileKeys::Answer{};
+    return Value(1) ? FileKeys::Answer{FileKeys::Kind::kOther, {}} : FileKeys::Answer{};
+  }
+
+  // The object's own dictionary from its "<<": the answer for each of
+  // `keys` (without their slashes), or false.
+  bool TopDictionary(std::span<const std::string_view> keys, std::span<FileKeys::Answer> answers) {
+    for (FileKeys::Answer& answer : answers) answer = {FileKeys::Kind::kAbsent, {}};
     at_ += 2;
     for (;;) {
       SkipWhite();
@@ -208,23 +236,21 @@ class Syntax {
         at_ += 2;
         break;
       }
-      if (Ended() || Next() != '/') return {};
+      if (Ended() || Next() != '/') return false;
       ++at_;
       const std::string_view name = Regular();
-      if (name.find('#') != std::string_view::npos) return {};  // an escape may spell the key
-      if (name != key) {
-        if (!Value(1)) return {};
+      if (name.find('#') != std::string_view::npos) return false;  // an escape may spell a key
+      const auto asked = std::find(keys.begin(), keys.end(), name);
+      if (asked == keys.end()) {
+        if (!Value(1)) return false;
         continue;
       }
-      if (answer.kind != FileKeys::Kind::kAbsent) return {};  // twice
-      SkipWhite();
-      if (Ended() || Next() != '(') return {};
-      bool simple = false;
-      if (!LiteralString(&simple, &answer.text) || !simple) return {};
-      answer.kind = FileKeys::Kind::kText;
+      FileKeys::Answer& answer = answers[static_cast<std::size_t>(asked - keys.begin())];
+      if (answer.kind != FileKeys::Kind::kAbsent) return false;  // twice
+      answer = KeyValue();
+      if (answer.kind == FileKeys::Kind::kUnknown) return false;
     }
-    if (Token() != "endobj") return {};  // a stream, or something damaged
-    return answer;
+    return Token() == "endobj";  // else a stream, or something damaged
   }
 
  private:
@@ -234,14 +260,28 @@ class Syntax {
 
 }  // namespace
 
+bool KeysAt(std::string_view bytes, std::size_t offset, QPDFObjGen object,
+            std::span<const std::string_view> keys, std::span<FileKeys::Answer> answers) {
+  if (offset >= bytes.size() || keys.size() != answers.size() || keys.size() > kMaxKeys) return false;
+  std::array<std::string_view, kMaxKeys> names;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].size() < 2 || keys[i][0] != '/') return false;
+    names[i] = keys[i].substr(1);
+  }
+  Syntax syntax(bytes, offset);
+  if (!syntax.Header(object)) return false;
+  syntax.SkipWhite();
+  if (!syntax.AtText("<<")) return false;
+  return syntax.TopDictionary(std::span<const std::string_view>(names.data(), keys.size()), answers);
+}
+
 FileKeys::Answer TextKeyAt(std::string_view bytes, std::size_t offset, QPDFObjGen object,
                            std::string_view key) {
-  if (offset >= bytes.size() || key.size() < 2 || key[0] != '/') return {};
-  Syntax syntax(bytes, offset);
-  if (!syntax.Header(object)) return {};
-  syntax.SkipWhite();
-  if (!syntax.AtText("<<")) return {};
-  return syntax.TopDictionary(key.substr(1));
+  FileKeys::Answer answer;
+  if (!KeysAt(bytes, offset, object, std::span<const std::string_view>(&key, 1), std::span<FileKeys::Answer>(&answer, 1))) {
+    return {};
+  }
+  return answer.kind == FileKeys::Kind::kAbsent || answer.kind == FileKeys::Kind::kText ? answer : FileKeys::Answer{};
 }
 
 FileKeys::FileKeys(Document& doc) : doc_(doc), bytes_(doc.bytes) {
@@ -262,13 +302,26 @@ bool FileKeys::Trusted() const {
   return usable_ && !doc_.changedSinceOpen && doc_.pdf->numWarnings() == warnings_;
 }
 
-FileKeys::Answer FileKeys::TextKey(QPDFObjGen object, std::string_view key) {
-  if (!Trusted()) return {};
+bool FileKeys::Keys(QPDFObjGen object, std::span<const std::string_view> keys, std::span<Answer> answers) {
+  if (!Trusted()) return false;
   const auto found = xref_.find(object);
-  if (found == xref_.end() || found->second.getType() != 1) return {};
+  if (found == xref_.end() || found->second.getType() != 1) return false;
   const qpdf_offset_t offset = found->second.getOffset();
-  if (offset < 0) return {};
-  return TextKeyAt(bytes_, static_cast<std::size_t>(offset), object, key);
+  if (offset < 0) return false;
+  return KeysAt(bytes_, static_cast<std::size_t>(offset), object, keys, answers);
+}
+
+FileKeys::Answer FileKeys::TextKey(QPDFObjGen object, std::string_view key) {
+  Answer answer;
+  if (!Keys(object, std::span<const std::string_view>(&key, 1), std::span<Answer>(&answer, 1))) return {};
+  return answer.kind == Kind::kAbsent || answer.kind == Kind::kText ? answer : Answer{};
+}
+
+bool FileKeys::IsDictionary(QPDFObjGen object) { return Keys(object, {}, {}); }
+
+FileKeys& FileKeysOf(Document& doc) {
+  if (!doc.fileKeys) doc.fileKeys = std::make_unique<FileKeys>(doc);
+  return *doc.fileKeys;
 }
 
 }  // namespace ombra::viewer

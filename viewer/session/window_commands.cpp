@@ -1,6 +1,7 @@
 // Session commands for the plug-ins' own windows (the annotation list's
-// floating window): listing them, printing one, the user acting on one, and
-// a user's edit of the settings file.
+// floating window): listing them, printing one, how much of a dialog the
+// transcript shows, the user acting on one, and a user's edit of the
+// settings file.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/gdi.h"
 #include "platform/modeless.h"
 #include "platform/profile.h"
+#include "platform/scripted_user.h"
 #include "platform/transcript_text.h"
 #include "platform/window.h"
 #include "viewer/core/main_window.h"
@@ -76,30 +78,20 @@ const CommandRegistrar kWindows{{"windows", "windows", {0, 0},
       if (shown == 0) c.out << "no windows\n";
     }}};
 
-// The lines of DescribeWindow that describe the controls with these ids
-// (a control line starts with two blanks and the id), in the window's order.
-void PrintControls(HWND window, const std::vector<long>& ids, std::ostream& out) {
-  for (const std::string& line : platform::DescribeWindow(window)) {
-    for (const long id : ids) {
-      const std::string prefix = "  " + std::to_string(id) + " ";
-      if (line.compare(0, prefix.size(), prefix) == 0) out << Cp1252ToUtf8(line) << '\n';
-    }
-  }
-}
-
 const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE [ID...]", {1, kAnyCount},
     "prints a window: caption, place, focus, controls, list state, what was drawn and the texts its "
     "controls were given since the last dump; with ids only those controls' lines",
     [](const CommandArgs& args, CommandContext& c) {
       const HWND window = WindowNamed(args[0], "dump window");
       if (args.size() > 1) {
-        std::vector<long> ids;
-        for (std::size_t i = 1; i < args.size(); ++i) ids.push_back(ParseIntArg(args[i], "dump window", -1, 65535));
-        for (const long id : ids) {
-          if (GetDlgItem(window, static_cast<int>(id)) == nullptr)
-            throw ScriptError("dump window: no control " + std::to_string(id));
+        std::vector<int> ids;
+        for (std::size_t i = 1; i < args.size(); ++i)
+          ids.push_back(static_cast<int>(ParseIntArg(args[i], "dump window", -1, 65535)));
+        for (const int id : ids) {
+          if (GetDlgItem(window, id) == nullptr) throw ScriptError("dump window: no control " + std::to_string(id));
         }
-        PrintControls(window, ids, c.out);
+        for (const std::string& line : platform::FormatDialogControls(platform::ViewDialog(window), ids))
+          c.out << Cp1252ToUtf8(line) << '\n';
         return;
       }
       for (const std::string& line : platform::DescribeWindow(window)) c.out << Cp1252ToUtf8(line) << '\n';
@@ -112,6 +104,15 @@ const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE [ID...]", 
       const std::vector<std::string> texts = platform::TakeControlTexts(window);
       c.out << "texts given: " << (texts.empty() ? "none" : std::to_string(texts.size())) << '\n';
       for (const std::string& text : texts) c.out << "  " << Cp1252ToUtf8(text) << '\n';
+    }}};
+
+const CommandRegistrar kDialogViews{{"dialog-views", "dialog-views full|changes", {1, 1},
+    "how much of a dialog the transcript and dump window show: every control, or after a template's first "
+    "view only the controls that differ from it",
+    [](const CommandArgs& args, CommandContext&) {
+      if (args[0] != "full" && args[0] != "changes") throw ScriptError("dialog-views: full or changes");
+      platform::SetDialogViewDetail(args[0] == "full" ? platform::DialogViewDetail::kFull
+                                                      : platform::DialogViewDetail::kChanges);
     }}};
 
 const CommandRegistrar kWindow{{"window", "window TITLE STEP[; STEP...]", {2, kAnyCount},

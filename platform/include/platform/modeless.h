@@ -60,7 +60,8 @@ PLATFORM_API void SetMessageGuard(MessageGuard guard);
 
 // What a person sees of a window: the dialog lines of FormatDialogView
 // (caption, rectangle, focus, controls), where an owner-drawn list box shows
-// its item count, top index, selected items and item data.
+// its item count, top index, selected items and item data; shown as
+// ShowDialogView shows them under the detail set (scripted_user.h).
 PLATFORM_API std::vector<std::string> DescribeWindow(HWND window);
 
 // The texts the window's controls were given (WM_SETTEXT) since the last

@@ -141,6 +141,7 @@ struct ControlView {
 };
 
 struct DialogView {
+  HINSTANCE module = nullptr; // the module whose template it is
   unsigned templateId = 0;    // 0 for a named template
   std::string templateName;   // the template's name, or ""
   std::string caption;
@@ -152,7 +153,32 @@ struct DialogView {
 };
 
 PLATFORM_API DialogView ViewDialog(HWND dialog);
+// Every line of a view: its first line (template, caption, place, focus,
+// colours), then one line a control, indented two spaces.
 PLATFORM_API std::vector<std::string> FormatDialogView(const DialogView& view);
+// The lines of only the controls with these ids, in the view's order.
+PLATFORM_API std::vector<std::string> FormatDialogControls(const DialogView& view, const std::vector<int>& ids);
+
+// How much of a dialog the transcript shows, for the modal runs' views and
+// DescribeWindow (modeless.h):
+//  * kFull (the default): every control of every view.
+//  * kChanges: the first view of each template (of its module; a window
+//    without a template: of its caption) in full; every later view of it as
+//    its first line, marked "; controls as first shown", and only the lines
+//    of the controls that differ from that first view, the mark then ending
+//    ", except:". A view whose controls are not those of the first view
+//    (another count, other ids) is shown in full.
+// Setting the detail forgets the first views.
+//
+//   dialog 282 "Print" at (341,40 342x264) focus=1154 colors=FFFFFF/000000; controls as first shown, except:
+//     1042 checkbox "S&hrink to Fit" (17,213 90x20) checked font "MS Sans Serif" -11
+enum class DialogViewDetail { kFull, kChanges };
+PLATFORM_API void SetDialogViewDetail(DialogViewDetail detail);
+PLATFORM_API DialogViewDetail CurrentDialogViewDetail();
+// The lines the transcript shows of a view now, under the detail set; with
+// kChanges the first view of a template is kept as the one later views are
+// told against.
+PLATFORM_API std::vector<std::string> ShowDialogView(const DialogView& view);
 
 // One modal run of a dialog, as the scripted user lived it.
 struct DialogRun {
