@@ -2,6 +2,7 @@
 
 #include "annotation_list/filter_choices.h"
 #include "frame/ui/focus_bracket.h"
+#include "platform/profile.h"
 
 namespace ombra::glintlist {
 
@@ -15,6 +16,9 @@ void CTextFilterDlg::DoDataExchange(CDataExchange* dx) {
 }
 
 void ShiftContainsHistory(const char* newest, char (&work)[kContainsTextSize]) {
+  // The three texts are one record: the settings file is replaced once,
+  // and each read sees the write before it.
+  const platform::ProfileWriteScope oneReplacement;
   // An unset text reads "None...", which is then stored as it is.
   ReadContainsString(kContainsString2, work);
   WriteContainsString(kContainsString1, work);

@@ -9,10 +9,14 @@
 // A settings record (the 23 keys the annotation list writes when its
 // window closes, each changed) written in one ProfileWriteScope, as the
 // plug-ins write a record and the viewer runs a command, runs beside one
-// replacement of the file (ratio about 1: one replacement a record), and
-// the same keys written one by one without a scope (the cost of a record
-// before: one replacement a key, about 23) beside it too, at three sizes:
-// a file of one section of 20 keys (0), 1 MB and 10 MB.
+// replacement of the file (one replacement a record: the ratio is that of
+// one value written), beside one value written (about 1: flat in the
+// number of keys), and the same keys written one by one without a scope
+// (one replacement a key, about 23 times one value) beside the
+// replacement too, at three sizes: a file of one section of 20 keys (0),
+// 1 MB and 10 MB. Every write benchmark writes once before it is timed:
+// the file is parsed once a process, and that first parse is not the
+// write's cost (timed, it made one long first iteration the whole figure).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -103,6 +107,10 @@ void BM_ProfileWrite(benchmark::State& state) {
   const int megabytes = static_cast<int>(state.range(0));
   const std::string& path = SettingsFile(megabytes);
   const std::string section = "Program " + std::to_string(SectionCount(megabytes) / 2);
+  // Once before, not timed: the file is parsed once a process.
+  if (!WritePrivateProfileString(section.c_str(), "key3", "first", path.c_str())) {
+    state.SkipWithError("the write failed");
+  }
   int n = 0;
   for (auto _ : state) {
     const std::string value = std::to_string(n++ % 10);
@@ -130,19 +138,23 @@ void WriteRecords(benchmark::State& state, bool oneScope) {
   const std::string& path = SettingsFile(megabytes);
   const int sections = SectionCount(megabytes);
   const std::string section = "Program " + std::to_string(sections / 2);
+  const auto writeRecord = [&](const std::string& value) {
+    bool written = true;
+    std::optional<platform::ProfileWriteScope> scope;
+    if (oneScope) scope.emplace();
+    for (int key = 0; key < kRecordKeys; ++key) {
+      const std::string name = "key" + std::to_string(key);
+      written = WritePrivateProfileString(section.c_str(), name.c_str(), value.c_str(), path.c_str()) && written;
+    }
+    return written;
+  };
+  // Once before, not timed: the file is parsed once a process (as by the
+  // plug-ins' reads at start-up) and the record's keys are all there, so
+  // that what is measured is a record written again with new values.
+  if (!writeRecord("first")) state.SkipWithError("a write failed");
   int n = 0;
   for (auto _ : state) {
-    const std::string value = std::to_string(n++);
-    bool written = true;
-    {
-      std::optional<platform::ProfileWriteScope> scope;
-      if (oneScope) scope.emplace();
-      for (int key = 0; key < kRecordKeys; ++key) {
-        const std::string name = "key" + std::to_string(key);
-        written = WritePrivateProfileString(section.c_str(), name.c_str(), value.c_str(), path.c_str()) && written;
-      }
-    }
-    if (!written) state.SkipWithError("a write failed");
+    if (!writeRecord(std::to_string(n++))) state.SkipWithError("a write failed");
   }
 }
 
@@ -151,7 +163,7 @@ void BM_ProfileRecordKeyByKey(benchmark::State& state) { WriteRecords(state, fal
 
 BENCHMARK(BM_ProfileReads)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileRead)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProfileWrite)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfileWrite)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileReplace)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProfileRecordWrite)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProfileRecordKeyByKey)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
@@ -159,5 +171,6 @@ OMBRA_BENCH_RATIO(BM_ProfileReads, BM_FileRead);
 OMBRA_BENCH_RATIO(BM_ProfileWrite, BM_FileReplace);
 OMBRA_BENCH_RATIO(BM_ProfileRecordWrite, BM_FileReplace);
 OMBRA_BENCH_RATIO(BM_ProfileRecordKeyByKey, BM_FileReplace);
+OMBRA_BENCH_RATIO(BM_ProfileRecordWrite, BM_ProfileWrite);
 
 }  // namespace

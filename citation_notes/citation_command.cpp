@@ -40,14 +40,13 @@ Bool16 CopyFootnote(void*) {
   auto selection = static_cast<TextSelection>(AcroView::GetSelection(front));
 
   QuoteBuffer buffer;
-  if (!BeginQuote(&buffer)) return 0;
+  if (buffer.Text() == nullptr) return 0;
   PDModel::EnumTextSelectionText(selection, frame::CallbackOf(&AppendSelectedText), &buffer);
   if (!buffer.growthFailed) {
     char citation[kCitationSize];
     FormatCitation(gFootnoteSettings.choice, citation, PDModel::GetTextSelectionPage(selection));
-    if (FinishQuote(&buffer, citation)) PutTextOnClipboard(buffer.text);
+    if (FinishQuote(&buffer, citation)) PutTextOnClipboard(buffer.Text());
   }
-  FreeQuote(&buffer);
   return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "frame/host/binding.h"
 #include "frame/host/host_api.h"
+#include "frame/scope/wait_cursor.h"
 #include "platform/clipboard.h"
 
 namespace ombra::citelet {
@@ -23,20 +24,63 @@ HGLOBAL MakeClipboardText(const char* text) {
   return block;
 }
 
-void PutTextOnClipboard(const char* text) {
-  if (!OpenClipboard(frame::HostMainWindow())) return;
-  HGLOBAL block = MakeClipboardText(text);
-  // Without a block the user's clipboard is not emptied for nothing.
-  if (block != nullptr) {
-    HCURSOR kept = AcroView::GetCursor();
-    EmptyClipboard();
-    AcroView::SetCursor(AcroView::GetStockCursor(kStockWaitCursor));
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
-    AcroView::SetCursor(kept);
-    return;
+namespace {
+
+// The clipboard opened by the host's main window for the length of a scope
+// and closed on every way out, so that a host error in between leaves it
+// free for other programs.
+class OpenedClipboard {
+ public:
+  OpenedClipboard() : open_(OpenClipboard(frame::HostMainWindow()) != FALSE) {}
+  ~OpenedClipboard() { Close(); }
+  OpenedClipboard(const OpenedClipboard&) = delete;
+  OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+
+  bool IsOpen() const { return open_; }
+  void Close() {
+    if (open_) CloseClipboard();
+    open_ = false;
   }
-  CloseClipboard();
+
+ private:
+  bool open_;
+};
+
+// A global block until the clipboard takes it; freed when a host error
+// comes first.
+class ClipboardBlock {
+ public:
+  explicit ClipboardBlock(HGLOBAL block) : block_(block) {}
+  ~ClipboardBlock() {
+    if (block_ != nullptr) GlobalFree(block_);
+  }
+  ClipboardBlock(const ClipboardBlock&) = delete;
+  ClipboardBlock& operator=(const ClipboardBlock&) = delete;
+
+  HGLOBAL Get() const { return block_; }
+  HGLOBAL Release() {
+    HGLOBAL block = block_;
+    block_ = nullptr;
+    return block;
+  }
+
+ private:
+  HGLOBAL block_;
+};
+
+}  // namespace
+
+void PutTextOnClipboard(const char* text) {
+  OpenedClipboard clipboard;
+  if (!clipboard.IsOpen()) return;
+  ClipboardBlock block(MakeClipboardText(text));
+  // Without a block the user's clipboard is not emptied for nothing.
+  if (block.Get() == nullptr) return;
+  frame::CursorScope cursor;
+  EmptyClipboard();
+  cursor.ShowWait();
+  SetClipboardData(CF_TEXT, block.Release());
+  clipboard.Close();
 }
 
 }  // namespace ombra::citelet

@@ -14,7 +14,9 @@ HGLOBAL MakeClipboardText(const char* text);
 // owner: the clipboard is emptied and given the block while the host shows
 // its wait cursor (stock cursor 1112), then the cursor that was shown comes
 // back. When the clipboard cannot be opened (another program holds it) or
-// no block can be made, the clipboard is left as it was.
+// no block can be made, the clipboard is left as it was. A host error on
+// the way closes the clipboard, frees the block the clipboard did not take
+// and brings the cursor back before it goes on.
 void PutTextOnClipboard(const char* text);
 
 }  // namespace ombra::citelet

@@ -7,29 +7,23 @@ namespace ombra::citelet {
 namespace {
 
 bool Grow(QuoteBuffer* buffer, std::size_t capacity) {
-  void* grown = AcroSupport::ReallocMemory(buffer->text, capacity);
-  if (grown == nullptr) return false;  // the old block is still the buffer
-  buffer->text = static_cast<char*>(grown);
+  if (!buffer->block.Resize(capacity)) return false;  // the old block is still the buffer
   buffer->capacity = capacity;
   return true;
 }
 
 void AppendBytes(QuoteBuffer* buffer, const char* bytes, std::size_t count) {
-  std::memcpy(buffer->text + buffer->length, bytes, count);
+  std::memcpy(buffer->Text() + buffer->length, bytes, count);
   buffer->length += count;
-  buffer->text[buffer->length] = '\0';
+  buffer->Text()[buffer->length] = '\0';
 }
 
 }  // namespace
 
-bool BeginQuote(QuoteBuffer* buffer) {
-  *buffer = QuoteBuffer{};
-  buffer->text = static_cast<char*>(AcroSupport::AllocMemory(kQuoteBufferStart));
-  if (buffer->text == nullptr) return false;
-  buffer->capacity = kQuoteBufferStart;
-  buffer->text[0] = '\0';
-  AppendBytes(buffer, "\"", 1);
-  return true;
+QuoteBuffer::QuoteBuffer() : block(kQuoteBufferStart) {
+  if (Text() == nullptr) return;
+  capacity = kQuoteBufferStart;
+  AppendBytes(this, "\"", 1);
 }
 
 Bool16 AppendSelectedText(void* clientData, Font, Fixed, const Color*, const char* text,
@@ -54,11 +48,6 @@ bool FinishQuote(QuoteBuffer* buffer, const char* citation) {
   AppendBytes(buffer, "\"\r\n\r\n", 5);
   AppendBytes(buffer, citation, citationLength);
   return true;
-}
-
-void FreeQuote(QuoteBuffer* buffer) {
-  if (buffer->text != nullptr) AcroSupport::FreeMemory(buffer->text);
-  *buffer = QuoteBuffer{};
 }
 
 }  // namespace ombra::citelet

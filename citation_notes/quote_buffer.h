@@ -1,28 +1,33 @@
 // The text buffer of one citation command: the selected text gathered run
 // by run behind an opening double quote, then closed and followed by the
 // citation. It lives in the host's memory and grows in steps of 1 KB beyond
-// what a run needs, so a long selection causes few reallocations.
+// what a run needs, so a long selection causes few reallocations. The block
+// is given back when the buffer goes, also when a host error ends the
+// command.
 #pragma once
 
 #include <cstddef>
 
 #include "frame/host/host_api.h"
+#include "frame/scope/host_memory.h"
 
 namespace ombra::citelet {
-
-struct QuoteBuffer {
-  char* text = nullptr;       // zero-terminated; from AcroSupport.AllocMemory
-  std::size_t capacity = 0;   // bytes
-  std::size_t length = 0;     // characters before the terminator
-  bool growthFailed = false;  // a run could not be added
-};
 
 inline constexpr std::size_t kQuoteBufferStart = 1024;
 inline constexpr std::size_t kQuoteBufferStep = 1024;
 
-// A buffer of 1024 bytes holding one double quote; false (nothing held)
-// when the host has no memory.
-bool BeginQuote(QuoteBuffer* buffer);
+struct QuoteBuffer {
+  // A buffer of 1024 bytes holding one double quote; Text() is null (nothing
+  // held) when the host has no memory.
+  QuoteBuffer();
+
+  char* Text() const { return block.As<char>(); }
+
+  frame::HeldMemory block;    // the text, zero-terminated
+  std::size_t capacity = 0;   // bytes
+  std::size_t length = 0;     // characters before the terminator
+  bool growthFailed = false;  // a run could not be added
+};
 
 // The text procedure of PDModel.EnumTextSelectionText (client data: the
 // QuoteBuffer). Appends at most `length` characters of the run, stopping at
@@ -37,8 +42,5 @@ Bool16 AppendSelectedText(void* clientData, Font font, Fixed size, const Color* 
 // when it is not larger; false when that growth fails (the text is then
 // unchanged).
 bool FinishQuote(QuoteBuffer* buffer, const char* citation);
-
-// Gives the buffer back to the host (null: nothing).
-void FreeQuote(QuoteBuffer* buffer);
 
 }  // namespace ombra::citelet

@@ -12,14 +12,13 @@ namespace {
 bool MakeOutlineEntries(const scan::TextCommandContext& c) {
   if (!PDModel::IsBookmarkValid(PDModel::GetRootBookmark(c.document))) return false;
   StyleTable styles;
-  if (!OpenStyleTable(&styles)) return false;
+  if (!styles.Made()) return false;
   CollectLineStyles(&styles, c.finder, c.selection);
   if (gBookmarkSettings.start == 0) {
     ScanBookmarksStartOfLine(c.viewDocument, c.finder, c.selection, styles);
   } else {
     ScanBookmarksEndOfLine(c.viewDocument, c.finder, c.selection, styles);
   }
-  CloseStyleTable(&styles);
   return true;
 }
 

@@ -1,55 +1,43 @@
 #include "outline_entries/style_levels.h"
 
-#include <cstring>
-
+#include "frame/scope/held_words.h"
 #include "page_number_links/scan/word_geometry.h"
 
 namespace ombra::tabsmith {
 
 using scan::StyleRecord;
 
-bool OpenStyleTable(StyleTable* table) {
-  constexpr std::size_t kBytes = sizeof(StyleRecord) * kStyleTableStep;
-  auto* entries = static_cast<StyleRecord*>(AcroSupport::AllocMemory(kBytes));
-  if (entries == nullptr) return false;
-  std::memset(entries, 0, kBytes);
-  *table = StyleTable{kStyleTableStep, 0, entries};
-  return true;
+StyleTable::StyleTable() : block_(sizeof(StyleRecord) * kStyleTableStep) {
+  if (Made()) capacity_ = kStyleTableStep;
 }
 
-void CloseStyleTable(StyleTable* table) {
-  if (table->entries != nullptr) AcroSupport::FreeMemory(table->entries);
-  *table = StyleTable{};
+void StyleTable::Append(const StyleRecord& record) {
+  if (count_ + 1 >= capacity_) {
+    const Int32 capacity = capacity_ + kStyleTableStep;
+    if (!block_.Resize(sizeof(StyleRecord) * static_cast<std::size_t>(capacity))) return;
+    capacity_ = capacity;
+  }
+  StyleRecord& entry = Entries()[count_];
+  entry = record;
+  count_ += 1;
+  entry.id = static_cast<Int16>(count_);
 }
 
 void AddLineStyle(StyleTable* table, const StyleRecord& record) {
-  if (LevelOfStyle(*table, record) != 0) return;
-  if (table->count + 1 >= table->capacity) {
-    const Int32 capacity = table->capacity + kStyleTableStep;
-    void* grown = AcroSupport::ReallocMemory(table->entries, sizeof(StyleRecord) * static_cast<std::size_t>(capacity));
-    if (grown == nullptr) return;
-    table->entries = static_cast<StyleRecord*>(grown);
-    table->capacity = capacity;
-  }
-  StyleRecord& entry = table->entries[table->count];
-  entry = record;
-  table->count += 1;
-  entry.id = static_cast<Int16>(table->count);
+  if (LevelOfStyle(*table, record) == 0) table->Append(record);
 }
 
 Int16 LevelOfStyle(const StyleTable& table, const StyleRecord& record) {
-  for (Int32 k = 0; k < table.count; ++k) {
-    if (scan::SameStyle(table.entries[k], record)) return table.entries[k].id;
+  for (Int32 k = 0; k < table.Count(); ++k) {
+    if (scan::SameStyle(table.At(k), record)) return table.At(k).id;
   }
   return 0;
 }
 
 void CollectLineStyles(StyleTable* table, WordFinder finder, TextSelection selection) {
   const Int32 page = PDModel::GetTextSelectionPage(selection);
-  Word* words = nullptr;
-  Word* sorted = nullptr;
-  Int32 wordCount = 0;
-  PDModel::AcquireWordList(finder, page, &words, nullptr, &sorted, &wordCount);
+  const frame::HeldWordList list(finder, page);
+  const Int32 wordCount = list.Count();
   if (wordCount > 0) {
     scan::gTextDirection = scan::VoteTextDirection(finder, selection, wordCount);
     bool lineStart = true;
@@ -77,7 +65,6 @@ void CollectLineStyles(StyleTable* table, WordFinder finder, TextSelection selec
       }
     }
   }
-  PDModel::ReleaseWordList(finder, page);
 }
 
 }  // namespace ombra::tabsmith

@@ -7,25 +7,40 @@
 #pragma once
 
 #include "frame/host/host_api.h"
+#include "frame/scope/host_memory.h"
 #include "page_number_links/scan/style_record.h"
 
 namespace ombra::tabsmith {
 
-// The plug-in's table for one run of the command: capacity entries of 80
-// bytes in a block of the host's memory; each entry's id is its 1-based
-// position.
-struct StyleTable {
-  Int32 capacity = 0;
-  Int32 count = 0;
-  scan::StyleRecord* entries = nullptr;
-};
-
 inline constexpr Int32 kStyleTableStep = 20;
 
-// Allocates the 20-entry table (zero-filled); false when the host has no
-// memory for it.
-bool OpenStyleTable(StyleTable* table);
-void CloseStyleTable(StyleTable* table);
+// The plug-in's table for one run of the command: capacity entries of 80
+// bytes in a block of the host's memory; each entry's id is its 1-based
+// position. Made with room for kStyleTableStep entries (zero-filled); the
+// block is given back when the table goes, a host error that ends the
+// command included.
+class StyleTable {
+ public:
+  StyleTable();
+
+  // False when the host had no memory for the table.
+  bool Made() const { return block_.Get() != nullptr; }
+
+  Int32 Count() const { return count_; }
+  const scan::StyleRecord& At(Int32 k) const { return Entries()[k]; }
+
+  // Appends a copy of the record; its id is its position. The block grows
+  // by kStyleTableStep entries when the new style would fill it; when the
+  // host cannot grow it the style is left out.
+  void Append(const scan::StyleRecord& record);
+
+ private:
+  scan::StyleRecord* Entries() const { return block_.As<scan::StyleRecord>(); }
+
+  frame::HeldMemory block_;
+  Int32 capacity_ = 0;
+  Int32 count_ = 0;
+};
 
 // Adds the style unless an equal one is present. The block grows by 20
 // entries when the new style would fill it; when the host cannot grow it

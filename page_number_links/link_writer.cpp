@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "frame/annot/pending_annot.h"
 #include "frame/scope/held_page.h"
 #include "page_number_links/scan/goto_action.h"
 
@@ -45,6 +46,8 @@ void WriteLink(Doc document, Int32 page, Int32 pageIndex, const FixedRect& rect,
   if (scan::MakeGoToAction(request, &action)) {
     const Annot link = PDModel::AddNewAnnot(sourcePage, PDModel::GetAnnotCount(sourcePage) - 1,
                                             Core::AtomFromString("Link"), &rect);
+    // A host error before the link is complete takes it off the page again.
+    frame::PendingAnnot pending(sourcePage, link);
     PDModel::SetLinkAction(link, action);
     const BorderRecord border = LinkBorder(settings);
     PDModel::SetLinkBorder(link, &border);
@@ -54,6 +57,7 @@ void WriteLink(Doc document, Int32 page, Int32 pageIndex, const FixedRect& rect,
     const char* key = settings.visible != 0 ? "VisibleRect" : "InvisibleRect";
     Cos::PutDictValue(PDModel::GetAnnotCosObject(link), Core::AtomFromString(key),
                       Cos::NewName(cosDocument, 0, Core::AtomFromString(HighlightName(settings.highlight))));
+    pending.Keep();
   }
 }
 

@@ -12,7 +12,9 @@ namespace ombra::threadly {
 // pageIndex: the printed page number minus 1; rect: the link rectangle.
 // The caller has made sure that pageIndex + `offset` is a page of the
 // document. A destination or action the host reports invalid makes no link
-// and nothing is said. A visible rectangle with `width` 0 gets width 1 and
+// and nothing is said. A host error while the link is being completed
+// removes it again before the error goes on: the page never keeps a link
+// without its action, border, colour and highlight. A visible rectangle with `width` 0 gets width 1 and
 // the setting becomes 1 (written with the next accepted Preferences).
 void WriteLink(Doc document, Int32 page, Int32 pageIndex, const FixedRect& rect,
                PageLinkSettings& settings);

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include "frame/scope/held_words.h"
+#include "frame/scope/host_memory.h"
+#include "frame/scope/text_selection.h"
 #include "frame/scope/view_color.h"
 #include "rect_text_pick/word_flags.h"
 
@@ -37,36 +40,22 @@ TextSelection CurrentTextSelectionOnPage(ViewDoc viewDocument, Int32 pageNumber)
 }
 
 Int32 PageWordCount(Doc document, Int32 pageNumber) {
-  WordFinder finder = PDModel::NewWordFinder(document, 0, nullptr, nullptr, 0, 2, nullptr);
-  Word* words = nullptr;
-  Word* sorted = nullptr;
-  Int32 count = 0;
-  PDModel::AcquireWordList(finder, pageNumber, &words, nullptr, &sorted, &count);
-  PDModel::ReleaseWordList(finder, pageNumber);
-  PDModel::DestroyWordFinder(finder);
-  return count > 0 ? count : 0;
-}
-
-void* AllocZeroed(std::size_t size) {
-  void* block = AcroSupport::AllocMemory(size);
-  if (block != nullptr) std::memset(block, 0, size);
-  return block;
+  const frame::HeldWordFinder finder(document);
+  const frame::HeldWordList list(finder, pageNumber);
+  return list.Count() > 0 ? list.Count() : 0;
 }
 
 // Combines the current selection with the rectangle's words by the mode.
-// Answers the combined selection, or null when a block could not be
-// allocated (then `rectSelection` is destroyed and nothing else changed);
-// `rectSelection` is used up either way. An empty combination answers a
-// selection without ranges.
-TextSelection CombineSelections(Doc document, Page page, Int32 pageNumber,
-                                TextSelection current, TextSelection rectSelection,
-                                PickMode mode, bool* failed) {
+// Answers the combined selection, which the caller owns; null when nothing
+// is left, or when a block could not be allocated (then *failed is set and
+// nothing changed).
+TextSelection CombineSelections(Doc document, Page page, Int32 pageNumber, TextSelection current,
+                                TextSelection rectSelection, PickMode mode, bool* failed) {
   *failed = false;
   const Int32 n = PageWordCount(document, pageNumber);
-  auto* flags = static_cast<Int16*>(
-      AllocZeroed(static_cast<std::size_t>(WordFlagCount(n)) * sizeof(Int16)));
+  const frame::HeldMemory flagBlock(static_cast<std::size_t>(WordFlagCount(n)) * sizeof(Int16));
+  auto* flags = flagBlock.As<Int16>();
   if (flags == nullptr) {
-    PDModel::DestroyTextSelection(rectSelection);
     *failed = true;
     return nullptr;
   }
@@ -78,25 +67,20 @@ TextSelection CombineSelections(Doc document, Page page, Int32 pageNumber,
   }
 
   const Int32 runs = CountFlagRuns(flags, n);
-  TextRange* ranges = nullptr;
-  if (runs > 0) {
-    ranges = static_cast<TextRange*>(
-        AllocZeroed(static_cast<std::size_t>(runs) * sizeof(TextRange)));
-    if (ranges == nullptr) {
-      PDModel::DestroyTextSelection(rectSelection);
-      AcroSupport::FreeMemory(flags);
-      *failed = true;
-      return nullptr;
-    }
-  }
-  const Int32 count = ranges != nullptr ? BuildWordRanges(ranges, flags, n, runs) : 0;
-
-  PDModel::DestroyTextSelection(rectSelection);
-  AcroSupport::FreeMemory(flags);
   // Nothing left: no selection to make (the caller clears the current one).
+  if (runs == 0) return nullptr;
+  frame::HeldMemory rangeBlock(static_cast<std::size_t>(runs) * sizeof(TextRange));
+  auto* ranges = rangeBlock.As<TextRange>();
+  if (ranges == nullptr) {
+    *failed = true;
+    return nullptr;
+  }
+  const Int32 count = BuildWordRanges(ranges, flags, n, runs);
   if (count == 0) return nullptr;
-  // The host takes over the ranges block.
-  return PDModel::NewTextSelection(page, ranges, count);
+  // The host takes over the ranges block once the selection is made.
+  const TextSelection combined = PDModel::NewTextSelection(page, ranges, count);
+  rangeBlock.Release();
+  return combined;
 }
 
 }  // namespace
@@ -120,7 +104,9 @@ Bool16 SelectTextInRect(ToolRecord* /*tool*/, PageView pageView, Int16 x, Int16 
   const Int32 pageNumber = AcroView::GetPageViewPageNumber(pageView);
   FixedRect rect{};
   AcroView::DeviceRectToPage(pageView, &deviceRect, &rect);
-  TextSelection selection = PDModel::NewTextSelectionFromRect(document, pageNumber, &rect);
+  // The selections made here are the plug-in's until the host takes one
+  // (SetSelection); a host error before that destroys them.
+  frame::HeldTextSelection selection(PDModel::NewTextSelectionFromRect(document, pageNumber, &rect));
 
   PickMode mode = ModeFromModifiers(AcroView::GetModifierKeys());
   TextSelection current = nullptr;
@@ -131,15 +117,18 @@ Bool16 SelectTextInRect(ToolRecord* /*tool*/, PageView pageView, Int16 x, Int16 
 
   if (mode != PickMode::kReplace) {
     bool failed = false;
-    selection = CombineSelections(document, page, pageNumber, current, selection, mode, &failed);
+    const TextSelection combined =
+        CombineSelections(document, page, pageNumber, current, selection.Get(), mode, &failed);
     if (failed) return 0;
+    selection.Reset(combined);  // the rectangle's selection is done with
   }
 
-  if (selection != nullptr && PDModel::GetTextSelectionRangeCount(selection) != 0) {
-    AcroView::SetSelection(viewDocument, Core::AtomFromString("Text"), selection, 1);
+  if (selection.Get() != nullptr && PDModel::GetTextSelectionRangeCount(selection.Get()) != 0) {
+    AcroView::SetSelection(viewDocument, Core::AtomFromString("Text"), selection.Get(), 1);
+    selection.Release();
     AcroView::ShowSelection(viewDocument);
   } else {
-    if (selection != nullptr) PDModel::DestroyTextSelection(selection);
+    selection.Reset(nullptr);
     AcroView::ClearSelection(viewDocument, 1);
   }
   return 1;

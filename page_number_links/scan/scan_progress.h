@@ -1,7 +1,8 @@
 // The host's progress monitor as the text scans drive it: begun with the
 // number of selected words, told each word processed, ended once. Without a
 // monitor (the host answers none) nothing is called; a procedure the record
-// does not hold is not called either.
+// does not hold is not called either. A monitor still begun when the scan
+// goes (a host error ended it) is ended then, so that no run stays open.
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -11,6 +12,9 @@ namespace ombra::scan {
 class ScanProgress {
  public:
   ScanProgress() = default;
+  ~ScanProgress() { End(); }
+  ScanProgress(const ScanProgress&) = delete;
+  ScanProgress& operator=(const ScanProgress&) = delete;
 
   // Asks the host for its monitor and, when there is one, calls Begin,
   // SetDuration(total) and SetCurrentValue(0).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "frame/scope/held_words.h"
 #include "page_number_links/scan/scan_progress.h"
 #include "page_number_links/scan/string_alert.h"
 #include "page_number_links/scan/word_geometry.h"
@@ -27,13 +28,10 @@ Int32 SelectedWordCount(TextSelection selection, Int32 ranges, Int32 wordCount) 
 ScanEnd ScanSelectedWords(WordFinder finder, TextSelection selection, const WordStep& step) {
   const Int32 page = PDModel::GetTextSelectionPage(selection);
   const Int32 ranges = PDModel::GetTextSelectionRangeCount(selection);
-  Word* words = nullptr;
-  Word* sorted = nullptr;
-  Int32 wordCount = 0;
-  PDModel::AcquireWordList(finder, page, &words, nullptr, &sorted, &wordCount);
+  const frame::HeldWordList list(finder, page);
+  const Int32 wordCount = list.Count();
   if (wordCount <= 0) {
     ShowStringAlert(kNoWordsMessage);
-    PDModel::ReleaseWordList(finder, page);
     return ScanEnd::kNoWords;
   }
   gTextDirection = VoteTextDirection(finder, selection, wordCount);
@@ -56,7 +54,6 @@ ScanEnd ScanSelectedWords(WordFinder finder, TextSelection selection, const Word
     }
   }
   progress.End();
-  PDModel::ReleaseWordList(finder, page);
   return end;
 }
 

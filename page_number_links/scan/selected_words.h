@@ -2,7 +2,8 @@
 // acquired, the reading direction voted, the host's progress monitor begun
 // with the number of selected words, and each selected word handed to the
 // scan's word step, range by range in order; then the monitor ends and the
-// list is released, also when the step stops the scan early.
+// list is released, also when the step stops the scan early or a host
+// error ends it (the error then goes on to the caller).
 #pragma once
 
 #include <functional>

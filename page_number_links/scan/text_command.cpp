@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "frame/scope/held_words.h"
+#include "frame/scope/wait_cursor.h"
 #include "page_number_links/scan/string_alert.h"
 
 namespace ombra::scan {
@@ -29,21 +31,19 @@ void RunTextCommand(const TextCommandWork& work) {
   if (viewDocument == nullptr) return;
   PageView pageView = AcroView::GetPageView(viewDocument);
   if (pageView == nullptr) return;
-  HCURSOR saved = AcroView::GetCursor();
+  frame::CursorScope cursor;
   if (!IsTextSelection(viewDocument)) {
     ShowStringAlert(kNoTextSelectionMessage);
-  } else {
-    const auto selection = static_cast<TextSelection>(AcroView::GetSelection(viewDocument));
-    Doc document = AcroView::GetDocModel(viewDocument);
-    WordFinder finder = PDModel::NewWordFinder(document, 0, nullptr, nullptr, 0, 2, nullptr);
-    AcroView::SetCursor(AcroView::GetStockCursor(kStockWaitCursor));
-    if (work(TextCommandContext{viewDocument, document, selection, finder})) {
-      AcroView::ClearSelection(viewDocument, 1);
-      Redraw(pageView);
-    }
-    PDModel::DestroyWordFinder(finder);
+    return;
   }
-  AcroView::SetCursor(saved);
+  const auto selection = static_cast<TextSelection>(AcroView::GetSelection(viewDocument));
+  Doc document = AcroView::GetDocModel(viewDocument);
+  const frame::HeldWordFinder finder(document);
+  cursor.ShowWait();
+  if (work(TextCommandContext{viewDocument, document, selection, finder})) {
+    AcroView::ClearSelection(viewDocument, 1);
+    Redraw(pageView);
+  }
 }
 
 }  // namespace ombra::scan

@@ -4,7 +4,9 @@
 //
 // Without a front document or page view nothing happens. When the selection
 // is not text, alert 12 is shown and nothing else changes. The cursor shown
-// before comes back and the word finder is destroyed on every way out.
+// before comes back and the word finder is destroyed on every way out, a
+// host error that ends the work included (it goes on to the host's
+// dispatcher, which reports it).
 #pragma once
 
 #include <functional>

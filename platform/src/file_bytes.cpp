@@ -44,4 +44,30 @@ bool ReadFileBytes(const std::string& path, std::string* bytes, std::string* why
   return true;
 }
 
+bool FileHoldsBytes(const std::string& path, std::string_view expected) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Read to the end: a longer file shows as more bytes than expected.
+  char piece[1 << 16];
+  std::size_t done = 0;
+  bool same = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, piece, sizeof piece);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      same = false;
+      break;
+    }
+    if (n == 0) break;
+    const auto count = static_cast<std::size_t>(n);
+    if (count > expected.size() - done || std::memcmp(piece, expected.data() + done, count) != 0) {
+      same = false;
+      break;
+    }
+    done += count;
+  }
+  ::close(fd);
+  return same && done == expected.size();
+}
+
 }  // namespace platform

@@ -135,6 +135,12 @@ CachedProfile* CheckProfile(const std::string& path) {
   const bool known = found != cache.end() && SameStamp(found->second.stamp, stamp);
   if (known && found->second.settled) return &found->second;
   const timespec readAt = Now();
+  // Unchanged bytes (the common case: this process wrote them a moment
+  // ago) are compared as they are read, with no copy of the file.
+  if (known && platform::FileHoldsBytes(path, found->second.contents)) {
+    found->second.settled = SettledBy(stamp, readAt);
+    return &found->second;
+  }
   std::string bytes;
   std::string why;
   if (!platform::ReadFileBytes(path, &bytes, &why)) {
@@ -242,7 +248,7 @@ bool SaveProfile(const std::string& path, CachedProfile& entry, std::string* why
     *why = "cannot make its folder";
     return false;
   }
-  std::string contents = platform::internal::ProfileContents(entry.text);
+  std::string contents = platform::internal::ProfileContents(entry.text, entry.contents);
   struct stat info {};
   if (!platform::ReplaceFileContent(path, contents, why) || stat(path.c_str(), &info) != 0) {
     cache.erase(path);

@@ -1,6 +1,7 @@
 #include "profile_text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::internal {
 
@@ -58,6 +59,7 @@ ProfileText ParseProfileText(std::string_view contents) {
     contents.remove_prefix(kByteOrderMark.size());
   }
   text.lines.reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1);
+  const std::size_t offset = text.byteOrderMark ? kByteOrderMark.size() : 0;
   std::size_t start = 0;
   while (start < contents.size()) {
     const std::size_t newline = contents.find('\n', start);
@@ -69,6 +71,7 @@ ProfileText ParseProfileText(std::string_view contents) {
       line.end = crlf ? "\r\n" : "\n";
     }
     line.raw = contents.substr(start, stop - start);
+    line.at = offset + start;
     ClassifyLine(line);
     if (newline == std::string_view::npos) break;
     start = newline + 1;
@@ -79,25 +82,53 @@ ProfileText ParseProfileText(std::string_view contents) {
 std::string MajorityLineEnd(const ProfileText& text) {
   std::size_t crlf = 0;
   std::size_t lf = 0;
+  // An end is "", "\n" or "\r\n": its length tells which.
   for (const ProfileLine& line : text.lines) {
-    if (line.end == "\r\n") ++crlf;
-    if (line.end == "\n") ++lf;
+    if (line.end.size() == 2) ++crlf;
+    if (line.end.size() == 1) ++lf;
   }
   return crlf > lf ? "\r\n" : "\n";
 }
 
-std::string ProfileContents(ProfileText& text) {
-  const std::string majority = MajorityLineEnd(text);
+std::string ProfileContents(ProfileText& text, std::string_view before) {
   std::string contents;
+  contents.reserve(before.size() + 256);
   if (text.byteOrderMark) contents += kByteOrderMark;
+  // The run of unchanged lines that lie one after the other in `before`,
+  // copied when a line breaks it.
+  std::size_t runStart = 0;
+  std::size_t runSize = 0;
+  std::optional<std::string> majority;
+  const auto copyRun = [&] {
+    contents.append(before.substr(runStart, runSize));
+    runSize = 0;
+  };
   for (ProfileLine& line : text.lines) {
-    // A last line without its end gets one. When it ends in a carriage
-    // return, a "\n" after it would make that byte part of the end, and
-    // the line would read differently: it gets a whole "\r\n" instead.
-    if (line.end.empty()) line.end = !line.raw.empty() && line.raw.back() == '\r' ? "\r\n" : majority;
-    contents += line.raw;
-    contents += line.end;
+    if (line.end.empty()) {
+      // A last line without its end gets one. When it ends in a carriage
+      // return, a "\n" after it would make that byte part of the end, and
+      // the line would read differently: it gets a whole "\r\n" instead.
+      // (The majority is the one the file had before any end was added.)
+      if (!majority) majority = MajorityLineEnd(text);
+      line.end = !line.raw.empty() && line.raw.back() == '\r' ? "\r\n" : *majority;
+      line.at = ProfileLine::kChanged;
+    }
+    const std::size_t size = line.raw.size() + line.end.size();
+    const std::size_t at = contents.size() + runSize;
+    if (line.at != ProfileLine::kChanged && line.at <= before.size() && size <= before.size() - line.at) {
+      if (runSize == 0 || runStart + runSize != line.at) {
+        copyRun();
+        runStart = line.at;
+      }
+      runSize += size;
+    } else {
+      copyRun();
+      contents += line.raw;
+      contents += line.end;
+    }
+    line.at = at;
   }
+  copyRun();
   return contents;
 }
 

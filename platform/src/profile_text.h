@@ -11,11 +11,16 @@
 namespace platform::internal {
 
 struct ProfileLine {
+  static constexpr std::size_t kChanged = static_cast<std::size_t>(-1);
+
   std::string raw;  // without the line end
   std::string end;  // "\r\n", "\n", or "" (the last line of a file without one; a new line)
   enum class Kind { Other, Section, Entry } kind = Kind::Other;
   std::string name;   // section name or key, trimmed
   std::string value;  // entry value, trimmed
+  // Where the line (raw and end) stands in the bytes its text was parsed
+  // from or last written as; kChanged for a line made or changed since.
+  std::size_t at = kChanged;
 };
 
 struct ProfileText {
@@ -45,6 +50,11 @@ std::string MajorityLineEnd(const ProfileText& text);
 // The file's bytes. A line without an end (a new one, or a last line that
 // has one added after it) first takes the majority end, so the file always
 // ends with a line end after a write; the lines keep those ends.
-std::string ProfileContents(ProfileText& text);
+//
+// `before` is the bytes the lines' places (ProfileLine::at) refer to: what
+// the text was parsed from or last made as. Runs of unchanged lines are
+// copied from it whole, so that a large file with a few changed lines is
+// made at the cost of one copy. The lines' places then refer to the answer.
+std::string ProfileContents(ProfileText& text, std::string_view before);
 
 }  // namespace platform::internal

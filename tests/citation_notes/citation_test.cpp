@@ -260,6 +260,40 @@ TEST_F(CitationTest, FailuresLeaveTheClipboardAsItWas) {
   EXPECT_GT(platform::ClipboardText().size(), 2400u);
 }
 
+// A host error in the middle of the command gives back the text's block,
+// closes the clipboard and brings the cursor back; the clipboard keeps what
+// it had, and the next copy works.
+TEST_F(CitationTest, AHostErrorLeavesNothingHeldAndTheClipboardFree) {
+  const char* const operations[] = {
+      "PDModel.GetTextSelectionPage=1",  // the page to cite
+      "PDModel.GetDocInfo=1",            // the citation's first entry
+      "AcroView.GetCursor=1",            // the cursor to set back, the clipboard open
+      "AcroView.GetStockCursor=1",       // the wait cursor, the clipboard emptied
+      "AcroView.SetCursor=1",
+  };
+  for (const char* operation : operations) {
+    SCOPED_TRACE(operation);
+    WriteQuotePdf(Path("doc.pdf"), {{"Author", "A"}});
+    PutOnClipboard("old text");
+    const SessionRun run = RunSession("open \"" + Path("doc.pdf") + "\"\nselect-text 1 " + kSelectAbc +
+                                      "\ndump cursor\nhost fail " + operation +
+                                      "\nmenu Extensions/Ombra/Citelet\ndump cursor\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ShownLines().size(), 1u) << testing::PrintToString(ShownLines());
+    EXPECT_EQ(CurrentHostBalance(), HostBalance{});
+    EXPECT_EQ(GetOpenClipboardWindow(), nullptr) << "the clipboard is closed";
+    EXPECT_NE(run.out.find("cursor: none\n"), std::string::npos);
+    EXPECT_EQ(run.out.find("cursor: stock 1112"), std::string::npos) << "no wait cursor left: " << run.out;
+    EXPECT_TRUE(platform::ClipboardText() == "old text" || platform::ClipboardText().empty())
+        << platform::ClipboardText();
+
+    EXPECT_EQ(CopyAbc(Path("doc.pdf")).rfind("\"abc\"\r\n\r\n", 0), 0u) << "the next copy works";
+    EXPECT_EQ(ShownLines().size(), 1u);
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(CitationTest, WithoutATextSelectionTheItemIsDisabledQuietly) {
   WriteQuotePdf(Path("doc.pdf"), {{"Author", "A"}});
   const SessionRun run = RunSession("open \"" + Path("doc.pdf") + "\"\n");

@@ -11,16 +11,22 @@
 #include "frame/annot/page_port.h"
 #include "frame/scope/gdi_holders.h"
 #include "frame/scope/held_page.h"
+#include "frame/scope/held_words.h"
+#include "frame/scope/host_memory.h"
 #include "frame/scope/page_edit.h"
+#include "frame/scope/text_selection.h"
 #include "frame/scope/view_color.h"
 #include "frame/scope/wait_cursor.h"
 #include "platform/gdi.h"
 #include "tests/fixtures/pdf_fixtures.h"
 #include "tests/frame/frame_test_support.h"
 #include "viewer/core/host_error.h"
+#include "viewer/core/host_memory.h"
 #include "viewer/core/injected_errors.h"
 #include "viewer/doc/documents.h"
 #include "viewer/view/page_views.h"
+#include "viewer/view/text_selections.h"
+#include "viewer/view/word_finders.h"
 
 namespace ombra::test {
 namespace {
@@ -60,6 +66,8 @@ void FailNext(const char* operation) {
 }
 
 constexpr Color kRed{kColorSpaceRGB, {kFixedOne, 0, 0, 0}};
+// A rectangle round the whole of a sample page.
+constexpr FixedRect kPage{0, 1000 * kFixedOne, 1000 * kFixedOne, 0};
 
 // Each holder, left normally and left by a host error raised while it holds.
 TEST_F(ScopedHoldersTest, HostHoldersGiveBackOnEveryWayOut) {
@@ -82,6 +90,65 @@ TEST_F(ScopedHoldersTest, HostHoldersGiveBackOnEveryWayOut) {
     EXPECT_EQ(View().editDepth, 0);
     EXPECT_EQ(View().color.value[0], before.value[0]);
   }
+}
+
+// The holders of a scan: a word finder and its list, a block of the host's
+// memory, a text selection the host never took and the cursor, left
+// normally and left by a host error raised while they hold.
+TEST_F(ScopedHoldersTest, ScanHoldersGiveBackOnEveryWayOut) {
+  const HCURSOR before = AcroView::GetStockCursor(0);  // the arrow
+  AcroView::SetCursor(before);
+  for (const bool failing : {false, true}) {
+    SCOPED_TRACE(failing ? "left by a host error" : "left normally");
+    const std::string error = ErrorLeaving([&] {
+      frame::CursorScope cursor;
+      cursor.ShowWait();
+      const frame::HeldWordFinder finder(model_);
+      const frame::HeldWordList list(finder, 0);
+      frame::HeldMemory block(16);
+      frame::HeldTextSelection selection(PDModel::NewTextSelectionFromRect(model_, 0, &kPage));
+      EXPECT_GT(list.Count(), 0);
+      EXPECT_EQ(viewer::CurrentWordFinderUse().finders, 1u);
+      EXPECT_EQ(viewer::CurrentWordFinderUse().lists, 1u);
+      EXPECT_TRUE(block.Resize(64));
+      EXPECT_EQ(viewer::OutstandingBlockCount(), 1u);
+      EXPECT_EQ(viewer::UnhandedTextSelectionCount(), 1u);
+      if (failing) FailNext("PDModel.GetWordAt");
+      PDModel::GetWordAt(finder, 0);
+    });
+    EXPECT_EQ(error, failing ? "Injected error" : "");
+    EXPECT_EQ(viewer::CurrentWordFinderUse().finders, 0u);
+    EXPECT_EQ(viewer::CurrentWordFinderUse().lists, 0u);
+    EXPECT_EQ(CurrentHostBalance(), HostBalance{});
+    EXPECT_EQ(viewer::UnhandedTextSelectionCount(), 0u);
+    EXPECT_EQ(AcroView::GetCursor(), before);
+  }
+}
+
+// What is handed over is not given back: the ranges block the host took
+// with a new selection, the selection the host took as the current one. A
+// block the host cannot grow stays as it was, still held.
+TEST_F(ScopedHoldersTest, WhatIsHandedOverStaysAndAFailedGrowthKeepsTheBlock) {
+  {
+    frame::HeldMemory ranges(sizeof(TextRange));
+    ranges.As<TextRange>()->end = 2;
+    const frame::HeldPage page(model_, 0);
+    frame::HeldTextSelection selection(PDModel::NewTextSelection(page, ranges.As<TextRange>(), 1));
+    ranges.Release();
+    AcroView::SetSelection(doc_, Core::AtomFromString("Text"), selection.Get(), 1);
+    selection.Release();
+  }
+  EXPECT_EQ(viewer::UnhandedTextSelectionCount(), 0u);
+  EXPECT_EQ(viewer::OutstandingBlockCount(), 0u);
+  EXPECT_EQ(AcroView::GetSelectionType(doc_), Core::AtomFromString("Text")) << "the host's selection stands";
+
+  frame::HeldMemory block(8);
+  void* const first = block.Get();
+  viewer::FailAllocationsAfter(0);
+  EXPECT_FALSE(block.Resize(4096));
+  viewer::FailAllocationsAfter(-1);
+  EXPECT_EQ(block.Get(), first);
+  EXPECT_EQ(viewer::OutstandingBlockCount(), 1u);
 }
 
 // The page edit cannot be closed while an error unwinds: the first error is
@@ -112,6 +179,9 @@ TEST_F(ScopedHoldersTest, AFailedGiveBackIsDroppedOnEveryWayOut) {
   const Color before = View().color;
   const HCURSOR cursor = AcroView::GetCursor();
   Page refusedPage = nullptr;
+  WordFinder refusedFinder = nullptr;
+  void* refusedBlock = nullptr;
+  TextSelection refusedSelection = nullptr;
   const std::vector<Case> cases = {
       {"PDModel.ReleasePage",
        [&](const Rest& rest) {
@@ -153,6 +223,51 @@ TEST_F(ScopedHoldersTest, AFailedGiveBackIsDroppedOnEveryWayOut) {
        [&] {
          const bool stays = AcroView::GetCursor() == AcroView::GetStockCursor(kStockWaitCursor);
          AcroView::SetCursor(cursor);
+         return stays;
+       }},
+      {"PDModel.DestroyWordFinder",
+       [&](const Rest& rest) {
+         const frame::HeldWordFinder finder(model_);
+         refusedFinder = finder;
+         rest();
+       },
+       [&] {
+         const bool stays = viewer::CurrentWordFinderUse().finders == 1;
+         if (stays) PDModel::DestroyWordFinder(refusedFinder);
+         return stays;
+       }},
+      {"PDModel.ReleaseWordList",
+       [&](const Rest& rest) {
+         refusedFinder = PDModel::NewWordFinder(model_, 0, nullptr, nullptr, 0, 2, nullptr);
+         const frame::HeldWordList list(refusedFinder, 0);
+         rest();
+       },
+       [&] {
+         const bool stays = viewer::CurrentWordFinderUse().lists == 1;
+         if (stays) PDModel::ReleaseWordList(refusedFinder, 0);
+         PDModel::DestroyWordFinder(refusedFinder);
+         return stays;
+       }},
+      {"AcroSupport.FreeMemory",
+       [&](const Rest& rest) {
+         const frame::HeldMemory block(32);
+         refusedBlock = block.Get();
+         rest();
+       },
+       [&] {
+         const bool stays = viewer::OutstandingBlockCount() == 1;
+         if (stays) AcroSupport::FreeMemory(refusedBlock);
+         return stays;
+       }},
+      {"PDModel.DestroyTextSelection",
+       [&](const Rest& rest) {
+         const frame::HeldTextSelection selection(PDModel::NewTextSelectionFromRect(model_, 0, &kPage));
+         refusedSelection = selection.Get();
+         rest();
+       },
+       [&] {
+         const bool stays = viewer::UnhandedTextSelectionCount() == 1;
+         if (stays) PDModel::DestroyTextSelection(refusedSelection);
          return stays;
        }},
       {"AcroView.ReleasePageViewPort",

@@ -1,6 +1,7 @@
 // Reading a file's whole content (the settings reader and the viewer's open):
 // every byte, at sizes around the reader's buffer, from a file whose size the
-// system does not tell, and a clear reason when it cannot be read.
+// system does not tell, and a clear reason when it cannot be read; and the
+// check that a file still holds the bytes kept of it.
 #include "platform/file_bytes.h"
 
 #include <string>
@@ -42,6 +43,29 @@ TEST_F(FileBytesTest, AFileThatCannotBeReadKeepsTheBytesAndSaysWhy) {
   EXPECT_EQ(why, "No such file or directory");
   EXPECT_FALSE(platform::ReadFileBytes(folder_, &bytes, &why));
   EXPECT_EQ(why, "Is a directory");
+}
+
+// The check of a kept copy: only the very same bytes pass, compared piece
+// by piece around the reader's piece size (64 KB).
+TEST_F(FileBytesTest, OnlyTheSameBytesPassTheCheck) {
+  for (const std::size_t size : {0u, 1u, 65535u, 65536u, 65537u, 200000u}) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    std::string content(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>((i * 131 + 7) % 256);
+    WriteFile("data.bin", content);
+    EXPECT_TRUE(platform::FileHoldsBytes(PathOf("data.bin"), content));
+    EXPECT_FALSE(platform::FileHoldsBytes(PathOf("data.bin"), content + "x")) << "the file is shorter";
+    if (size == 0) continue;
+    EXPECT_FALSE(platform::FileHoldsBytes(PathOf("data.bin"), content.substr(0, size - 1))) << "longer";
+    std::string last = content;
+    last.back() = static_cast<char>(last.back() ^ 1);
+    EXPECT_FALSE(platform::FileHoldsBytes(PathOf("data.bin"), last)) << "the last byte differs";
+    std::string first = content;
+    first.front() = static_cast<char>(first.front() ^ 1);
+    EXPECT_FALSE(platform::FileHoldsBytes(PathOf("data.bin"), first)) << "the first byte differs";
+  }
+  EXPECT_FALSE(platform::FileHoldsBytes(PathOf("missing.bin"), ""));
+  EXPECT_FALSE(platform::FileHoldsBytes(folder_, ""));
 }
 
 }  // namespace

@@ -333,6 +333,36 @@ TEST_F(ProfileTest, AScopeOfWritesReplacesTheFileOnceWithEveryWrite) {
   EXPECT_EQ(watch.Count(), 0) << "writes that change no byte replace nothing";
 }
 
+// The writer makes a file from the bytes it last wrote, copying the lines
+// that did not change: after any series of writes (lines added, removed, a
+// section gone, a last line given its end), the bytes are those a writer
+// that reads the file afresh makes with the same write.
+TEST_F(ProfileTest, SuccessiveWritesMakeTheBytesAFreshWriterMakes) {
+  struct Write {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Write writes[] = {{"B", "j", "22"},   {"A", "new", "1"},       {"A", "k", nullptr},
+                          {"C", "c", "3"},    {"A", nullptr, nullptr}, {"B", "j", "2"},
+                          {"D", "d", "4"},    {"B", "first", "0"},     {"C", "c", "33"},
+                          {"B", nullptr, nullptr}, {"E", "e", "5"},    {"D", "d", "44"}};
+  for (const char* before : {"\xEF\xBB\xBF[A]\r\nk=1\r\n; note\r\n[B]\nj=2\n\n[C]\nc=3",
+                             "[A]\nk=1\n[B]\r\nj=2\r\n[C]\nc=3\r"}) {
+    SCOPED_TRACE(before);
+    WriteFile("kept.ini", before);
+    int step = 0;
+    for (const Write& w : writes) {
+      SCOPED_TRACE(step);
+      const std::string fresh = "fresh" + std::to_string(step++) + ".ini";
+      WriteFile(fresh, ReadFile("kept.ini"));
+      EXPECT_TRUE(WritePrivateProfileString(w.section, w.key, w.value, "kept.ini"));
+      EXPECT_TRUE(WritePrivateProfileString(w.section, w.key, w.value, fresh.c_str()));
+      ASSERT_EQ(ReadFile("kept.ini"), ReadFile(fresh));
+    }
+  }
+}
+
 // Another program's change while writes wait is kept: the writes are made
 // on the file as it is when the scope ends.
 TEST_F(ProfileTest, AScopeOfWritesKeepsAnotherProgramsChange) {

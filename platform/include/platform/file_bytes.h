@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/api.h"
 
@@ -12,5 +13,11 @@ namespace platform {
 // opened, into *bytes (replaced only on success). Answers false with the
 // system's reason (for a person, e.g. "Permission denied") in *why.
 PLATFORM_API bool ReadFileBytes(const std::string& path, std::string* bytes, std::string* why);
+
+// Whether the file at `path` holds exactly `expected`: read piece by piece
+// and compared as it comes, without a copy of the whole file (a reader that
+// keeps a file's bytes checks them so). False as well when the file cannot
+// be read; ReadFileBytes then tells why.
+PLATFORM_API bool FileHoldsBytes(const std::string& path, std::string_view expected);
 
 }  // namespace platform
