@@ -6,6 +6,7 @@
 #include "area_print/print_settings.h"
 #include "frame/host/guarded_call.h"
 #include "frame/scope/held_page.h"
+#include "frame/scope/page_edit.h"
 
 namespace ombra::clipress {
 
@@ -71,8 +72,10 @@ Bool16 PrintAreaClick(ToolRecord*, PageView view, Int16 x, Int16 y, Int16, Int16
     });
 
     if (editBegun) {
+      // Closed on every way out, also when putting the box back raises
+      // (the document then stays marked as changed).
+      const frame::PageEditScope edit(view, frame::PageEditScope::AlreadyOpen{});
       if (boxSaved) PDModel::SetPageBox(page, saved.left, saved.top, saved.right, saved.bottom);
-      AcroView::EndPageEdit(view);
     }
   }
   if (wasClean) PDModel::ClearDocFlags(document, kDocModified);

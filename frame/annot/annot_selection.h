@@ -13,6 +13,10 @@ Bool16 IsAnnotSelected(PageView view, Annot annot);
 // (highlight 1): its two words in an 8-byte block of the host's memory,
 // which passes to the host with the selection. Answers false, changing
 // nothing, when the host has no memory for the block.
+//
+// Host errors pass (outside guarded sections only). The block is freed when
+// the error came before the host made it the selection; after that (an
+// error of a handler told of the selection) the host keeps it.
 bool SelectAnnotation(ViewDoc doc, Annot annot);
 
 }  // namespace ombra::frame

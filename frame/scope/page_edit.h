@@ -19,6 +19,10 @@ namespace ombra::frame {
 class PageEditScope {
  public:
   explicit PageEditScope(PageView view) : view_(view) { AcroView::BeginPageEdit(view_); }
+  // Takes over a bracket already open, begun inside a guarded section where
+  // no holder may live: only closes it.
+  struct AlreadyOpen {};
+  PageEditScope(PageView view, AlreadyOpen) : view_(view) {}
   ~PageEditScope() {
     GiveBack([this] { AcroView::EndPageEdit(view_); });
   }

@@ -189,6 +189,13 @@ DialogView ViewDialog(HWND dialog) {
   return view;
 }
 
+const ControlView* FindControl(const DialogView& view, int id) {
+  for (const ControlView& control : view.controls) {
+    if (control.id == id) return &control;
+  }
+  return nullptr;
+}
+
 std::vector<std::string> FormatDialogView(const DialogView& view) {
   std::vector<std::string> lines{HeaderLine(view)};
   for (const ControlView& control : view.controls) lines.push_back(ControlLine(control));

@@ -166,7 +166,12 @@ BOOL RecordRect(HDC dc, const RECT* rect, platform::DrawingRecord::Kind kind) {
 void RecordDrawing(const DeviceContext& dc, platform::DrawingRecord record) {
   if (dc.window == nullptr || dc.memory) return;
   LiveState& live = Live();
-  live.drawing[dc.window].push_back({++live.drawingSerial, std::move(record)});
+  WindowDrawing& drawing = live.drawing[dc.window];
+  drawing.records.push_back({++live.drawingSerial, std::move(record)});
+  if (drawing.records.size() > platform::kDrawingRecordLimit) {
+    drawing.records.pop_front();
+    ++drawing.dropped;
+  }
 }
 
 }  // namespace platform::internal
@@ -339,7 +344,7 @@ BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int /*s
 
 namespace platform {
 
-std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren) {
+std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren, std::size_t* dropped) {
   LiveState& live = Live();
   std::vector<HWND> windows{window};
   if (withChildren) {
@@ -350,12 +355,15 @@ std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren) {
     }
   }
   std::vector<RecordedDrawing> taken;
+  std::size_t letGo = 0;
   for (HWND each : windows) {
     auto found = live.drawing.find(each);
     if (found == live.drawing.end()) continue;
-    std::move(found->second.begin(), found->second.end(), std::back_inserter(taken));
+    std::move(found->second.records.begin(), found->second.records.end(), std::back_inserter(taken));
+    letGo += found->second.dropped;
     live.drawing.erase(found);
   }
+  if (dropped != nullptr) *dropped = letGo;
   std::sort(taken.begin(), taken.end(),
             [](const RecordedDrawing& a, const RecordedDrawing& b) { return a.serial < b.serial; });
   std::vector<DrawingRecord> records;

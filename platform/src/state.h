@@ -141,6 +141,13 @@ struct RecordedDrawing {
   platform::DrawingRecord record;
 };
 
+// A window's records since it was last taken: the newest
+// platform::kDrawingRecordLimit, and the count of older ones let go.
+struct WindowDrawing {
+  std::deque<RecordedDrawing> records;
+  std::size_t dropped = 0;
+};
+
 struct Cursor {
   images::CursorImage image;
   std::string resourceName;
@@ -247,7 +254,7 @@ struct LiveState {
   HPEN stockPen = nullptr;      // black, 1 pixel, solid
   HBRUSH stockBrush = nullptr;  // white
   HBITMAP stockBitmap = nullptr;  // 1 x 1, what a new memory context holds
-  std::map<HWND, std::vector<RecordedDrawing>> drawing;
+  std::map<HWND, WindowDrawing> drawing;
   std::uint64_t drawingSerial = 0;
   std::map<std::string, CachedProfile> profiles;  // by path (profile.cpp)
   // Open ProfileReadScopes, and the paths looked at since the outermost

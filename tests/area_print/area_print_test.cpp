@@ -45,7 +45,7 @@ TEST_F(AreaPrintTest, ClicksOfTheTool) {
     const char* gesture;     // on page 3 at zoom 1
     const char* answer;      // the dialog's steps, "" when no dialog is expected
     bool modifiedBefore;
-    bool failSecondPrint;
+    const char* fail;        // host fail OPERATION=N, "" for none
     // What follows.
     int jobs;
     const char* jobBox;      // of every job
@@ -53,31 +53,39 @@ TEST_F(AreaPrintTest, ClicksOfTheTool) {
     bool modifiedAfter;
     int editsBegun;
     bool settingsWritten;
+    const char* boxAfter = "[0 0 612 792]";  // page 3's crop box
   } cases[] = {
       {"drag, 3 copies", "drag 60 90 270 120", "set 1154 \"3\"; radio 1061; radio 1006; check 1042 on; press OK",
-       false, false, 3, "[60 672 270 702]", "", false, 1, true},
-      {"drag, modified before", "drag 60 90 270 120", "set 1154 \"3\"; press OK", true, false, 3,
+       false, "", 3, "[60 672 270 702]", "", false, 1, true},
+      {"drag, modified before", "drag 60 90 270 120", "set 1154 \"3\"; press OK", true, "", 3,
        "[60 672 270 702]", "", true, 1, true},
-      {"drag half beside the page", "drag 500 700 700 900", "press OK", false, false, 1,
+      {"drag half beside the page", "drag 500 700 700 900", "press OK", false, "", 1,
        "[500 0 612 92]", "", false, 1, true},
-      {"drag upward and leftward", "drag 270 120 60 90", "press OK", false, false, 1,
+      {"drag upward and leftward", "drag 270 120 60 90", "press OK", false, "", 1,
        "[60 672 270 702]", "", false, 1, true},
-      {"copies 0", "drag 60 90 270 120", "set 1154 \"0\"; press OK", false, false, 0, "", "", false,
+      {"copies 0", "drag 60 90 270 120", "set 1154 \"0\"; press OK", false, "", 0, "", "", false,
        0, true},
-      {"copies 65537 refused", "drag 60 90 270 120", "set 1154 \"65537\"; press OK", false, false, 0,
+      {"copies 65537 refused", "drag 60 90 270 120", "set 1154 \"65537\"; press OK", false, "", 0,
        "", "", false, 0, false},
-      {"copies -40000 refused", "drag 60 90 270 120", "set 1154 \"-40000\"; press OK", false, false,
+      {"copies -40000 refused", "drag 60 90 270 120", "set 1154 \"-40000\"; press OK", false, "",
        0, "", "", false, 0, false},
-      {"copies -1 refused", "drag 60 90 270 120", "set 1154 \"-1\"; press OK", false, false, 0, "",
+      {"copies -1 refused", "drag 60 90 270 120", "set 1154 \"-1\"; press OK", false, "", 0, "",
        "", false, 0, false},
-      {"cancel", "drag 60 90 270 120", "set 1154 \"3\"; press Cancel", false, false, 0, "", "",
+      {"cancel", "drag 60 90 270 120", "set 1154 \"3\"; press Cancel", false, "", 0, "", "",
        false, 0, false},
-      {"click without a drag", "click 100 100", "", false, false, 0, "", "", false, 0, false},
-      {"drag beside the page", "drag 700 900 790 990", "", false, false, 0, "", "", false, 0, false},
-      {"second print fails", "drag 60 90 270 120", "set 1154 \"3\"; press OK", false, true, 1,
+      {"click without a drag", "click 100 100", "", false, "", 0, "", "", false, 0, false},
+      {"drag beside the page", "drag 700 900 790 990", "", false, "", 0, "", "", false, 0, false},
+      {"second print fails", "drag 60 90 270 120", "set 1154 \"3\"; press OK", false, "AcroView.PrintPages=2", 1,
        "[60 672 270 702]", "message \"Injected error\"", false, 1, true},
       {"second print fails, modified before", "drag 60 90 270 120", "set 1154 \"3\"; press OK",
-       true, true, 1, "[60 672 270 702]", "message \"Injected error\"", true, 1, true},
+       true, "AcroView.PrintPages=2", 1, "[60 672 270 702]", "message \"Injected error\"", true, 1, true},
+      // The box cannot be put back: the page edit is still closed (it stayed
+      // open), the document keeps the change and says so.
+      {"the box is not put back", "drag 60 90 270 120", "set 1154 \"2\"; press OK", false,
+       "PDModel.SetPageBox=2", 2, "[60 672 270 702]",
+       "failure \"An error occurred in the click procedure of the tool \\\"VELK_clipro\\\": Injected error\"", true,
+       1, true,
+       "[60 672 270 702]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,7 +99,7 @@ TEST_F(AreaPrintTest, ClicksOfTheTool) {
     vw::Document& doc = *vw::FindDocument(view);
     if (c.modifiedBefore) doc.MarkModified();
     std::string script;
-    if (c.failSecondPrint) script += "host fail AcroView.PrintPages=2\n";
+    if (*c.fail != '\0') script += std::string("host fail ") + c.fail + "\n";
     if (*c.answer != '\0') script += std::string("answer ") + c.answer + "\n";
     script += std::string(c.gesture) + "\n";
     run = RunSession(script);
@@ -107,7 +115,7 @@ TEST_F(AreaPrintTest, ClicksOfTheTool) {
     EXPECT_EQ(platform::DialogRuns().size() - dialogsBefore, *c.answer != '\0' ? 1u : 0u);
     const auto shown = ShownLines();
     EXPECT_EQ(shown.size() > shownBefore ? shown.back() : std::string(), c.message);
-    EXPECT_EQ(BoxText(vw::PageCropBox(vw::PageOf(doc.AsDoc(), 2))), "[0 0 612 792]");
+    EXPECT_EQ(BoxText(vw::PageCropBox(vw::PageOf(doc.AsDoc(), 2))), c.boxAfter);
     EXPECT_EQ((doc.flags & vw::kDocModified) != 0, c.modifiedAfter);
     const vw::PageViewObject& pageView = vw::PageViewFor(view);
     EXPECT_EQ(pageView.editsBegun, c.editsBegun);

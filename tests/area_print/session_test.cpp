@@ -7,20 +7,13 @@
 #include <string>
 
 #include "tests/fixtures/pdf_fixtures.h"
+#include "tests/support/replaced.h"
 #include "tests/support/viewer_test.h"
 
 namespace ombra::test {
 namespace {
 
 class AreaPrintSessionTest : public ViewerTest {};
-
-// Replaces every `word` of a text by `by`.
-std::string Replaced(std::string text, const std::string& word, const std::string& by) {
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + by.size())) {
-    text.replace(at, word.size(), by);
-  }
-  return text;
-}
 
 TEST_F(AreaPrintSessionTest, ThreeCopiesOfAnAreaThenACancelAClickAndAFailure) {
   ASSERT_EQ(LoadPlugIn("clipress32").status, viewer::PlugInStatus::kLoaded);

@@ -35,11 +35,8 @@ class FootnotePrefsTest : public ViewerTest {
   }
   // The combo's selection after the dialog opened.
   int ShownType() {
-    const auto runs = platform::DialogRuns();
-    for (const auto& control : runs.back().shown.controls) {
-      if (control.id == 1001) return control.selection;
-    }
-    return -2;
+    const platform::ControlView* combo = platform::FindControl(platform::DialogRuns().back().shown, 1001);
+    return combo != nullptr ? combo->selection : -2;
   }
 };
 

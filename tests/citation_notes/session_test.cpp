@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/fixtures/pdf_fixtures.h"
+#include "tests/support/replaced.h"
 #include "tests/support/viewer_test.h"
 
 namespace ombra::test {
@@ -20,12 +21,9 @@ class CitationSessionTest : public ViewerTest {
   }
 };
 
-// Replaces every "SAMPLE" of a script by the quoted path.
-std::string WithPath(std::string script, const std::string& path) {
-  for (std::size_t at = script.find("SAMPLE"); at != std::string::npos; at = script.find("SAMPLE", at)) {
-    script.replace(at, 6, "\"" + path + "\"");
-  }
-  return script;
+// Every "SAMPLE" of a script as the quoted path.
+std::string WithPath(const std::string& script, const std::string& path) {
+  return Replaced(script, "SAMPLE", "\"" + path + "\"");
 }
 
 TEST_F(CitationSessionTest, TheThreeTypesOnTheSample) {

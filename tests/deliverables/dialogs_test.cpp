@@ -14,16 +14,10 @@ namespace {
 using platform::ControlView;
 using platform::DialogStep;
 using platform::DialogView;
+using platform::FindControl;
 
 std::string CaseName(const ::testing::TestParamInfo<DeliverableCase>& info) {
   return info.param.api;
-}
-
-const ControlView* Control(const DialogView& view, int id) {
-  for (const ControlView& control : view.controls) {
-    if (control.id == id) return &control;
-  }
-  return nullptr;
 }
 
 bool InSmallFont(const ControlView& control) {
@@ -55,23 +49,23 @@ TEST_P(DeliverableDialogTest, AboutDialogShowsTheProductAndItsSmallTexts) {
                             return control.text == c.product + " 1.2";
                           }));
 
-  const ControlView* contact = Control(view, c.aboutContactId);
-  const ControlView* description = Control(view, c.aboutDescriptionId);
+  const ControlView* contact = FindControl(view, c.aboutContactId);
+  const ControlView* description = FindControl(view, c.aboutDescriptionId);
   ASSERT_NE(contact, nullptr);
   ASSERT_NE(description, nullptr);
   EXPECT_TRUE(EndsWith(description->text, c.sentence)) << description->text;
   EXPECT_TRUE(InSmallFont(*contact)) << contact->font;
   EXPECT_TRUE(InSmallFont(*description)) << description->font;
   for (int id : {IDOK, 1002}) {
-    const ControlView* button = Control(view, id);
+    const ControlView* button = FindControl(view, id);
     ASSERT_NE(button, nullptr) << id;
     const bool small = std::find(c.otherSmallFontIds.begin(), c.otherSmallFontIds.end(), id) !=
                        c.otherSmallFontIds.end();
     EXPECT_EQ(InSmallFont(*button), small) << "control " << id << " " << button->font;
   }
-  const ControlView* prefs = Control(view, 1002);
+  const ControlView* prefs = FindControl(view, 1002);
   EXPECT_EQ(prefs->text, "&Prefs");
-  const ControlView* logo = Control(view, 101);
+  const ControlView* logo = FindControl(view, 101);
   ASSERT_NE(logo, nullptr);
   EXPECT_EQ(logo->text, "MYBMP");
 }
@@ -102,13 +96,13 @@ TEST_P(DeliverableDialogTest, PreferencesShowTheButtonCheckBox) {
   const DialogView& view = runs[0].shown;
   EXPECT_EQ(view.templateId, 1543u);
   EXPECT_EQ(view.caption, c.product + " Preferences");
-  const ControlView* box = Control(view, c.prefsCheckId);
+  const ControlView* box = FindControl(view, c.prefsCheckId);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->kind, "checkbox");
   EXPECT_EQ(box->text, "Show button in toolbar");
   EXPECT_EQ(box->check, c.buttonByDefault ? 1 : 0);
-  ASSERT_NE(Control(view, IDOK), nullptr);
-  ASSERT_NE(Control(view, IDCANCEL), nullptr);
+  ASSERT_NE(FindControl(view, IDOK), nullptr);
+  ASSERT_NE(FindControl(view, IDCANCEL), nullptr);
 }
 
 // Switching the box off and on through the Preferences removes the button

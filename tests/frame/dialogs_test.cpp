@@ -20,14 +20,8 @@ namespace {
 
 namespace vw = ombra::viewer;
 using platform::DialogStep;
+using platform::FindControl;
 using vw::PlugInStatus;
-
-const platform::ControlView* Control(const platform::DialogView& view, int id) {
-  for (const platform::ControlView& control : view.controls) {
-    if (control.id == id) return &control;
-  }
-  return nullptr;
-}
 
 class DialogsTest : public ViewerTest {
  protected:
@@ -84,11 +78,11 @@ TEST_F(DialogsTest, AboutIsCentredWithItsSmallTexts) {
   EXPECT_EQ(run.shown.background, 0xFFFFFFu);
   EXPECT_EQ(run.shown.textColor, 0x000000u);
   for (int id : {1003, 1004}) {
-    const platform::ControlView* text = Control(run.shown, id);
+    const platform::ControlView* text = FindControl(run.shown, id);
     ASSERT_NE(text, nullptr) << id;
     EXPECT_EQ(text->font, "\"Helv\" -8") << id;
   }
-  EXPECT_NE(Control(run.shown, 1)->font, "\"Helv\" -8");
+  EXPECT_NE(FindControl(run.shown, 1)->font, "\"Helv\" -8");
   EXPECT_TRUE(run.answered);
 }
 
@@ -99,7 +93,7 @@ TEST_F(DialogsTest, TheSmallFontFollowsTheScreenResolution) {
   ASSERT_TRUE(RunMenuItem("Help/About Plug-ins/About Hearthset..."));
   const platform::DialogRun run = OnlyRun();
   for (int id : {1006, 1007, 1, 1002}) {  // contact, description, OK, "&Prefs"
-    const platform::ControlView* control = Control(run.shown, id);
+    const platform::ControlView* control = FindControl(run.shown, id);
     ASSERT_NE(control, nullptr) << id;
     EXPECT_EQ(control->font, "\"Helv\" -10") << id;
   }
@@ -161,10 +155,10 @@ TEST_F(DialogsTest, SimplePrefsUseTheSmallFontMinimalDoNot) {
   const std::vector<platform::DialogRun> runs = platform::DialogRuns();
   ASSERT_EQ(runs.size(), 2u);
   for (int id : {1013, 1, 2}) {
-    ASSERT_NE(Control(runs[0].shown, id), nullptr) << id;
-    EXPECT_EQ(Control(runs[0].shown, id)->font, "\"Helv\" -8") << id;
-    ASSERT_NE(Control(runs[1].shown, id), nullptr) << id;
-    EXPECT_NE(Control(runs[1].shown, id)->font, "\"Helv\" -8") << id;
+    ASSERT_NE(FindControl(runs[0].shown, id), nullptr) << id;
+    EXPECT_EQ(FindControl(runs[0].shown, id)->font, "\"Helv\" -8") << id;
+    ASSERT_NE(FindControl(runs[1].shown, id), nullptr) << id;
+    EXPECT_NE(FindControl(runs[1].shown, id)->font, "\"Helv\" -8") << id;
   }
 }
 
@@ -195,11 +189,11 @@ TEST_P(AnnotListPrefsTest, ModifyDateBoxesFromAndToTheChoice) {
   ASSERT_EQ(runs.size(), 1u);
   const platform::DialogView& shown = runs[0].shown;
   EXPECT_EQ(shown.caption, "Glintlist Preferences");
-  ASSERT_NE(Control(shown, 1004), nullptr);
-  EXPECT_EQ(Control(shown, 1004)->check, c.position) << c.what;
-  EXPECT_EQ(Control(shown, 1005)->check, c.content) << c.what;
-  EXPECT_EQ(Control(shown, 1006)->check, c.sizeOrColor) << c.what;
-  EXPECT_EQ(Control(shown, 1018)->check, 0) << c.what;  // `button` 0 by default
+  ASSERT_NE(FindControl(shown, 1004), nullptr);
+  EXPECT_EQ(FindControl(shown, 1004)->check, c.position) << c.what;
+  EXPECT_EQ(FindControl(shown, 1005)->check, c.content) << c.what;
+  EXPECT_EQ(FindControl(shown, 1006)->check, c.sizeOrColor) << c.what;
+  EXPECT_EQ(FindControl(shown, 1018)->check, 0) << c.what;  // `button` 0 by default
   EXPECT_EQ(SettingValue("Glintlist 1.2", "choice"), c.stored) << c.what;
   EXPECT_EQ(SettingValue("Glintlist 1.2", "button"), "0") << c.what;
 }

@@ -117,15 +117,10 @@ TEST_F(ToolbarButtonTest, ButtonTwoShowsTickedAndOkStoresOne) {
 
   const std::vector<platform::DialogRun> runs = platform::DialogRuns();
   ASSERT_EQ(runs.size(), 1u);
-  bool seen = false;
-  for (const platform::ControlView& control : runs[0].shown.controls) {
-    if (control.id == 1002) {
-      seen = true;
-      EXPECT_EQ(control.check, 1);
-      EXPECT_EQ(control.text, "Show button in toolbar");
-    }
-  }
-  EXPECT_TRUE(seen);
+  const platform::ControlView* box = platform::FindControl(runs[0].shown, 1002);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->check, 1);
+  EXPECT_EQ(box->text, "Show button in toolbar");
   EXPECT_EQ(SettingValue("Lassora 1.2", "button"), "1");
   EXPECT_EQ(ToolbarButtonNames(), before);   // the update found the button there
   EXPECT_EQ(vw::ToolbarUpdateCount(), updates);

@@ -64,11 +64,9 @@ TEST_F(LinkDisplayPrefsTest, RefusedWidthsKeepTheDialogOpenAndStoreNothing) {
            const platform::DialogView v = platform::ViewDialog(dialog);
            focus = v.focusId;
            open = true;
-           for (const auto& control : v.controls) {
-             if (control.id == 1000) {
-               selStart = control.selStart;
-               selEnd = control.selEnd;
-             }
+           if (const platform::ControlView* width = platform::FindControl(v, 1000)) {
+             selStart = width->selStart;
+             selEnd = width->selEnd;
            }
          }),
          DialogStep::Press(IDCANCEL)});
@@ -139,15 +137,13 @@ TEST_F(LinkDisplayPrefsTest, ANewFileStartsBlackWithTheButtonAndClearingTheBoxRe
   platform::QueueDialogAnswer({DialogStep::Check(1013, false), DialogStep::Press(IDOK)});
   ASSERT_TRUE(RunMenuItem(kPrefsItem));
   shown = platform::DialogRuns().back().shown;
-  for (const auto& control : shown.controls) {
-    if (control.id == 1000) {
-      EXPECT_EQ(control.text, "1");
-    } else if (control.id == 1001) {
-      EXPECT_EQ(control.selection, 0);
-    } else if (control.id == 1013) {
-      EXPECT_EQ(control.check, 1);
-    }
-  }
+  const platform::ControlView* width = platform::FindControl(shown, 1000);
+  const platform::ControlView* colour = platform::FindControl(shown, 1001);
+  const platform::ControlView* button = platform::FindControl(shown, 1013);
+  ASSERT_TRUE(width != nullptr && colour != nullptr && button != nullptr);
+  EXPECT_EQ(width->text, "1");
+  EXPECT_EQ(colour->selection, 0);
+  EXPECT_EQ(button->check, 1);
   const std::vector<std::string> names = ToolbarButtonNames();
   EXPECT_EQ(std::find(names.begin(), names.end(), "VELK:wirelamp"), names.end());
   EXPECT_EQ(ReadSettingsFile(),

@@ -107,5 +107,24 @@ TEST_F(MarksHostErrorsTest, AFailedPortReleaseEndsNothing) {
   }
 }
 
+// Dragging an ink mark with another tool makes it the selection: its two
+// words go to the host in a block of the host's memory. When the selection
+// cannot be made (the error comes before the host takes the block over) the
+// block was lost; sound: it is freed, and the next drag selects the mark.
+TEST_F(MarksHostErrorsTest, AFailedSelectionLosesNoBlock) {
+  StartTool("scribbet32", "Scribbet");
+  Run("stroke 100,100 110,104 125,110 140,112\n");
+  ASSERT_EQ(LoadPlugIn("foldnook32").status, viewer::PlugInStatus::kLoaded);
+  Run("menu Extensions/Ombra/Foldnook\n");
+  const Resources before = Held();
+  Run("host fail AcroView.SetSelection=1\ndrag 120 105 121 105\n");
+  EXPECT_EQ(Failures(), 1) << testing::PrintToString(ShownLines());
+  EXPECT_EQ(Selection(), "none");
+  EXPECT_EQ(Held(), before) << "the block went back";
+
+  Run("drag 120 105 121 105\n");
+  EXPECT_EQ(Selection(), "Annotation page 1 index 2");
+}
+
 }  // namespace
 }  // namespace ombra::test

@@ -18,9 +18,7 @@ class DialogTest : public PlatformTest {
   }
 
   static const platform::ControlView& Control(const platform::DialogView& view, int id) {
-    for (const auto& control : view.controls) {
-      if (control.id == id) return control;
-    }
+    if (const platform::ControlView* control = platform::FindControl(view, id)) return *control;
     static platform::ControlView none;
     ADD_FAILURE() << "no control " << id;
     return none;

@@ -32,6 +32,39 @@ class GdiDrawingTest : public PlatformTest {
 
 using Lines = std::vector<std::string>;
 
+// A window keeps its newest records until they are taken; taken with its
+// children, the counts of the records each let go add up.
+TEST_F(GdiDrawingTest, AWindowKeepsItsNewestRecordsWithinTheBound) {
+  const std::size_t limit = platform::kDrawingRecordLimit;
+  HWND child = CreateWindowEx(0, "Window", "child", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, window_, nullptr,
+                              nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+  const auto fill = [black](HWND window, int left) {
+    HDC dc = GetDC(window);
+    const RECT r{left, 0, left + 1, 1};
+    FillRect(dc, &r, black);
+    ReleaseDC(window, dc);
+  };
+  fill(child, -1);
+  for (std::size_t i = 0; i < limit + 4; ++i) fill(window_, static_cast<int>(i));
+  for (int i = 0; i < 3; ++i) fill(child, -2 - i);
+  std::size_t dropped = 99;
+  std::vector<platform::DrawingRecord> records = platform::TakeDrawing(window_, true, &dropped);
+  EXPECT_EQ(dropped, 4u);
+  ASSERT_EQ(records.size(), limit + 4) << "the window's newest and all four of the child's";
+  EXPECT_EQ(records.front().window, child);
+  EXPECT_EQ(records[1].rect.left, 4) << "the window's oldest kept is its fifth";
+  EXPECT_EQ(records[limit].rect.left, static_cast<int>(limit) + 3);
+  EXPECT_EQ(records.back().rect.left, -4);
+
+  fill(window_, 7);
+  records = platform::TakeDrawing(window_, false, &dropped);
+  EXPECT_EQ(dropped, 0u) << "the count goes with the records";
+  ASSERT_EQ(records.size(), 1u);
+  DeleteObject(black);
+}
+
 TEST_F(GdiDrawingTest, EachOperationIsRecordedInOrder) {
   HDC dc = GetDC(window_);
   const int before = platform::LiveGdiObjectCount();

@@ -21,19 +21,13 @@
 #include <unistd.h>
 
 #include "tests/support/files_and_programs.h"
+#include "tests/support/replaced.h"
 #include "tests/support/viewer_test.h"
 
 namespace ombra::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
 
 std::string Today() {
   const std::time_t now = std::time(nullptr);
@@ -60,9 +54,9 @@ TEST_P(SessionTranscriptTest, PrintsTheExpectedTranscript) {
   fs::copy_file(std::string(OMBRA_BUILD_DIR) + "/examples/sample.pdf", work / "work.pdf");
 
   std::string script = ReadFileBytes(folder / (name + ".session"));
-  ReplaceAll(script, "$BUILD", OMBRA_BUILD_DIR);
-  ReplaceAll(script, "$MANUAL", OMBRA_BZIP2_MANUAL);
-  ReplaceAll(script, "$WORK", work.string());
+  script = Replaced(script, "$BUILD", OMBRA_BUILD_DIR);
+  script = Replaced(script, "$MANUAL", OMBRA_BZIP2_MANUAL);
+  script = Replaced(script, "$WORK", work.string());
   {
     std::ofstream(work / "script.session", std::ios::binary) << script;
   }
@@ -76,10 +70,10 @@ TEST_P(SessionTranscriptTest, PrintsTheExpectedTranscript) {
                         " --settings-dir " + (work / "settings").string() + " --fresh-settings " + options +
                         (work / "script.session").string() + " 2>&1");
   fs::remove_all(work);
-  ReplaceAll(out, work.string(), "$WORK");
-  ReplaceAll(out, OMBRA_BZIP2_MANUAL, "$MANUAL");
-  ReplaceAll(out, OMBRA_BUILD_DIR, "$BUILD");
-  ReplaceAll(out, Today(), "<today>");
+  out = Replaced(out, work.string(), "$WORK");
+  out = Replaced(out, OMBRA_BZIP2_MANUAL, "$MANUAL");
+  out = Replaced(out, OMBRA_BUILD_DIR, "$BUILD");
+  out = Replaced(out, Today(), "<today>");
   out = std::regex_replace(out, std::regex("<today> [0-9]{2}:[0-9]{2}:[0-9]{2}"), "<today> <time>");
   if (std::getenv("OMBRA_UPDATE_TRANSCRIPTS") != nullptr) {
     std::ofstream(folder / (name + ".expected"), std::ios::binary) << out;

@@ -62,10 +62,8 @@ class MarkCommandTest : public ViewerTest {
   std::string LastQuestion() {
     const auto runs = platform::DialogRuns();
     if (runs.empty()) return "(no dialog)";
-    for (const auto& control : runs.back().shown.controls) {
-      if (control.id == 1007) return control.text;
-    }
-    return "(no question)";
+    const platform::ControlView* question = platform::FindControl(runs.back().shown, 1007);
+    return question != nullptr ? question->text : "(no question)";
   }
   SessionRun Run(const std::string& steps) {
     return RunSession("open \"" + path_ + "\"\n" + steps + "dump annotations\ndump info\n");

@@ -183,7 +183,16 @@ std::vector<std::string> CheckHeld(const ViewerState& state, const ViewerState& 
   const std::string refused = KindGivenBackBy(failed);
   for (const auto& [what, count] : state.held) {
     const auto found = clean.held.find(what);
-    const long cleanCount = found == clean.held.end() ? 0 : found->second;
+    long cleanCount = found == clean.held.end() ? 0 : found->second;
+    // The start-document tracker's path is held on purpose while it
+    // remembers one: a run whose command failed may remember where the
+    // clean run did not (a mark that stayed), or the other way round.
+    if (what == "paths") cleanCount += (state.homeRemembered ? 1 : 0) - (clean.homeRemembered ? 1 : 0);
+    // Likewise the block an annotation selection hands to the host: a
+    // command that failed may leave the mark it would have deleted selected.
+    if (what == "memory blocks") {
+      cleanCount += (state.annotationSelected ? 1 : 0) - (clean.annotationSelected ? 1 : 0);
+    }
     if (count > cleanCount + (what == refused ? 1 : 0)) {
       problems.push_back(what + " held " + std::to_string(count) + " (clean run: " + std::to_string(cleanCount) + ")");
     }

@@ -22,7 +22,10 @@ std::vector<std::string> CheckWhole(const ViewerState& state);
 // `failed` names the operation that was made to fail ("" for none): when it
 // is a give-back (PDModel.ReleasePage, AcroSupport.FreeMemory, ...), the
 // host refused to take that one thing back, so one more of its kind may be
-// held.
+// held. What is held on purpose with a state the run may rightly reach
+// without the clean run (or the other way round) is counted by that state:
+// the path hearthway32's tracker keeps while it remembers a start document,
+// the host block of the front document's annotation selection.
 std::vector<std::string> CheckHeld(const ViewerState& state, const ViewerState& clean,
                                    const std::string& failed);
 

@@ -8,9 +8,12 @@ namespace ombra::sweep {
 namespace {
 
 // The dumps in their order in the block.
-enum Dump { kHeld, kView, kCursor, kAnnotations, kOutline, kWindows, kList, kDumpCount };
+enum Dump { kHeld, kView, kCursor, kAnnotations, kOutline, kWindows, kList, kHome, kSelection, kDumpCount };
 
 const std::string kListDump = std::string("dump window \"") + kListWindow + "\" 1009 1016 1015";
+// Hearthway's command is enabled exactly while its tracker remembers a
+// start document's path.
+const std::string kHomeDump = "menu-state Extensions/Ombra/Hearthway";
 
 // "held: memory blocks 1, paths 0, ..." -> {"memory blocks": 1, ...}
 std::map<std::string, long> ReadHeld(const std::string& line) {
@@ -69,6 +72,8 @@ std::size_t AddStateDumps(Script& script) {
     script.AddDump(dump);
   }
   script.AddDump(kListDump);
+  script.AddDump(kHomeDump);
+  script.AddDump("dump selection");
   return first;
 }
 
@@ -90,6 +95,11 @@ ViewerState ReadState(const Transcript& transcript, std::size_t first) {
     if (line.find(std::string("\"") + kListWindow + "\"") != std::string::npos) state.listOpen = true;
   }
   if (state.listOpen && !failed(kList)) state.listControls = output(kList);
+  state.homeRemembered = !failed(kHome) && !output(kHome).empty() &&
+                         output(kHome)[0].find(": enabled") != std::string::npos;
+  // The host keeps an "Annotation" selection's block with the selection.
+  state.annotationSelected = !failed(kSelection) && !output(kSelection).empty() &&
+                             output(kSelection)[0] == "selection: Annotation";
   return state;
 }
 

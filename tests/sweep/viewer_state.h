@@ -31,6 +31,8 @@ struct ViewerState {
   std::string cursor;                 // "stock 0"
   std::vector<AnnotationSeen> annotations;  // the front document's
   std::vector<std::string> outline;   // the entries' lines
+  bool homeRemembered = false;        // hearthway32 keeps one path on purpose
+  bool annotationSelected = false;    // the front document's selection holds a host block
   bool listOpen = false;
   std::vector<std::string> listControls;  // the list box, then both status texts
 };

@@ -6,7 +6,6 @@
 #include "tests/viewer_doc/doc_test.h"
 #include "viewer/core/host_error.h"
 #include "viewer/doc/documents.h"
-#include "viewer/session/script_runner.h"
 
 namespace ombra::test {
 namespace {
@@ -22,18 +21,7 @@ AnnotSpec Link(const std::string& extra, int goToPage = -1, int destPage = -1) {
   return a;
 }
 
-class ActionsTest : public DocTest {
- protected:
-  std::string Dump(const std::string& what) {
-    std::ostringstream out, err;
-    viewer::RunScriptLine("dump " + what, out, err);
-    // Without the echo of the command line.
-    const std::string text = out.str();
-    if (text.rfind("> ", 0) == 0) return text.substr(text.find('\n') + 1);
-    EXPECT_EQ(err.str(), "");
-    return out.str();
-  }
-};
+class ActionsTest : public DocTest {};
 
 TEST_F(ActionsTest, LinksAnswerTheirActionsDestinationsAndFiles) {
   fixtures::DocSpec spec = fixtures::ManyPages(5);

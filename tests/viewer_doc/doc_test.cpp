@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "tests/support/files_and_programs.h"
 #include "viewer/core/plugin_loader.h"
 #include "viewer/core/tables.h"
 #include "viewer/doc/documents.h"
 #include "viewer/doc/saving.h"
+#include "viewer/session/script_runner.h"
 
 namespace ombra {
 HostTable gBoundTables[kTableCount] = {};
@@ -104,6 +106,13 @@ Fixed F(double value) { return static_cast<Fixed>(std::lround(value * 65536.0));
 
 FixedRect Rect(double left, double top, double right, double bottom) {
   return FixedRect{F(left), F(top), F(right), F(bottom)};
+}
+
+std::string DocTest::Dump(const std::string& what) {
+  std::ostringstream out, err;
+  EXPECT_TRUE(viewer::RunScriptLine("dump " + what, out, err)) << err.str();
+  const std::string text = out.str();
+  return text.rfind("> ", 0) == 0 ? text.substr(text.find('\n') + 1) : text;
 }
 
 int RunTool(const std::string& command, std::string* output) {

@@ -36,6 +36,9 @@ class DocTest : public ViewerTest {
   }
   // Registers the recorder for notifications 2, 36, 38, 39 and 41.
   void RecordNotifications();
+  // What the session command `dump WHAT` prints, without the echo of the
+  // command line; the command must succeed.
+  static std::string Dump(const std::string& what);
 
   ExtensionId extension_ = 0;
 

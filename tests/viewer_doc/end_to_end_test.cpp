@@ -3,12 +3,10 @@
 // (bzip2-doc). Their links and outline are read, and they are saved
 // unharmed.
 #include <filesystem>
-#include <sstream>
 
 #include "tests/viewer_doc/doc_test.h"
 #include "viewer/doc/documents.h"
 #include "viewer/doc/saving.h"
-#include "viewer/session/script_runner.h"
 
 namespace ombra::test {
 namespace {
@@ -24,13 +22,6 @@ void PrintTo(const Manual& manual, std::ostream* out) { *out << manual.package; 
 
 class RealDocumentTest : public DocTest, public ::testing::WithParamInterface<Manual> {
  protected:
-  std::string Dump(const std::string& what) {
-    std::ostringstream out, err;
-    viewer::RunScriptLine("dump " + what, out, err);
-    // Without the echo of the command line.
-    const std::string text = out.str();
-    return text.rfind("> ", 0) == 0 ? text.substr(text.find('\n') + 1) : text;
-  }
   static int Count(const std::string& text, const std::string& part) {
     int n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;

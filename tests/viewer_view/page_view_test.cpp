@@ -3,11 +3,13 @@
 // ports, annotations under a point, and the view's end with its document.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/window.h"
 #include "tests/viewer_view/view_test_fixture.h"
 #include "viewer/core/atoms.h"
 #include "viewer/core/host_error.h"
@@ -181,6 +183,54 @@ TEST_F(PageViewTest, TheDrawingLogKeepsTheNewestEntriesWithinItsBound) {
   EXPECT_EQ(lines[kKept + 1], "fill (770,32)-(771,33) rgb(0,0,0)") << "the last drawn";
   EXPECT_EQ(lines[kKept + 2], "> dump drawing");
   EXPECT_EQ(lines[kKept + 3], "drawing: none") << "the count goes with the entries";
+}
+
+// The platform keeps a window's newest 32,768 records until they are
+// taken: `dump window` says how many older ones a window let go, and the
+// page view's log counts those its window let go between two of its own
+// entries among the entries it let go.
+TEST_F(PageViewTest, WindowsKeepTheNewestDrawingRecordsWithinTheirBound) {
+  constexpr int kKept = 32768;
+  const auto fills = [](HWND window, int count) {
+    HDC dc = GetDC(window);
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    for (int i = 0; i < count; ++i) {
+      const RECT r{i % 1000, i / 1000, i % 1000 + 1, i / 1000 + 1};
+      FillRect(dc, &r, white);
+    }
+    DeleteObject(white);
+    ReleaseDC(window, dc);
+  };
+  const auto linesOf = [](const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  };
+  const HWND list = CreateWindowEx(0, "Window", "Drawn often", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0,
+                                   300, 200, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(list, nullptr);
+  fills(list, kKept + 5);
+  std::vector<std::string> lines = linesOf(RunSession("dump window \"Drawn often\"\ndump window \"Drawn often\"\n").out);
+  const auto drawn = std::find(lines.begin(), lines.end(),
+                               "drawn: 5 earlier records not kept (a window keeps the last 32768)");
+  ASSERT_NE(drawn, lines.end());
+  ASSERT_GT(lines.end() - drawn, kKept + 2);
+  EXPECT_EQ(drawn[1], "drawn: 32768");
+  EXPECT_EQ(drawn[2], "  window: fill (5,0)-(6,1) colour FFFFFF") << "the oldest kept is the sixth drawn";
+  EXPECT_EQ(drawn[kKept + 1], "  window: fill (772,32)-(773,33) colour FFFFFF") << "the last drawn";
+  EXPECT_NE(std::find(drawn + kKept + 2, lines.end(), "drawn: nothing"), lines.end())
+      << "the count goes with the records";
+  DestroyWindow(list);
+
+  void* port = AV::AcquirePageViewPort(view_);
+  const HWND window = *static_cast<HWND*>(port);
+  fills(window, kKept + 2);
+  AV::ReleasePageViewPort(view_, port);
+  lines = linesOf(RunSession("dump drawing\n").out);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kKept) + 2);
+  EXPECT_EQ(lines[1], "drawing: 2 earlier entries not kept (the log keeps the last 32768)");
+  EXPECT_EQ(lines[2], "fill (2,0)-(3,1) colour FFFFFF");
 }
 
 TEST_F(PageViewTest, PageEditsAndPortsBalance) {

@@ -95,7 +95,12 @@ const CommandRegistrar kDumpWindow{{"dump window", "dump window TITLE [ID...]", 
         return;
       }
       for (const std::string& line : platform::DescribeWindow(window)) c.out << Cp1252ToUtf8(line) << '\n';
-      const std::vector<platform::DrawingRecord> drawn = platform::TakeDrawing(window, true);
+      std::size_t dropped = 0;
+      const std::vector<platform::DrawingRecord> drawn = platform::TakeDrawing(window, true, &dropped);
+      if (dropped != 0) {
+        c.out << "drawn: " << dropped << " earlier records not kept (a window keeps the last "
+              << platform::kDrawingRecordLimit << ")\n";
+      }
       c.out << "drawn: " << (drawn.empty() ? "nothing" : std::to_string(drawn.size())) << '\n';
       for (const platform::DrawingRecord& record : drawn) {
         c.out << "  " << DrawnOn(window, record.window) << ": " << Cp1252ToUtf8(platform::FormatDrawing(record))

@@ -151,15 +151,18 @@ void Keep(DrawingLog& log, DrawEntry entry) {
   }
 }
 
-// Moves the platform's records of the view's window into the log.
+// Moves the platform's records of the view's window into the log (those
+// the window let go count as let go by the log).
 void CollectWindowDrawing(PageViewObject& view) {
   if (view.window == nullptr || !IsLiveWindow(view.window)) return;
-  for (const platform::DrawingRecord& record : platform::TakeDrawing(view.window)) {
+  std::size_t dropped = 0;
+  for (const platform::DrawingRecord& record : platform::TakeDrawing(view.window, false, &dropped)) {
     DrawEntry entry;
     entry.kind = DrawEntry::Kind::kGdi;
     entry.gdi = platform::FormatDrawing(record);
     Keep(view.drawing, std::move(entry));
   }
+  view.drawing.dropped += dropped;
 }
 
 }  // namespace

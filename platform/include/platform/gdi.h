@@ -20,6 +20,7 @@
 // drawing on a memory or screen context is not recorded.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -254,10 +255,18 @@ struct DrawingRecord {
   std::vector<POINT> clip;
 };
 
+// How many records a window keeps until they are taken: the newest. A
+// window drawn again and again and never looked at (a thousand repaints of
+// a list) keeps at most this many; the older ones are let go and counted.
+inline constexpr std::size_t kDrawingRecordLimit = 32768;
+
 // The records drawn on a window since the last call, in order, and forgets
 // them; with children, also those of its descendants, in the order drawn.
-// Records of a destroyed window are dropped with it.
-PLATFORM_API std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren = false);
+// Each window gives its newest kDrawingRecordLimit records; *dropped (when
+// given) is how many older ones the windows let go since they were last
+// taken. Records of a destroyed window are dropped with it.
+PLATFORM_API std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren = false,
+                                                    std::size_t* dropped = nullptr);
 
 // One line for a record, without the window:
 //   fill (0,0)-(100,16) colour FFFFFF

@@ -153,6 +153,8 @@ struct DialogView {
 };
 
 PLATFORM_API DialogView ViewDialog(HWND dialog);
+// The first control of a view with this id, or null.
+PLATFORM_API const ControlView* FindControl(const DialogView& view, int id);
 // Every line of a view: its first line (template, caption, place, focus,
 // colours), then one line a control, indented two spaces.
 PLATFORM_API std::vector<std::string> FormatDialogView(const DialogView& view);
