@@ -27,12 +27,17 @@ class ListWindowTest : public ListTest {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The list window's place on screens of 96 and 120 dots per inch, as it
+// opens and as it stays when dragged smaller (its size is its minimum
+// tracking size).
+struct DpiPlace {
+  const char* dpi;
+  const char* place;
+};
+constexpr DpiPlace kSavedPlaceAtDpi[] = {{"96", "(100,100 482x204)"}, {"120", "(100,100 602x255)"}};
+
 TEST_F(ListWindowTest, OpensAtTheSavedPlaceInPixelsOfTheScreen) {
-  const struct {
-    const char* dpi;
-    const char* place;
-  } cases[] = {{"96", "(100,100 482x204)"}, {"120", "(100,100 602x255)"}};
-  for (const auto& c : cases) {
+  for (const DpiPlace& c : kSavedPlaceAtDpi) {
     SCOPED_TRACE(c.dpi);
     ResetViewerForCase();
     OpenSample();
@@ -120,11 +125,7 @@ TEST_F(ListWindowTest, TheWholeSectionIsWrittenAndTheWindowReopensThere) {
 }
 
 TEST_F(ListWindowTest, TheMinimumTrackingSizeHoldsWhileDragging) {
-  const struct {
-    const char* dpi;
-    const char* place;
-  } cases[] = {{"96", "(100,100 482x204)"}, {"120", "(100,100 602x255)"}};
-  for (const auto& c : cases) {
+  for (const DpiPlace& c : kSavedPlaceAtDpi) {
     SCOPED_TRACE(c.dpi);
     ResetViewerForCase();
     OpenSample();

@@ -25,19 +25,9 @@ constexpr char kPrefsItem[] = "Edit/Ombra Prefs/Wirelamp...";
 constexpr char kWidthMessage[] =
     "Sorry, the border width must be greater than 0 and less than 100.\rPlease try again.";
 
-class LinkDisplayPrefsTest : public ViewerTest {
+class LinkDisplayPrefsTest : public OutlineCasesTest {
  protected:
   void Load() { ASSERT_EQ(LoadPlugIn("wirelamp32").status, vw::PlugInStatus::kLoaded); }
-  void Open() {
-    const std::string path = SettingsFolder() + "/outlines.pdf";
-    WriteOutlineCasesPdf(path);
-    doc_ = vw::OpenDocument(path);
-    view_ = &vw::PageViewFor(doc_);
-    vw::TakeDrawingLog(*view_);
-  }
-
-  ViewDoc doc_ = nullptr;
-  vw::PageViewObject* view_ = nullptr;
 };
 
 TEST_F(LinkDisplayPrefsTest, RefusedWidthsKeepTheDialogOpenAndStoreNothing) {

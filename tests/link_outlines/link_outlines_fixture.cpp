@@ -76,4 +76,12 @@ std::vector<std::string> LogLines(const std::vector<viewer::DrawEntry>& log) {
   return lines;
 }
 
+void OutlineCasesTest::Open() {
+  const std::string path = SettingsFolder() + "/outlines.pdf";
+  WriteOutlineCasesPdf(path);
+  doc_ = viewer::OpenDocument(path);
+  view_ = &viewer::PageViewFor(doc_);
+  viewer::TakeDrawingLog(*view_);
+}
+
 }  // namespace ombra::test

@@ -46,4 +46,15 @@ std::vector<std::string> OutlinesOf(const std::vector<viewer::DrawEntry>& log);
 // The whole log, one line an entry ("redraw ...", "outline ...").
 std::vector<std::string> LogLines(const std::vector<viewer::DrawEntry>& log);
 
+// A viewer test that opens the page in a page view.
+class OutlineCasesTest : public ViewerTest {
+ protected:
+  // Writes the page into the test's folder, opens it and empties the
+  // view's drawing log.
+  void Open();
+
+  ViewDoc doc_ = nullptr;
+  viewer::PageViewObject* view_ = nullptr;
+};
+
 }  // namespace ombra::test

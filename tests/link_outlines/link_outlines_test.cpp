@@ -28,23 +28,13 @@ std::string ExpectedOutline(std::size_t i, int zoom, int width, const std::strin
          std::to_string(width) + " " + rgb;
 }
 
-class LinkOutlinesTest : public ViewerTest {
+class LinkOutlinesTest : public OutlineCasesTest {
  protected:
-  void Open() {
-    const std::string path = SettingsFolder() + "/outlines.pdf";
-    WriteOutlineCasesPdf(path);
-    doc_ = vw::OpenDocument(path);
-    view_ = &vw::PageViewFor(doc_);
-    vw::TakeDrawingLog(*view_);
-  }
   std::vector<vw::DrawEntry> Redraw() {
     vw::Invalidate(*view_, vw::ApertureOf(*view_));
     vw::DrawPending(*view_);
     return vw::TakeDrawingLog(*view_);
   }
-
-  ViewDoc doc_ = nullptr;
-  vw::PageViewObject* view_ = nullptr;
 };
 
 TEST_F(LinkOutlinesTest, BorderlessLinksAreOutlinedAtEachZoom) {
