@@ -150,6 +150,7 @@ CachedProfile* CheckProfile(const std::string& path) {
   CachedProfile& entry = cache[path];
   if (!known || entry.contents != bytes) {
     entry.text = platform::internal::ParseProfileText(bytes);
+    entry.majorityEnd.reset();
     entry.contents = std::move(bytes);
     IndexSections(entry);
     MakeWaitingWritesAgain(entry);
@@ -258,6 +259,7 @@ bool SaveProfile(const std::string& path, CachedProfile& entry, std::string* why
   entry.stamp = StampOf(info);
   entry.settled = false;
   entry.pending.clear();
+  entry.majorityEnd.reset();
   if (entry.text.lines.size() != entry.indexedLines) IndexSections(entry);
   return true;
 }
@@ -279,6 +281,7 @@ bool ApplyWrite(CachedProfile& entry, const ProfileWrite& write) {
     profile.lines.erase(profile.lines.begin() + static_cast<std::ptrdiff_t>(range.header),
                         profile.lines.begin() + static_cast<std::ptrdiff_t>(range.end));
     IndexSections(entry);  // a later section of the same name is the first now
+    entry.majorityEnd.reset();
     return true;
   }
   const std::size_t at = FindKey(profile, range, *write.key);
@@ -286,6 +289,7 @@ bool ApplyWrite(CachedProfile& entry, const ProfileWrite& write) {
     if (at == std::string::npos) return false;
     profile.lines.erase(profile.lines.begin() + static_cast<std::ptrdiff_t>(at));
     ShiftSections(entry, at, -1);
+    entry.majorityEnd.reset();
     return true;
   }
   if (at != std::string::npos) {
@@ -302,8 +306,10 @@ bool ApplyWrite(CachedProfile& entry, const ProfileWrite& write) {
     line = ParseProfileLine(std::move(raw), line.end);
     return true;
   }
-  // New lines take the file's majority end, as it is before they come.
-  const std::string newEnd = platform::internal::MajorityLineEnd(profile);
+  // New lines take the file's majority end, as it is before they come
+  // (counted once for a series of added lines: each keeps it the majority).
+  if (!entry.majorityEnd) entry.majorityEnd = platform::internal::MajorityLineEnd(profile);
+  const std::string newEnd = *entry.majorityEnd;
   const std::string entryLine = *write.key + "=" + *write.value;
   if (range.header != std::string::npos) {
     // After the section's last entry (blank lines and comments that end

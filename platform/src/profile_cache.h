@@ -46,6 +46,10 @@ struct CachedProfile {
   // whether the index still holds.
   std::unordered_map<std::string, std::size_t> sections;
   std::size_t indexedLines = 0;
+  // The text's majority line end (MajorityLineEnd), once asked for: a line
+  // added with it leaves it the majority; a line removed, a new text or a
+  // line given its end (a replacement) forgets it.
+  std::optional<std::string> majorityEnd;
   // Writes made in `text` that the file does not hold yet (a
   // ProfileWriteScope is open), in the order made: made again on the file's
   // new text should another program change the file meanwhile.

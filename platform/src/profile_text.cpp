@@ -1,6 +1,7 @@
 #include "profile_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace platform::internal {
@@ -58,7 +59,14 @@ ProfileText ParseProfileText(std::string_view contents) {
     text.byteOrderMark = true;
     contents.remove_prefix(kByteOrderMark.size());
   }
-  text.lines.reserve(static_cast<std::size_t>(std::count(contents.begin(), contents.end(), '\n')) + 1);
+  // One line a line feed, and room for the keys a session adds (a large
+  // file's lines are not all moved again by the first of them).
+  std::size_t lineFeeds = 0;
+  for (const char* at = contents.data(), *end = at + contents.size();
+       (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr; ++at) {
+    ++lineFeeds;
+  }
+  text.lines.reserve(lineFeeds + 1 + 256);
   const std::size_t offset = text.byteOrderMark ? kByteOrderMark.size() : 0;
   std::size_t start = 0;
   while (start < contents.size()) {
