@@ -6,6 +6,7 @@
 #include "frame/annot/annot_selection.h"
 #include "frame/annot/annot_stamp.h"
 #include "frame/host/guarded_call.h"
+#include "frame/scope/give_back.h"
 #include "frame/scope/held_page.h"
 
 namespace ombra::glintlist {
@@ -68,23 +69,27 @@ void GoToAnnotation(Int32 pageNumber, Int32 index) {
   const frame::HeldPage page(model, pageNumber);
   AcroView::GoToPage(view, pageNumber);
 
-  // Nothing with a destructor lives in the guarded function.
+  // Nothing with a destructor lives in the guarded function. The selection's
+  // block is ours until SetSelection has taken it: the host keeps it with
+  // the selection and frees it when the selection changes.
+  void* block = nullptr;
   const Int32 error = frame::RunGuarded([&] {
     const Annot annot = PDModel::GetAnnot(page, index);
     const Atom type = Core::AtomFromString("Annotation");
     if (!frame::IsAnnotSelected(view, annot)) {
       AcroView::ClearSelection(front, 1);
-      // The host keeps the block with the selection and frees it when the
-      // selection changes.
-      void* data = AcroSupport::AllocMemory(sizeof(CosObj));
+      block = AcroSupport::AllocMemory(sizeof(CosObj));
       const CosObj object = PDModel::GetAnnotCosObject(annot);
-      std::memcpy(data, &object, sizeof(CosObj));
-      AcroView::SetSelection(front, type, data, 1);
+      std::memcpy(block, &object, sizeof(CosObj));
+      AcroView::SetSelection(front, type, block, 1);
+      block = nullptr;
     }
     AcroView::ShowSelection(front);
     AcroView::DrawNow(view);
   });
-  if (error != frame::kNoHostError) frame::ShowHostErrorText(error);
+  if (error == frame::kNoHostError) return;
+  if (block != nullptr) frame::GiveBack([block] { AcroSupport::FreeMemory(block); });
+  frame::ShowHostErrorText(error);
 }
 
 void DeleteAnnotation(Int32 pageNumber, Int32 index) {

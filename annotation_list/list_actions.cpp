@@ -4,6 +4,7 @@
 
 #include "annotation_list/annot_actions.h"
 #include "annotation_list/list_module.h"
+#include "annotation_list/list_repair.h"
 #include "annotation_list/list_window.h"
 #include "annotation_list/progress.h"
 #include "annotation_list/row_model.h"
@@ -40,6 +41,7 @@ void CAnnotListDlg::OnProperties() {
   SelectionBuffer selection(list);
   const Int32 row = GoToRow(selection);
   if (row < 0) return;
+  const StatusOnError status;
   SetRedraw(list, false);
   GoToAnnotation(ListRows[row].page, ListRows[row].index);
   if (const ViewDoc front = AcroView::GetFrontDocument()) AcroView::ShowSelectionProperties(front);
@@ -49,6 +51,8 @@ void CAnnotListDlg::OnProperties() {
 }
 
 void CAnnotListDlg::OnDelete() {
+  // The annotations deleted before a host error are gone with their rows.
+  const StatusOnError status;
   const HWND list = ListBox();
   SelectionBuffer selection(list);
   const Int32 count = selection.Count();

@@ -4,10 +4,12 @@
 #include "annotation_list/filters.h"
 #include "annotation_list/list_ids.h"
 #include "annotation_list/list_module.h"
+#include "annotation_list/list_repair.h"
 #include "annotation_list/list_window.h"
 #include "annotation_list/row_model.h"
 #include "annotation_list/window_placement.h"
 #include "frame/host/binding.h"
+#include "frame/scope/give_back.h"
 
 namespace ombra::glintlist {
 
@@ -27,6 +29,25 @@ void RegisterWithHost() {
                                                          ListWindow->m_hWnd);
 }
 
+// While a window just made is registered: a host error destroys it again, so
+// that no window the host does not know stays behind (hidden, and never
+// destroyed, it would outlive the plug-in).
+class UnmakeWindowOnError {
+ public:
+  UnmakeWindowOnError() = default;
+  ~UnmakeWindowOnError() {
+    if (!exit_.Unwinding() || ListWindow == nullptr) return;
+    CAnnotListDlg* window = ListWindow;
+    ListWindow = nullptr;
+    frame::GiveBack([window] { window->DestroyWindow(); });  // the object deletes itself
+  }
+  UnmakeWindowOnError(const UnmakeWindowOnError&) = delete;
+  UnmakeWindowOnError& operator=(const UnmakeWindowOnError&) = delete;
+
+ private:
+  frame::UnwindWatch exit_;
+};
+
 }  // namespace
 
 bool OpenListWindow(bool activate) {
@@ -40,6 +61,7 @@ bool OpenListWindow(bool activate) {
       return false;
     }
     ::SetActiveWindow(ListWindow->m_hWnd);
+    const UnmakeWindowOnError unmake;
     RegisterWithHost();
     ListWindow->ShowWindow(SW_SHOW);
   } else if (activate) {
@@ -54,12 +76,17 @@ Bool16 ExecuteOpenList(void*) {
   if (!OpenListWindow(true)) return 0;
   ListOpen = 1;
   const HWND list = ListBox();
-  ::SendMessage(list, WM_SETREDRAW, FALSE, 0);
-  AcroView::UpdateToolbar(AcroView::GetToolbar());
-  const ViewDoc front = AcroView::GetFrontDocument();
-  BeginFilterPasses();
-  ClearListRows();
-  FillRows(front);
+  {
+    // The window is open: whatever breaks in, it shows a list that agrees
+    // with itself.
+    const EmptyListOnError unfilled;
+    ::SendMessage(list, WM_SETREDRAW, FALSE, 0);
+    AcroView::UpdateToolbar(AcroView::GetToolbar());
+    const ViewDoc front = AcroView::GetFrontDocument();
+    BeginFilterPasses();
+    ClearListRows();
+    FillRows(front);
+  }
   ::SendMessage(list, WM_SETREDRAW, TRUE, 0);
   ::InvalidateRect(list, nullptr, TRUE);
   ListWindow->OnListSelChange();

@@ -8,7 +8,8 @@ namespace ombra::glintlist {
 
 // Opens the list window for the front document: creates and shows it,
 // counts and gathers the rows. Answers false (and leaves no window) when
-// the window cannot be created.
+// the window cannot be created. A host error once the window is open leaves
+// it open with an empty list (list_repair.h).
 Bool16 ExecuteOpenList(void* clientData);
 
 // Enabled while there is a front document whose permissions allow changes
@@ -18,7 +19,8 @@ Bool16 IsAnnotListButtonEnabled(void* clientData);
 
 // Makes sure the list window exists and is shown; with `activate` an
 // existing window becomes the active window. Answers whether the window
-// exists.
+// exists. A host error while a new window is registered with the host
+// (AcroView.NewWindowFromPlatformWindow) destroys it again and goes on.
 bool OpenListWindow(bool activate);
 
 // The unload procedure: frees the rows and destroys an open window (its

@@ -15,6 +15,7 @@
 #include "annotation_list/row_text_format.h"
 #include "annotation_list/subtype_table.h"
 #include "frame/annot/annot_stamp.h"
+#include "frame/scope/wait_cursor.h"
 #include "platform/file.h"
 #include "platform/file_dialog.h"
 
@@ -80,8 +81,9 @@ void CAnnotListDlg::OnExport() {
     error.ReportError();
     return;
   }
-  const HCURSOR cursor = AcroView::GetCursor();
-  AcroView::SetCursor(AcroView::GetStockCursor(kStockWaitCursor));
+  // A host error while the rows are written (their texts come from the
+  // host) leaves the file with what was written, as a failed write does.
+  const frame::WaitCursorScope wait;
   ProgressRun progress;
   if (ListRowCount > kExportProgressThreshold) progress.Start(ListRowCount);
   try {
@@ -94,7 +96,6 @@ void CAnnotListDlg::OnExport() {
     file.Abort();
   }
   progress.End();
-  AcroView::SetCursor(cursor);
   ::SetFocus(focus);
 }
 

@@ -31,7 +31,7 @@ BOOL CAnnotListDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case HeaderCommand::kCancelled:
       return TRUE;  // a cancelled dialog ends the command here
     case HeaderCommand::kRebuild:
-      RebuildList(AcroView::GetFrontDocument());
+      RebuildFrontList();
       break;
     case HeaderCommand::kNotAPopupItem:
     case HeaderCommand::kUnchanged:

@@ -5,6 +5,7 @@
 
 #include "annotation_list/list_ids.h"
 #include "annotation_list/list_module.h"
+#include "annotation_list/list_repair.h"
 #include "annotation_list/list_window.h"
 #include "annotation_list/progress.h"
 #include "annotation_list/selection_buffer.h"
@@ -103,20 +104,25 @@ void CAnnotListDlg::FollowRowChange(Int32 place) {
 }
 
 void CAnnotListDlg::OnListSelChange() {
-  const HWND list = ListBox();
-  SelectionBuffer selection(list);
+  // A selection buffer the host refuses still leaves the fields right.
+  const StatusOnError status;
+  SelectionBuffer selection(ListBox());
   if (selection.Count() <= 0) return;
-  if (selection.Count() == 1) {
-    const Int32 position = selection.At(0);
-    const std::string item = "Item " + std::to_string(position + 1) + " of " + std::to_string(ListRowCount);
-    const Int32 number = ListRowCount == 0 || ListRows == nullptr || position >= ListRowCount
-                             ? 0
-                             : ListRows[position].index + 1;
-    SetDlgItemText(kFirstStatusId, item.c_str());
-    SetDlgItemText(kSecondStatusId, ("Page item number: " + std::to_string(number)).c_str());
+  ShowSelectionStatus(selection.Count(), selection.At(0));
+}
+
+void ShowSelectionStatus(Int32 selected, Int32 first) {
+  if (ListWindow == nullptr || selected <= 0) return;
+  const HWND window = ListWindow->m_hWnd;
+  if (selected == 1) {
+    const std::string item = "Item " + std::to_string(first + 1) + " of " + std::to_string(ListRowCount);
+    const Int32 number =
+        ListRowCount == 0 || ListRows == nullptr || first >= ListRowCount ? 0 : ListRows[first].index + 1;
+    ::SetDlgItemText(window, kFirstStatusId, item.c_str());
+    ::SetDlgItemText(window, kSecondStatusId, ("Page item number: " + std::to_string(number)).c_str());
   } else {
-    SetDlgItemText(kFirstStatusId, (std::to_string(selection.Count()) + " Items Selected").c_str());
-    SetDlgItemText(kSecondStatusId, "Multiple Items Selected");
+    ::SetDlgItemText(window, kFirstStatusId, (std::to_string(selected) + " Items Selected").c_str());
+    ::SetDlgItemText(window, kSecondStatusId, "Multiple Items Selected");
   }
 }
 

@@ -6,6 +6,7 @@
 #include "annotation_list/annot_list_settings.h"
 #include "annotation_list/date_keeping.h"
 #include "annotation_list/list_module.h"
+#include "annotation_list/list_repair.h"
 #include "annotation_list/list_window.h"
 #include "annotation_list/row_model.h"
 #include "frame/annot/annot_subtype.h"
@@ -51,16 +52,19 @@ void RefreshShownRow(Annot annot) {
 
 }  // namespace
 
-void OnListFrontDocChanged(ViewDoc, void*) {
-  if (ListOpen == 1) RebuildList(AcroView::GetFrontDocument());
-}
+void OnListFrontDocChanged(ViewDoc, void*) { RebuildFrontList(); }
 
 void OnListNotification1(void*) {}
 
 void OnListNotification10(ViewDoc, Atom, void*, void*) {}
 
+// The host has already made the change when these run: until the rows have
+// taken it in, a host error empties the list; after that, it leaves the
+// status fields following the rows (list_repair.h).
+
 void OnListAnnotAdded(Page page, Annot annot, Int32 error, void*) {
   if (ListOpen != 1 || error != 0) return;
+  EmptyListOnError unfollowed;
   // Dated first, so that the row is listed exactly when a rebuild would list
   // it (the date filter judges the new date). The annotation the
   // notification names is dated, whichever document it is in.
@@ -68,21 +72,26 @@ void OnListAnnotAdded(Page page, Annot annot, Int32 error, void*) {
   if (!OnFrontDocument(page)) return;
   const Int32 pageNumber = PDModel::GetPageNumber(page);
   InsertRow(pageNumber, PDModel::GetAnnotIndex(page, annot));
+  unfollowed.Keep();
+  const StatusOnError status;
   RenumberPageRows(pageNumber);
   if (ListWindow != nullptr) ListWindow->FollowRowChange(0);
 }
 
 void OnListAnnotRemoved(Page page, Int32 index, Int32 error, void*) {
   if (ListOpen != 1 || error != 0) return;
-  const Int32 pageNumber = PDModel::GetPageNumber(page);
   if (OwnDeletePending != 0) {
     // The list's own deletion drops the row itself.
     OwnDeletePending = 0;
     return;
   }
+  EmptyListOnError unfollowed;
+  const Int32 pageNumber = PDModel::GetPageNumber(page);
   if (!OnFrontDocument(page)) return;
   const Int32 place = RowPlace(pageNumber, index);
   RemoveRow(pageNumber, index);
+  unfollowed.Keep();
+  const StatusOnError status;
   RenumberPageRows(pageNumber);
   if (ListWindow != nullptr) ListWindow->FollowRowChange(place);
 }

@@ -20,12 +20,14 @@ void OnListNotification10(ViewDoc doc, Atom type, void* data, void* clientData);
 // 36: while the list is open and the error code is 0, the added annotation
 // gets the current date and, when its page is the front document's, a row
 // (placed and selected as the filters allow; the page's rows renumbered).
+// A host error before the row is placed empties the list (list_repair.h).
 void OnListAnnotAdded(Page page, Annot annot, Int32 error, void* clientData);
 
 // 38: while the list is open and the error code is 0, the list's own
 // deletion (OwnDeletePending) is acknowledged and nothing else changes;
 // otherwise, on the front document, the removed annotation's row goes and
-// the page's later rows are renumbered.
+// the page's later rows are renumbered. A host error before the row is
+// dropped empties the list (list_repair.h).
 void OnListAnnotRemoved(Page page, Int32 index, Int32 error, void* clientData);
 
 // 41: a key of an annotation changed. With `state` non-zero, a key that a

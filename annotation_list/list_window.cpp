@@ -1,9 +1,12 @@
 #include "annotation_list/list_window.h"
 
+#include <utility>
+
 #include "annotation_list/annot_list_settings.h"
 #include "annotation_list/list_ids.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/window_placement.h"
+#include "frame/scope/give_back.h"
 #include "frame/ui/small_font.h"
 
 namespace ombra::glintlist {
@@ -16,6 +19,31 @@ Scale ScaleOfWindow(CWnd* window) {
   window->ReleaseDC(dc);
   return scale;
 }
+
+// While the close box closes the window: a host error on the way (the host
+// refusing to free the rows or to destroy its record of the window) does not
+// keep it open. The rest of the closing is done without the host, except
+// the destruction of a record not yet asked for, whose failure is dropped
+// (frame/scope/give_back.h); the placement is not written then.
+class CloseOnError {
+ public:
+  explicit CloseOnError(CAnnotListDlg* window) : window_(window) {}
+  ~CloseOnError() {
+    if (!exit_.Unwinding()) return;
+    if (const HostWindow host = std::exchange(HostListWindow, nullptr))
+      frame::GiveBack([host] { AcroView::DestroyWindow(host); });
+    ListWindow = nullptr;
+    ListOpen = 0;
+    // PostNcDestroy deletes the object.
+    frame::GiveBack([this] { window_->DestroyWindow(); });
+  }
+  CloseOnError(const CloseOnError&) = delete;
+  CloseOnError& operator=(const CloseOnError&) = delete;
+
+ private:
+  frame::UnwindWatch exit_;
+  CAnnotListDlg* window_;
+};
 
 }  // namespace
 
@@ -83,6 +111,7 @@ void CAnnotListDlg::OnOK() {}
 void CAnnotListDlg::OnCancel() {}
 
 void CAnnotListDlg::OnClose() {
+  const CloseOnError close(this);
   const Scale scale = ScaleOfWindow(this);
   FreeListRows();
   RECT rect{};
@@ -90,10 +119,9 @@ void CAnnotListDlg::OnClose() {
   StorePlacement(&gAnnotListSettings, rect, scale);
   WriteAnnotListSettings(&gAnnotListSettings);
   if (ListWindow != nullptr) {
-    if (HostListWindow != nullptr) {
-      AcroView::DestroyWindow(HostListWindow);
-      HostListWindow = nullptr;
-    }
+    // Forgotten before the call: a record the host refused to destroy is not
+    // tried again.
+    if (const HostWindow host = std::exchange(HostListWindow, nullptr)) AcroView::DestroyWindow(host);
     ListWindow = nullptr;
   }
   ListOpen = 0;

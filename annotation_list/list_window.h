@@ -99,4 +99,9 @@ bool DrawNavigationButton(CWnd* window, LPDRAWITEMSTRUCT item);
 // The list box 1009 of the list window (null without a window).
 HWND ListBox();
 
+// The two status fields for `selected` items selected, the first of them at
+// position `first` (CAnnotListDlg::OnListSelChange's texts); nothing when
+// none is selected or there is no window. Calls no host operation.
+void ShowSelectionStatus(Int32 selected, Int32 first);
+
 }  // namespace ombra::glintlist

@@ -5,9 +5,14 @@
 #include "annotation_list/list_ids.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/list_window.h"
+#include "frame/scope/give_back.h"
 #include "platform/win32.h"
 
 namespace ombra::glintlist {
+
+ProgressRun::~ProgressRun() {
+  if (begun_) frame::GiveBack([this] { End(); });
+}
 
 void ProgressRun::Start(Int32 total) {
   procs_ = AcroView::GetProgressMonitor(&clientData_);
@@ -23,8 +28,9 @@ void ProgressRun::Step(Int32 value) {
 }
 
 void ProgressRun::End() {
-  if (begun_ && procs_->End != nullptr) procs_->End(clientData_);
+  if (!begun_) return;
   begun_ = false;
+  if (procs_->End != nullptr) procs_->End(clientData_);
 }
 
 void ShowProgressText(ProgressText kind, Int32 n) {

@@ -9,9 +9,16 @@ namespace ombra::glintlist {
 // One run of the host's progress monitor (AcroView.GetProgressMonitor):
 // Start begins it with a total (Begin, SetDuration, SetCurrentValue 0),
 // Step sets the current value, End ends it. Nothing is called through a
-// null record or procedure; End ends only a run that Start began.
+// null record or procedure; End ends only a run that Start began. A run
+// still going when the object goes (a host error broke in) is ended then;
+// an error of that End is dropped (frame/scope/give_back.h).
 class ProgressRun {
  public:
+  ProgressRun() = default;
+  ~ProgressRun();
+  ProgressRun(const ProgressRun&) = delete;
+  ProgressRun& operator=(const ProgressRun&) = delete;
+
   void Start(Int32 total);
   void Step(Int32 value);
   void End();

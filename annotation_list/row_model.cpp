@@ -2,6 +2,7 @@
 
 #include "annotation_list/filters.h"
 #include "annotation_list/list_module.h"
+#include "annotation_list/list_repair.h"
 #include "annotation_list/list_window.h"
 #include "annotation_list/progress.h"
 #include "annotation_list/row_edits.h"
@@ -9,7 +10,6 @@
 #include "annotation_list/selection_buffer.h"
 #include "annotation_list/subtype_table.h"
 #include "frame/annot/annot_subtype.h"
-#include "frame/scope/give_back.h"
 #include "frame/scope/held_page.h"
 #include "frame/scope/wait_cursor.h"
 #include "frame/ui/focus_bracket.h"
@@ -30,28 +30,6 @@ ListRow* NewRows(Int32 count) {
   if (count <= 0) return nullptr;
   return static_cast<ListRow*>(AcroSupport::AllocMemory(static_cast<std::size_t>(count) * sizeof(ListRow)));
 }
-
-// While FillRows runs: a host error that leaves it empties the list and
-// switches its redrawing back on. The rows' block goes back to the host
-// (AcroSupport.FreeMemory); a failure of that is dropped, the list is empty
-// either way (frame/scope/give_back.h).
-class EmptyListOnError {
- public:
-  explicit EmptyListOnError(HWND list) : list_(list) {}
-  ~EmptyListOnError() {
-    if (!exit_.Unwinding()) return;
-    ::SendMessage(list_, LB_RESETCONTENT, 0, 0);
-    frame::GiveBack([] { ClearListRows(); });
-    ShowProgressText(ProgressText::kNoAnnotations, 0);
-    SetRedraw(list_, true);
-  }
-  EmptyListOnError(const EmptyListOnError&) = delete;
-  EmptyListOnError& operator=(const EmptyListOnError&) = delete;
-
- private:
-  frame::UnwindWatch exit_;
-  HWND list_;
-};
 
 void TellHost() {
   if (HostListWindow != nullptr) AcroView::Op200(HostListWindow);
@@ -142,7 +120,7 @@ Int32 GatherRows(ViewDoc document) {
 }
 
 void FillRows(ViewDoc front) {
-  const EmptyListOnError guard(ListBox());
+  const EmptyListOnError unfilled;
   const Int32 count = CountAnnotations(front);
   ListRows = NewRows(count);
   ListRowCount = ListRows != nullptr ? count : 0;
@@ -161,30 +139,44 @@ void RebuildList(ViewDoc document) {
   const frame::FocusBracket focus;
   ::SetFocus(ListWindow->m_hWnd);
   const HWND list = ListBox();
-  ::SendMessage(list, LB_RESETCONTENT, 0, 0);
-  ClearListRows();
-  SetRedraw(list, false);
-  BeginFilterPasses();
-  if (document != nullptr) {
-    const ViewDoc front = AcroView::GetFrontDocument();
-    if (front != nullptr) {
-      FillRows(front);
+  {
+    const EmptyListOnError unfilled;
+    ::SendMessage(list, LB_RESETCONTENT, 0, 0);
+    ClearListRows();
+    SetRedraw(list, false);
+    BeginFilterPasses();
+    if (document != nullptr) {
+      const ViewDoc front = AcroView::GetFrontDocument();
+      if (front != nullptr) {
+        FillRows(front);
+      } else {
+        GatherRows(front);
+      }
     } else {
-      GatherRows(front);
+      ShowProgressText(ProgressText::kNoAnnotations, 0);
     }
-  } else {
-    ShowProgressText(ProgressText::kNoAnnotations, 0);
   }
   SetRedraw(list, true);
   ::InvalidateRect(list, nullptr, TRUE);
   ListWindow->OnListSelChange();
 }
 
+void RebuildFrontList() {
+  if (ListOpen != 1 || ListWindow == nullptr) return;
+  ViewDoc front = nullptr;
+  {
+    // The rows are of a document or of filters that have changed.
+    const EmptyListOnError stale;
+    front = AcroView::GetFrontDocument();
+  }
+  RebuildList(front);
+}
+
 void InsertRow(Int32 page, Int32 index) {
   const HWND list = ListBox();
   SetRedraw(list, false);
   if (ListRowCount == 0) {
-    if (ListOpen == 1) RebuildList(AcroView::GetFrontDocument());
+    RebuildFrontList();
   } else {
     const bool listed = PassesNow(page, index);
     if (listed) ::SendMessage(list, LB_SETSEL, FALSE, -1);
@@ -209,7 +201,7 @@ void RemoveRow(Int32 page, Int32 index) {
   const HWND list = ListBox();
   SetRedraw(list, false);
   if (ListRowCount <= 1) {
-    if (ListOpen == 1) RebuildList(AcroView::GetFrontDocument());
+    RebuildFrontList();
   } else {
     // In place: the array keeps its room, which FreeListRows gives back.
     const Int32 dropped = RemoveRowIn(ListRows, ListRowCount, page, index);

@@ -31,8 +31,15 @@ void AppendListItem(UInt32 key);
 
 // Empties and refills the open list from the front document (nothing when
 // the list is not open); without a document the list is empty and says
-// "No annotations found.".
+// "No annotations found.". A host error raised before the rows are filled
+// leaves the list empty and whole (list_repair.h) and goes on to the caller;
+// one raised by the status refresh after them leaves the rows.
 void RebuildList(ViewDoc document);
+
+// RebuildList for the document AcroView.GetFrontDocument answers, for the
+// callers whose rows no longer follow the document or the filters: when that
+// call raises, the list is emptied before the error goes on.
+void RebuildFrontList();
 
 // A row for an annotation the host has just added at `index` on `page`:
 // the rows of the page from that index on move up by one; the new row is

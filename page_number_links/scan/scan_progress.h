@@ -6,13 +6,16 @@
 #pragma once
 
 #include "frame/host/host_api.h"
+#include "frame/scope/give_back.h"
 
 namespace ombra::scan {
 
 class ScanProgress {
  public:
   ScanProgress() = default;
-  ~ScanProgress() { End(); }
+  ~ScanProgress() {
+    frame::GiveBack([this] { End(); });
+  }
   ScanProgress(const ScanProgress&) = delete;
   ScanProgress& operator=(const ScanProgress&) = delete;
 

@@ -63,16 +63,21 @@ struct FailureCase {
   const char* answer;    // the file answer ($DIR: the test's folder)
   const char* progress;  // the monitor's runs during the export
   bool report;           // the file-error report was shown
+  const char* failing = "";  // a host operation made to fail (`host fail`)
 };
 
 // On the bzip2 manual (201 rows: a progress run), the focus on the pressed
 // button: whatever happens, the cursor, the monitor and the focus are back.
+// A host error while the rows are written (a row's subtype) is reported by
+// the host, not by the export, and left the wait cursor and the monitor.
 TEST_F(ListExportTest, AnExportEndedEarlyPutsBackCursorMonitorAndFocus) {
   ASSERT_TRUE(fs::exists(OMBRA_BZIP2_MANUAL)) << "no bzip2 manual at " << OMBRA_BZIP2_MANUAL;
   const std::vector<FailureCase> cases = {
       {"cancelled", "Cancel", "progress: none\n", false},
       {"a missing folder", "$DIR/missing/list.txt", "progress: none\n", true},
       {"every write fails", "$DIR/full.txt", "begin; duration 201; values 0 (1 update); end\n", true},
+      {"a host error in the third row", "$DIR/list.txt", "begin; duration 201; values 0 0 1 (3 updates); end\n",
+       false, "PDModel.GetAnnotSubtype=3"},
   };
   Load();
   fs::create_symlink("/dev/full", PathOf("full.txt"));
@@ -82,8 +87,9 @@ TEST_F(ListExportTest, AnExportEndedEarlyPutsBackCursorMonitorAndFocus) {
     if (answer.rfind("$DIR", 0) == 0) answer = SettingsFolder() + answer.substr(4);
     const std::string out = Run("open " + std::string(OMBRA_BZIP2_MANUAL) +
                                 "\nmenu Extensions/Ombra/Glintlist\n"
-                                "dump progress\nfile-answer " + answer +
-                                "\nwindow \"Glint Window 1.2\" press 1017\ndump progress\ndump cursor\n"
+                                "dump progress\nfile-answer " + answer + "\n" +
+                                (*c.failing != '\0' ? std::string("host fail ") + c.failing + "\n" : "") +
+                                "window \"Glint Window 1.2\" press 1017\ndump progress\ndump cursor\n"
                                 "dump window \"Glint Window 1.2\"\nclose\nwindow \"Glint Window 1.2\" close\n");
     EXPECT_EQ(OutputOf(out, "dump progress"), c.progress);
     const std::string pressed = OutputOf(out, "window \"Glint Window 1.2\" press 1017");

@@ -27,6 +27,30 @@ class ListHostErrorsTest : public ListTest {
     return Write(spec, name);
   }
 
+  // A document of `pages` pages with a square and a circle on each.
+  std::string ShapesPerPage(int pages, const std::string& name) {
+    fixtures::DocSpec spec;
+    spec.pages.resize(static_cast<std::size_t>(pages));
+    for (fixtures::PageSpec& page : spec.pages) {
+      for (const char* subtype : {"Square", "Circle"}) {
+        fixtures::AnnotSpec annot;
+        annot.subtype = subtype;
+        page.annots.push_back(annot);
+      }
+    }
+    return Write(spec, name);
+  }
+
+  // glintlist32 loaded; a document of three pages with a square and a
+  // circle on each (document 1, in front, listed: six rows), and one of two
+  // pages with a square on each (document 2).
+  void OpenShapesThenSquares() {
+    Load();
+    Run("open " + ShapesPerPage(3, "shapes.pdf") + "\nopen " + OneSquarePerPage(2, "squares.pdf") +
+        "\nfront 1\nmenu Extensions/Ombra/Glintlist\n");
+    ASSERT_EQ(Window().items, 6);
+  }
+
   // Runs a step that fails with the injected error; answers what it printed.
   std::string RunFailing(const std::string& script) {
     const std::size_t shown = ShownLines().size();
@@ -112,6 +136,154 @@ TEST_F(ListHostErrorsTest, AFailedGiveBackAtTheEndOfAPassEndsNothing) {
     TearDown();
     SetUp();
   }
+}
+
+// A change the rows have not taken in yet (another front document, another
+// filter, an annotation another program added or removed), broken by a host
+// error before they do: before, the rows of the old state stayed, naming
+// annotations that had moved or gone. Sound: the list is empty and whole,
+// and the next change fills it again.
+TEST_F(ListHostErrorsTest, AChangeBrokenOffBeforeTheRowsFollowItLeavesAnEmptyList) {
+  struct Case {
+    const char* name;
+    const char* failing;
+    const char* step;
+  };
+  const std::vector<Case> cases = {
+      {"the front document changed", "AcroView.GetFrontDocument=1", "front 1"},
+      {"the type filter changed to circles", "AcroView.GetFrontDocument=1",
+       "popup-answer 40004\nwindow \"Glint Window 1.2\" press 1025"},
+      {"a square removed by another program", "PDModel.GetPageNumber=1", "annot remove 2 0"},
+      {"a circle added by another program before the square", "PDModel.GetAnnotIndex=1",
+       "annot add 2 Circle 10 100 30 80 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenShapesThenSquares();
+    if (std::string(c.step) == "front 1") Run("front 2\n");
+    RunFailing(std::string("host fail ") + c.failing + "\n" + c.step + "\n");
+    ExpectEmptyAndWhole();
+
+    Run("annot add 1 Square 10 100 30 80\n");
+    EXPECT_GT(Window().items, 0) << "the addition rebuilt the empty list";
+    ResetViewerForCase();
+  }
+}
+
+// A host error after the rows took in a change, before the status fields
+// were written again: before, they still counted the rows of before ("Item 1
+// of 3" over two items), or the items kept keys the rows had changed. Sound:
+// the status fields and the items follow the rows.
+TEST_F(ListHostErrorsTest, AHostErrorAfterTheRowsChangedLeavesTheStatusOnTheRows) {
+  struct Case {
+    const char* name;
+    const char* failing;
+    const char* step;
+    const char* status1;
+    const char* data;
+  };
+  const std::vector<Case> cases = {
+      {"Delete, then the host's list call", "AcroView.Op200=1",
+       "window \"Glint Window 1.2\" click 1009 0; press 1008", "Item 1 of 2", "[0,1]"},
+      {"Delete of two rows, the second removal refused", "PDModel.RemoveAnnot=2",
+       "window \"Glint Window 1.2\" click 1009 0; click 1009 1 shift; press 1008", "Item 1 of 2", "[0,1]"},
+      {"a removal by another program, then the host's list call", "AcroView.Op200=1", "annot remove 1 0",
+       "Item 1 of 2", "[0,1]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load();
+    Run("open " + Squares(3) + "\nmenu Extensions/Ombra/Glintlist\n");
+    ASSERT_EQ(Window().data, "[0,1,2]");
+    const HostBalance before = CurrentHostBalance();  // the rows' block
+    RunFailing(std::string("host fail ") + c.failing + "\n" + c.step + "\n");
+    const ListWindowView window = Window();
+    EXPECT_EQ(window.status1, c.status1);
+    EXPECT_EQ(window.status2, "Page item number: 1");
+    EXPECT_EQ(window.data, c.data);
+    EXPECT_EQ(CurrentHostBalance(), before);
+    ResetViewerForCase();
+  }
+}
+
+// The status refresh at the end of a rebuild reads the selection into a
+// block of the host's memory: refused after a filter change, the fields
+// kept the old count ("Item 1 of 6" over three rows). A rebuild for another
+// front document then gives the focus back to the list box, whose focus
+// handler refreshes the status again: refused there, the error left the
+// focus bracket's destructor and ended the program.
+TEST_F(ListHostErrorsTest, AStatusRefreshFailingAfterARebuildLeavesTheStatusOnTheRows) {
+  struct Case {
+    const char* name;
+    const char* failing;
+    const char* step;
+    int items;
+    const char* status1;
+  };
+  const std::vector<Case> cases = {
+      {"the type filter changed to circles", "AcroSupport.AllocMemory=2",
+       "popup-answer 40004\nwindow \"Glint Window 1.2\" press 1025", 3, "Item 1 of 3"},
+      {"another front document, as the focus comes back", "AcroSupport.AllocMemory=3", "front 2", 2, "Item 1 of 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenShapesThenSquares();
+    const HostBalance before = CurrentHostBalance();  // the rows' block
+    Run(std::string("host fail ") + c.failing + "\n" + c.step + "\n");
+    const ListWindowView window = Window();
+    EXPECT_EQ(window.items, c.items);
+    EXPECT_EQ(window.status1, c.status1);
+    EXPECT_EQ(CurrentHostBalance(), before);
+    ResetViewerForCase();
+  }
+}
+
+// Go to makes the row's annotation the host's selection with a block of the
+// host's memory, which the host takes with the selection. A host error
+// before it did left the block allocated.
+TEST_F(ListHostErrorsTest, AGoToBrokenOffBeforeTheSelectionFreesItsBlock) {
+  for (const char* failing : {"PDModel.GetAnnotCosObject=1", "AcroView.SetSelection=1"}) {
+    SCOPED_TRACE(failing);
+    Load();
+    Run("open " + Squares(3) + "\nmenu Extensions/Ombra/Glintlist\n");
+    const HostBalance before = CurrentHostBalance();  // the rows' block
+    const std::string out =
+        Run(std::string("host fail ") + failing + "\nwindow \"Glint Window 1.2\" dblclick 1009 1\n");
+    EXPECT_EQ(Count(out, "Injected error"), 1) << out;
+    EXPECT_EQ(CurrentHostBalance(), before);
+    ResetViewerForCase();
+  }
+}
+
+// The close box with the host refusing to free the rows or to destroy its
+// record of the window: before, the window stayed open (and the menu item
+// disabled) with its rows freed or not. Sound: the window closes, the error
+// is reported, and the list opens again (a host record the host refused to
+// destroy is the host's).
+TEST_F(ListHostErrorsTest, TheCloseBoxClosesTheWindowWhateverTheHostRefuses) {
+  for (const char* failing : {"AcroSupport.FreeMemory=1", "AcroView.DestroyWindow=1"}) {
+    SCOPED_TRACE(failing);
+    Load();
+    Run("open " + Squares(3) + "\nmenu Extensions/Ombra/Glintlist\n");
+    RunFailing(std::string("host fail ") + failing + "\nwindow \"Glint Window 1.2\" close\n");
+    EXPECT_EQ(Run("windows\n").find("\"Glint Window 1.2\""), std::string::npos);
+    Run("menu Extensions/Ombra/Glintlist\n");
+    EXPECT_EQ(Window().status1, "Item 1 of 3");
+    ResetViewerForCase();
+  }
+}
+
+// The host refusing to register the new window: before, the window stayed,
+// hidden and unknown to the host, and outlived the plug-in at quitting.
+// Sound: the window is destroyed again, and the next opening makes a new one.
+TEST_F(ListHostErrorsTest, AWindowTheHostRefusesToRegisterIsNotKept) {
+  Load();
+  Run("open " + Squares(3) + "\n");
+  RunFailing("host fail AcroView.NewWindowFromPlatformWindow=1\nmenu Extensions/Ombra/Glintlist\n");
+  EXPECT_EQ(Run("windows\n"), "> windows\nno windows\n");
+  Run("menu Extensions/Ombra/Glintlist\n");
+  EXPECT_NE(Run("windows\n").find("\"Glint Window 1.2\" at (100,100 482x204) visible"), std::string::npos);
+  EXPECT_EQ(Window().status1, "Item 1 of 3");
 }
 
 }  // namespace

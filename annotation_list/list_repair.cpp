@@ -1,0 +1,67 @@
+#include "annotation_list/list_repair.h"
+
+#include "annotation_list/list_module.h"
+#include "annotation_list/list_window.h"
+#include "annotation_list/progress.h"
+
+namespace ombra::glintlist {
+
+namespace {
+
+void RedrawAgain(HWND list) {
+  ::SendMessage(list, WM_SETREDRAW, TRUE, 0);
+  ::InvalidateRect(list, nullptr, TRUE);
+}
+
+}  // namespace
+
+void EmptyList() {
+  const HWND list = ListBox();
+  if (list != nullptr) {
+    ::SendMessage(list, LB_RESETCONTENT, 0, 0);
+    ShowProgressText(ProgressText::kNoAnnotations, 0);
+    RedrawAgain(list);
+  }
+  ClearListRows();
+}
+
+void ShowStatusWithoutHost() {
+  const HWND list = ListBox();
+  if (list == nullptr) return;
+  if (::SendMessage(list, LB_GETCOUNT, 0, 0) <= 0) {
+    ShowProgressText(ProgressText::kNoAnnotations, 0);
+    return;
+  }
+  if (::SendMessage(list, LB_GETSELCOUNT, 0, 0) <= 0) ::SendMessage(list, LB_SETSEL, TRUE, 0);
+  const LRESULT selected = ::SendMessage(list, LB_GETSELCOUNT, 0, 0);
+  // The lowest selected position: the selection's first, in one slot.
+  int first = 0;
+  ::SendMessage(list, LB_GETSELITEMS, 1, reinterpret_cast<LPARAM>(&first));
+  ShowSelectionStatus(static_cast<Int32>(selected), first);
+}
+
+EmptyListOnError::~EmptyListOnError() {
+  if (kept_ || !exit_.Unwinding()) return;
+  frame::GiveBack([] { EmptyList(); });
+}
+
+StatusOnError::~StatusOnError() {
+  if (!exit_.Unwinding()) return;
+  frame::GiveBack([] {
+    const HWND list = ListBox();
+    if (list == nullptr) return;
+    // Every item carries its row's key, as RenumberPageRows would leave it;
+    // items that are not the rows are given up.
+    const LRESULT items = ::SendMessage(list, LB_GETCOUNT, 0, 0);
+    if (items != ListRowCount || (items > 0 && ListRows == nullptr)) {
+      EmptyList();
+      return;
+    }
+    for (Int32 i = 0; i < ListRowCount; ++i)
+      ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(ListKey(ListRows[i])));
+    ShowStatusWithoutHost();
+    RedrawAgain(list);
+  });
+}
+
+}  // namespace ombra::glintlist

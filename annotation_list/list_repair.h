@@ -1,0 +1,64 @@
+// What a host error that breaks into a change of the list leaves behind: a
+// list whose items are its rows, whose rows name annotations of the front
+// document, and whose status fields describe the items.
+//
+// Two guards, for use outside guarded sections (frame/host/guarded_call.h),
+// each doing its work only while a host error unwinds through its scope; the
+// error then goes on to the host's dispatcher, which reports it once:
+//   - EmptyListOnError, where the rows may no longer follow the document: a
+//     rebuild between emptying and refilling, the front document or the
+//     filters changed and not yet taken in, a notification handler before
+//     its row change is made. The list is emptied (EmptyList).
+//   - StatusOnError, where the rows follow the document but the status
+//     fields may not follow the rows: a deletion half done, an action or a
+//     status refresh broken off after the rows changed. The items' keys are
+//     set from the rows and the status fields written again, without the
+//     host (ShowStatusWithoutHost).
+// Both switch the list box's redrawing back on. Nothing here calls the host
+// but the free of the rows, whose failure is dropped (frame/scope/
+// give_back.h): the host keeps the block, the list is empty either way.
+#pragma once
+
+#include "frame/host/host_api.h"
+#include "frame/scope/give_back.h"
+
+namespace ombra::glintlist {
+
+// The list box emptied, no rows held (AcroSupport.FreeMemory, raising),
+// "No annotations found." in the status fields, redrawing on. The rows are
+// given up even without a window.
+void EmptyList();
+
+// The status fields from the list box's selection, without the host: one
+// selected item gives "Item K of N" and its page item number, more give
+// "N Items Selected"; with none selected item 0 is selected first; an empty
+// list says "No annotations found.". Nothing without a window.
+void ShowStatusWithoutHost();
+
+class EmptyListOnError {
+ public:
+  EmptyListOnError() = default;
+  ~EmptyListOnError();
+  EmptyListOnError(const EmptyListOnError&) = delete;
+  EmptyListOnError& operator=(const EmptyListOnError&) = delete;
+
+  // The rows follow the document again: an error from here on keeps them.
+  void Keep() { kept_ = true; }
+
+ private:
+  frame::UnwindWatch exit_;
+  bool kept_ = false;
+};
+
+class StatusOnError {
+ public:
+  StatusOnError() = default;
+  ~StatusOnError();
+  StatusOnError(const StatusOnError&) = delete;
+  StatusOnError& operator=(const StatusOnError&) = delete;
+
+ private:
+  frame::UnwindWatch exit_;
+};
+
+}  // namespace ombra::glintlist
