@@ -97,7 +97,7 @@ std::string EdgeText(UINT edge, UINT flags) {
 }
 
 // Records an operation with what every record shares.
-void Record(const DeviceContext& dc, platform::DrawingRecord record) {
+void Record(const DeviceContext& dc, platform::DrawingRecord&& record) {
   record.window = dc.window;
   record.wholeWindow = dc.wholeWindow;
   record.clip = dc.clip;
@@ -163,15 +163,19 @@ BOOL RecordRect(HDC dc, const RECT* rect, platform::DrawingRecord::Kind kind) {
 
 }  // namespace
 
-void RecordDrawing(const DeviceContext& dc, platform::DrawingRecord record) {
+void RecordDrawing(const DeviceContext& dc, platform::DrawingRecord&& record) {
   if (dc.window == nullptr || dc.memory) return;
   LiveState& live = Live();
   WindowDrawing& drawing = live.drawing[dc.window];
-  drawing.records.push_back({++live.drawingSerial, std::move(record)});
-  if (drawing.records.size() > platform::kDrawingRecordLimit) {
-    drawing.records.pop_front();
-    ++drawing.dropped;
+  if (drawing.records.size() < platform::kDrawingRecordLimit) {
+    drawing.records.push_back(std::move(record));
+    drawing.serials.push_back(++live.drawingSerial);
+    return;
   }
+  drawing.records[drawing.first] = std::move(record);
+  drawing.serials[drawing.first] = ++live.drawingSerial;
+  drawing.first = (drawing.first + 1) % drawing.records.size();
+  ++drawing.dropped;
 }
 
 }  // namespace platform::internal
@@ -354,21 +358,32 @@ std::vector<DrawingRecord> TakeDrawing(HWND window, bool withChildren, std::size
       }
     }
   }
-  std::vector<RecordedDrawing> taken;
+  std::vector<WindowDrawing> lists;
   std::size_t letGo = 0;
   for (HWND each : windows) {
     auto found = live.drawing.find(each);
     if (found == live.drawing.end()) continue;
-    std::move(found->second.records.begin(), found->second.records.end(), std::back_inserter(taken));
-    letGo += found->second.dropped;
+    WindowDrawing& list = lists.emplace_back(std::move(found->second));
     live.drawing.erase(found);
+    letGo += list.dropped;
+    // A ring back in the order drawn.
+    const auto first = static_cast<std::ptrdiff_t>(list.first);
+    std::rotate(list.records.begin(), list.records.begin() + first, list.records.end());
+    std::rotate(list.serials.begin(), list.serials.begin() + first, list.serials.end());
   }
   if (dropped != nullptr) *dropped = letGo;
-  std::sort(taken.begin(), taken.end(),
-            [](const RecordedDrawing& a, const RecordedDrawing& b) { return a.serial < b.serial; });
+  if (lists.empty()) return {};
+  if (lists.size() == 1) return std::move(lists.front().records);
+  // Several windows' records are put in the order drawn by their serials,
+  // each moved once.
+  std::vector<std::pair<std::uint64_t, DrawingRecord*>> order;
+  for (WindowDrawing& list : lists) {
+    for (std::size_t i = 0; i < list.records.size(); ++i) order.emplace_back(list.serials[i], &list.records[i]);
+  }
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<DrawingRecord> records;
-  records.reserve(taken.size());
-  for (RecordedDrawing& each : taken) records.push_back(std::move(each.record));
+  records.reserve(order.size());
+  for (const auto& [serial, record] : order) records.push_back(std::move(*record));
   return records;
 }
 
@@ -398,10 +413,17 @@ std::string FormatDrawing(const DrawingRecord& r) {
     case DrawingRecord::Kind::Invert: line = "invert " + CornersText(r.rect); break;
     case DrawingRecord::Kind::FocusRect: line = "focus " + CornersText(r.rect); break;
     case DrawingRecord::Kind::Edge: line = "edge " + CornersText(r.rect) + " " + EdgeText(r.edge, r.edgeFlags); break;
-    case DrawingRecord::Kind::Line:
-      line = "line " + PointText(r.from) + "-" + PointText(r.to) + " width " +
-             std::to_string(r.penWidth) + " colour " + ColorHex(r.color);
+    case DrawingRecord::Kind::Line: {
+      // PointText and ColorHex in one step: a page of ink marks draws a
+      // line a point.
+      char text[128];
+      std::snprintf(text, sizeof text, "line (%ld,%ld)-(%ld,%ld) width %d colour %02X%02X%02X",
+                    static_cast<long>(r.from.x), static_cast<long>(r.from.y), static_cast<long>(r.to.x),
+                    static_cast<long>(r.to.y), r.penWidth, GetRValue(r.color), GetGValue(r.color),
+                    GetBValue(r.color));
+      line = text;
       break;
+    }
     case DrawingRecord::Kind::Blit:
       line = std::string(r.stretched ? "stretchblt " : "bitblt ") + std::to_string(r.source.cx) + "x" +
              std::to_string(r.source.cy) + " to " + PointText({r.rect.left, r.rect.top});

@@ -134,17 +134,17 @@ struct DeviceContext {
   std::unique_ptr<CDC> object;  // CWnd::GetDC's object
 };
 
-// What was drawn on windows, per window; the serial orders records across
-// windows.
-struct RecordedDrawing {
-  std::uint64_t serial = 0;
-  platform::DrawingRecord record;
-};
-
-// A window's records since it was last taken: the newest
-// platform::kDrawingRecordLimit, and the count of older ones let go.
+// A window's records since they were last taken, in the order drawn: the
+// newest platform::kDrawingRecordLimit, and the count of older ones let go.
+// serials[i], the serial of records[i], orders records across windows.
+// Once full the records are a ring: the oldest is at `first`, and a new
+// record takes its place. (A record is some 260 bytes and a redraw of one
+// ink mark records 100,000: each is moved in once and handed over without
+// another copy when one window is taken.)
 struct WindowDrawing {
-  std::deque<RecordedDrawing> records;
+  std::vector<platform::DrawingRecord> records;
+  std::vector<std::uint64_t> serials;
+  std::size_t first = 0;
   std::size_t dropped = 0;
 };
 
@@ -301,7 +301,7 @@ DeviceContext* FindDC(HDC handle);
 
 // Records a drawing operation of a window's context (gdi_drawing.cpp); a
 // context of no window (memory, screen) records nothing.
-void RecordDrawing(const DeviceContext& dc, platform::DrawingRecord record);
+void RecordDrawing(const DeviceContext& dc, platform::DrawingRecord&& record);
 
 void SetError(DWORD error);
 
