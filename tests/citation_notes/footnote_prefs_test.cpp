@@ -35,7 +35,8 @@ class FootnotePrefsTest : public ViewerTest {
   }
   // The combo's selection after the dialog opened.
   int ShownType() {
-    const platform::ControlView* combo = platform::FindControl(platform::DialogRuns().back().shown, 1001);
+    const std::vector<platform::DialogRun> runs = platform::DialogRuns();
+    const platform::ControlView* combo = platform::FindControl(runs.back().shown, 1001);
     return combo != nullptr ? combo->selection : -2;
   }
 };
