@@ -1,10 +1,12 @@
 #include "platform/file_bytes.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -41,6 +43,104 @@ bool ReadFileBytes(const std::string& path, std::string* bytes, std::string* why
   ::close(fd);
   data.resize(done);
   *bytes = std::move(data);
+  return true;
+}
+
+HeldFileBytes::HeldFileBytes(HeldFileBytes&& other) noexcept
+    : mapped_(std::exchange(other.mapped_, nullptr)),
+      mappedLength_(std::exchange(other.mappedLength_, 0)),
+      size_(std::exchange(other.size_, 0)),
+      read_(std::move(other.read_)) {}
+
+HeldFileBytes& HeldFileBytes::operator=(HeldFileBytes&& other) noexcept {
+  if (this != &other) {
+    Release();
+    mapped_ = std::exchange(other.mapped_, nullptr);
+    mappedLength_ = std::exchange(other.mappedLength_, 0);
+    size_ = std::exchange(other.size_, 0);
+    read_ = std::move(other.read_);
+  }
+  return *this;
+}
+
+HeldFileBytes::~HeldFileBytes() { Release(); }
+
+void HeldFileBytes::Release() {
+  if (mapped_ != nullptr) ::munmap(mapped_, mappedLength_);
+  mapped_ = nullptr;
+  mappedLength_ = 0;
+  size_ = 0;
+  read_.clear();
+}
+
+namespace {
+
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+// Below this a file's few pages cost less than clearing a large page.
+constexpr std::size_t kLargeFile = std::size_t{256} << 10;
+
+// Memory of `length` bytes (a multiple of kLargePage) that starts on a large
+// page boundary, marked for large pages; null when the system gives none.
+char* LargePageMemory(std::size_t length) {
+  void* reserved = ::mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE,
+                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (reserved == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<std::uintptr_t>(reserved);
+  const std::uintptr_t aligned = (start + kLargePage - 1) & ~(kLargePage - 1);
+  // The unaligned ends go back to the system.
+  if (aligned > start) ::munmap(reserved, aligned - start);
+  const std::size_t tail = start + kLargePage - aligned;
+  if (tail > 0) ::munmap(reinterpret_cast<void*>(aligned + length), tail);
+  ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);  // a hint: ignored where unsupported
+  return reinterpret_cast<char*>(aligned);
+}
+
+// Reads the open file `fd` of `expected` bytes into large-page memory: true
+// with *held set, or false (held untouched) when it cannot, or the file's
+// size is not what it was (its bytes are then read the ordinary way).
+bool ReadIntoLargePages(int fd, std::size_t expected, char** memory, std::size_t* length) {
+  // One byte more than expected: a read that fills it finds the file grown.
+  const std::size_t room = (expected + 1 + kLargePage - 1) & ~(kLargePage - 1);
+  char* buffer = LargePageMemory(room);
+  if (buffer == nullptr) return false;
+  std::size_t done = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer + done, expected + 1 - done);
+    if (n == 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || (done += static_cast<std::size_t>(n)) > expected) {
+      ::munmap(buffer, room);
+      return false;
+    }
+  }
+  if (done != expected) {
+    ::munmap(buffer, room);
+    return false;
+  }
+  ::mprotect(buffer, room, PROT_READ);
+  *memory = buffer;
+  *length = room;
+  return true;
+}
+
+}  // namespace
+
+bool HoldFileBytes(const std::string& path, HeldFileBytes* bytes, std::string* why) {
+  HeldFileBytes held;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::size_t>(info.st_size) >= kLargeFile &&
+      ReadIntoLargePages(fd, static_cast<std::size_t>(info.st_size), &held.mapped_, &held.mappedLength_)) {
+    held.size_ = static_cast<std::size_t>(info.st_size);
+  }
+  ::close(fd);
+  if (held.mapped_ == nullptr && !ReadFileBytes(path, &held.read_, why)) return false;
+  *bytes = std::move(held);
   return true;
 }
 

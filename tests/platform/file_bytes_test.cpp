@@ -1,7 +1,8 @@
 // Reading a file's whole content (the settings reader and the viewer's open):
-// every byte, at sizes around the reader's buffer, from a file whose size the
-// system does not tell, and a clear reason when it cannot be read; and the
-// check that a file still holds the bytes kept of it.
+// every byte, at sizes around the reader's buffer and the held reader's large
+// pages, from a file whose size the system does not tell, and a clear reason
+// when it cannot be read; held bytes stay as read when the file changes; and
+// the check that a file still holds the bytes kept of it.
 #include "platform/file_bytes.h"
 
 #include <string>
@@ -43,6 +44,52 @@ TEST_F(FileBytesTest, AFileThatCannotBeReadKeepsTheBytesAndSaysWhy) {
   EXPECT_EQ(why, "No such file or directory");
   EXPECT_FALSE(platform::ReadFileBytes(folder_, &bytes, &why));
   EXPECT_EQ(why, "Is a directory");
+}
+
+// Held bytes: small files read as ReadFileBytes reads them, large ones into
+// large pages (sizes around the threshold of 256 KB and the 2 MB page).
+TEST_F(FileBytesTest, HeldBytesAreEveryByteAtEverySize) {
+  for (const std::size_t size : {0u, 1u, 262143u, 262144u, 2097151u, 2097152u, 2097153u, 4500000u}) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    std::string content(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>((i * 131 + 7) % 256);
+    WriteFile("data.bin", content);
+    platform::HeldFileBytes held;
+    std::string why;
+    ASSERT_TRUE(platform::HoldFileBytes(PathOf("data.bin"), &held, &why)) << why;
+    EXPECT_EQ(held.size(), size);
+    EXPECT_TRUE(held.View() == content);
+    platform::HeldFileBytes moved = std::move(held);
+    EXPECT_TRUE(moved.View() == content);
+  }
+  platform::HeldFileBytes proc;
+  std::string why;
+  ASSERT_TRUE(platform::HoldFileBytes("/proc/self/maps", &proc, &why)) << why;
+  EXPECT_GT(proc.size(), 100u);
+}
+
+// A document's bytes are those of the file as it was opened, whatever is
+// written over the file later.
+TEST_F(FileBytesTest, HeldBytesStayAsReadWhenTheFileChanges) {
+  const std::string before(600000, 'a');
+  WriteFile("data.bin", before);
+  platform::HeldFileBytes held;
+  std::string why;
+  ASSERT_TRUE(platform::HoldFileBytes(PathOf("data.bin"), &held, &why)) << why;
+  WriteFile("data.bin", std::string(300, 'b'));
+  EXPECT_TRUE(held.View() == before);
+}
+
+TEST_F(FileBytesTest, HeldBytesOfAFileThatCannotBeReadAreKeptAndTheReasonSaid) {
+  WriteFile("data.bin", "kept");
+  platform::HeldFileBytes held;
+  std::string why;
+  ASSERT_TRUE(platform::HoldFileBytes(PathOf("data.bin"), &held, &why)) << why;
+  EXPECT_FALSE(platform::HoldFileBytes(PathOf("missing.bin"), &held, &why));
+  EXPECT_EQ(why, "No such file or directory");
+  EXPECT_FALSE(platform::HoldFileBytes(folder_, &held, &why));
+  EXPECT_EQ(why, "Is a directory");
+  EXPECT_EQ(held.View(), "kept");
 }
 
 // The check of a kept copy: only the very same bytes pass, compared piece

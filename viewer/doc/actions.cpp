@@ -12,6 +12,7 @@
 #include "viewer/doc/destinations.h"
 #include "viewer/doc/document.h"
 #include "viewer/doc/fixed_values.h"
+#include "viewer/doc/real_numbers.h"
 #include "viewer/doc/text_encoding.h"
 
 namespace ombra::viewer {
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kMaxDashes = 10;
 
-QPDFObjectHandle Real(Fixed value) { return QPDFObjectHandle::newReal(FromFixed(value), 16, true); }
+QPDFObjectHandle Real(Fixed value) { return NewReal(FromFixed(value), 16); }
 
 // An action's dictionary while it is valid (a dictionary naming its kind).
 bool ActionOf(Action action, CosValue& out) {

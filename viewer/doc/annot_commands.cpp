@@ -12,6 +12,7 @@
 #include "viewer/doc/document.h"
 #include "viewer/doc/documents.h"
 #include "viewer/doc/fixed_values.h"
+#include "viewer/doc/real_numbers.h"
 #include "viewer/doc/text_encoding.h"
 #include "viewer/session/commands.h"
 
@@ -115,7 +116,7 @@ void SetKey(Doc model, Annot annot, const std::string& key, const std::string& v
     const std::vector<double> v = Numbers(value, "Border");
     if (v.size() != 3) throw ScriptError("annot set: Border takes \"H V WIDTH\"");
     std::vector<QPDFObjectHandle> items;
-    for (double d : v) items.push_back(QPDFObjectHandle::newReal(d, 3, true));
+    for (double d : v) items.push_back(NewReal(d, 3));
     PutKey(annot, "Border", QPDFObjectHandle::newArray(items));
   } else if (key == "A") {
     const long page = ParseIntArg(value, "A");

@@ -11,6 +11,7 @@
 #include "viewer/doc/file_keys.h"
 #include "viewer/doc/fixed_values.h"
 #include "viewer/doc/pdf_dates.h"
+#include "viewer/doc/real_numbers.h"
 #include "viewer/doc/text_encoding.h"
 #include "viewer/ui/notifications.h"
 
@@ -173,10 +174,10 @@ QPDFObjectHandle RectArray(const FixedRect& rect) {
   const double l = FromFixed(rect.left), r = FromFixed(rect.right);
   const double t = FromFixed(rect.top), b = FromFixed(rect.bottom);
   return QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
-      QPDFObjectHandle::newReal(std::min(l, r), 16, true),
-      QPDFObjectHandle::newReal(std::min(t, b), 16, true),
-      QPDFObjectHandle::newReal(std::max(l, r), 16, true),
-      QPDFObjectHandle::newReal(std::max(t, b), 16, true)});
+      NewReal(std::min(l, r), 16),
+      NewReal(std::min(t, b), 16),
+      NewReal(std::max(l, r), 16),
+      NewReal(std::max(t, b), 16)});
 }
 
 double NumberAt(QPDFObjectHandle array, int index) {
@@ -406,7 +407,7 @@ void SetAnnotColor(Annot annot, const Color* color) {
   const int components = color->space == 0 ? 1 : color->space == 2 ? 4 : 3;
   std::vector<QPDFObjectHandle> values;
   for (int i = 0; i < components; ++i) {
-    values.push_back(QPDFObjectHandle::newReal(FromFixed(color->value[i]), 16, true));
+    values.push_back(NewReal(FromFixed(color->value[i]), 16));
   }
   PutAnnotKey(ref, "/C", QPDFObjectHandle::newArray(values), "C");
 }

@@ -9,6 +9,7 @@
 #include "viewer/doc/cos_table.h"
 #include "viewer/doc/document.h"
 #include "viewer/doc/fixed_values.h"
+#include "viewer/doc/real_numbers.h"
 #include "viewer/ui/notifications.h"
 
 namespace ombra::viewer {
@@ -118,7 +119,7 @@ CosObj NewFixed(CosDoc cosDoc, Bool16 indirect, Fixed value) {
   }
   Document& doc = DocumentOf(cosDoc, "NewFixed");
   QPDFObjectHandle number = whole ? QPDFObjectHandle::newInteger(value >> 16)
-                                  : QPDFObjectHandle::newReal(FromFixed(value), 16, true);
+                                  : NewReal(FromFixed(value), 16);
   return WordsOf(doc, NewIndirectObject(doc, number));
 }
 

@@ -6,6 +6,7 @@
 #include "viewer/core/atoms.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/doc/doc_state.h"
+#include "viewer/doc/real_numbers.h"
 
 namespace ombra::viewer {
 
@@ -113,7 +114,7 @@ CosValue Resolve(CosObj obj) {
       return value;
     case kTagFixed: {
       const Int32 fixed = static_cast<Int32>(obj.id);
-      value.obj = QPDFObjectHandle::newReal(static_cast<double>(fixed) / 65536.0, 16, true);
+      value.obj = NewReal(static_cast<double>(fixed) / 65536.0, 16);
       return value;
     }
     case kTagBoolean:

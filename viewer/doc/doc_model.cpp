@@ -12,6 +12,7 @@
 #include "viewer/doc/document.h"
 #include "viewer/doc/documents.h"
 #include "viewer/doc/fixed_values.h"
+#include "viewer/doc/real_numbers.h"
 #include "viewer/doc/text_encoding.h"
 
 namespace ombra::viewer {
@@ -141,10 +142,10 @@ void SetPageBox(Page pageHandle, Fixed left, Fixed top, Fixed right, Fixed botto
   const double l = FromFixed(left), r = FromFixed(right), t = FromFixed(top), b = FromFixed(bottom);
   if (l == r || t == b) RaiseHostError(kErrBadArgument, "SetPageBox: the box is empty");
   page.page.replaceKey("/CropBox", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
-                                       QPDFObjectHandle::newReal(std::min(l, r), 16, true),
-                                       QPDFObjectHandle::newReal(std::min(t, b), 16, true),
-                                       QPDFObjectHandle::newReal(std::max(l, r), 16, true),
-                                       QPDFObjectHandle::newReal(std::max(t, b), 16, true)}));
+                                       NewReal(std::min(l, r), 16),
+                                       NewReal(std::min(t, b), 16),
+                                       NewReal(std::max(l, r), 16),
+                                       NewReal(std::max(t, b), 16)}));
   ++page.doc->boxEdits;
   page.doc->MarkModified();
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "frame/host/host_api.h"
+#include "platform/file_bytes.h"
 #include "viewer/doc/documents.h"
 #include "viewer/doc/file_keys.h"
 
@@ -87,8 +88,8 @@ struct Document {
   Int32 flags = 0;
   bool changedSinceOpen = false;  // unlike kDocModified, which a save or ClearDocFlags clears
 
-  std::string bytes;          // the file as it was opened; qpdf reads from here
-  std::unique_ptr<QPDF> pdf;  // (declared after bytes: destroyed before them)
+  platform::HeldFileBytes bytes;  // the file as it was opened; qpdf and poppler read from here
+  std::unique_ptr<QPDF> pdf;      // (declared after bytes: destroyed before them)
   std::unique_ptr<FileKeys> fileKeys;  // FileKeysOf: made as the file is opened
   std::vector<QPDFObjectHandle> pageObjects;   // in page order
   std::map<QPDFObjGen, Int32> pageNumbers;     // page object -> 0-based number

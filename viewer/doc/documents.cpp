@@ -84,10 +84,10 @@ std::unique_ptr<Document> LoadDocument(const std::string& requested, const OpenO
   if (ec) RaiseHostError(kErrFileNotFound, "cannot open \"" + requested + "\": " + ec.message());
   auto doc = std::make_unique<Document>();
   std::string why;
-  if (!platform::ReadFileBytes(path.string(), &doc->bytes, &why)) {
+  if (!platform::HoldFileBytes(path.string(), &doc->bytes, &why)) {
     RaiseHostError(kErrBadFile, "cannot open \"" + requested + "\": cannot read it (" + why + ")");
   }
-  if (!LooksLikePdf(doc->bytes)) {
+  if (!LooksLikePdf(doc->bytes.View())) {
     RaiseHostError(kErrBadFile, "cannot open \"" + requested + "\": not a PDF file");
   }
 
@@ -170,8 +170,12 @@ PageObj& PageRecord(Document& doc, Int32 number) {
 
 QPDFObjectHandle NewIndirectObject(Document& doc, QPDFObjectHandle obj) {
   if (doc.nextObjectNumber == 0) {
-    int highest = 0;
-    for (const auto& [og, entry] : doc.pdf->getXRefTable()) highest = std::max(highest, og.getObj());
+    // The table as read at open when qpdf has not rebuilt it since (its
+    // copy of the table costs a node of memory for each object).
+    int highest = doc.fileKeys ? doc.fileKeys->HighestObject() : 0;
+    if (highest == 0) {
+      for (const auto& [og, entry] : doc.pdf->getXRefTable()) highest = std::max(highest, og.getObj());
+    }
     doc.nextObjectNumber = highest + 1;
   }
   const QPDFObjGen og(doc.nextObjectNumber++, 0);
@@ -278,7 +282,7 @@ Int32 OutstandingPageUses() {
 }
 
 const std::string& DocFilePath(Doc doc) { return DocumentOf(doc, "file path").path; }
-std::string_view DocFileBytes(Doc doc) { return DocumentOf(doc, "file bytes").bytes; }
+std::string_view DocFileBytes(Doc doc) { return DocumentOf(doc, "file bytes").bytes.View(); }
 
 const char* FileHandlePath(FileHandle file) {
   Document* doc = FindDocument(file);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <map>
 #include <memory>
 
 #include "viewer/doc/document.h"
@@ -284,17 +285,23 @@ FileKeys::Answer TextKeyAt(std::string_view bytes, std::size_t offset, QPDFObjGe
   return answer.kind == FileKeys::Kind::kAbsent || answer.kind == FileKeys::Kind::kText ? answer : FileKeys::Answer{};
 }
 
-FileKeys::FileKeys(Document& doc) : doc_(doc), bytes_(doc.bytes) {
+FileKeys::FileKeys(Document& doc) : doc_(doc), bytes_(doc.bytes.View()) {
   if (!doc.pdf || doc.changedSinceOpen || bytes_.substr(0, 5) != "%PDF-") return;
   try {
     if (doc.pdf->isEncrypted()) return;
-    xref_ = doc.pdf->getXRefTable();
+    const std::map<QPDFObjGen, QPDFXRefEntry> table = doc.pdf->getXRefTable();
+    offsets_.reserve(table.size());
+    for (const auto& [og, entry] : table) {
+      highest_ = std::max(highest_, og.getObj());
+      if (entry.getType() == 1) offsets_.emplace_back(og, entry.getOffset());
+    }
   } catch (const std::exception&) {
     return;
   }
   // A file qpdf warned about is left to it: objects it read before it
   // rebuilt a damaged cross-reference table may differ from the table.
   warnings_ = doc.pdf->numWarnings();
+  tableRead_ = true;
   usable_ = warnings_ == 0;
 }
 
@@ -302,11 +309,16 @@ bool FileKeys::Trusted() const {
   return usable_ && !doc_.changedSinceOpen && doc_.pdf->numWarnings() == warnings_;
 }
 
+int FileKeys::HighestObject() const {
+  return tableRead_ && doc_.pdf->numWarnings() == warnings_ ? highest_ : 0;
+}
+
 bool FileKeys::Keys(QPDFObjGen object, std::span<const std::string_view> keys, std::span<Answer> answers) {
   if (!Trusted()) return false;
-  const auto found = xref_.find(object);
-  if (found == xref_.end() || found->second.getType() != 1) return false;
-  const qpdf_offset_t offset = found->second.getOffset();
+  const auto found = std::lower_bound(offsets_.begin(), offsets_.end(), object,
+                                      [](const auto& entry, QPDFObjGen og) { return entry.first < og; });
+  if (found == offsets_.end() || !(found->first == object)) return false;
+  const qpdf_offset_t offset = found->second;
   if (offset < 0) return false;
   return KeysAt(bytes_, static_cast<std::size_t>(offset), object, keys, answers);
 }

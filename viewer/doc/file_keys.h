@@ -41,9 +41,10 @@
 #include <qpdf/QPDFXRefEntry.hh>
 
 #include <cstddef>
-#include <map>
 #include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ombra::viewer {
 
@@ -71,12 +72,22 @@ class FileKeys {
   // when it is not, or the bytes do not say.
   bool IsDictionary(QPDFObjGen object);
 
+  // The highest object number of the cross-reference table read at open,
+  // while qpdf has not warned since (a table rebuilt since may differ);
+  // 0 when not known.
+  int HighestObject() const;
+
  private:
   bool Trusted() const;
 
   Document& doc_;
   std::string_view bytes_;
-  std::map<QPDFObjGen, QPDFXRefEntry> xref_;
+  // The table's objects stored uncompressed, in object order, with the
+  // offset of each (a sorted array: a copy of qpdf's table as a tree took
+  // a node of memory for each object of the file).
+  std::vector<std::pair<QPDFObjGen, qpdf_offset_t>> offsets_;
+  int highest_ = 0;
+  bool tableRead_ = false;
   std::size_t warnings_ = 0;
   bool usable_ = false;
 };

@@ -11,6 +11,7 @@
 #include "viewer/core/viewer_state.h"
 #include "viewer/doc/doc_state.h"
 #include "viewer/doc/document.h"
+#include "viewer/doc/real_numbers.h"
 #include "viewer/doc/saving.h"
 #include "viewer/doc/text_encoding.h"
 #include "viewer/session/commands.h"
@@ -29,8 +30,8 @@ std::string Number(double value) {
 
 QPDFObjectHandle BoxArray(const PageRect& box) {
   return QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
-      QPDFObjectHandle::newReal(box.left, 4, true), QPDFObjectHandle::newReal(box.bottom, 4, true),
-      QPDFObjectHandle::newReal(box.right, 4, true), QPDFObjectHandle::newReal(box.top, 4, true)});
+      NewReal(box.left, 4), NewReal(box.bottom, 4),
+      NewReal(box.right, 4), NewReal(box.top, 4)});
 }
 
 // A value of another PDF in `out`: indirect objects (streams among them)

@@ -2,6 +2,7 @@
 // (profile.h) and the viewer's open read a file into memory.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,39 @@ namespace platform {
 // opened, into *bytes (replaced only on success). Answers false with the
 // system's reason (for a person, e.g. "Permission denied") in *why.
 PLATFORM_API bool ReadFileBytes(const std::string& path, std::string* bytes, std::string* why);
+
+// A whole file's bytes as they were when read, held read only for as long
+// as the object lives. A large file is read into memory of its own, aligned
+// to the system's large pages and marked for them: a few page faults where
+// memory of small pages costs one for each 4 KB (a 1.4 MB document 350,
+// which cost more than parsing it). A small file, or one that changes size
+// while read, is read as ReadFileBytes reads it.
+class PLATFORM_API HeldFileBytes {
+ public:
+  HeldFileBytes() = default;
+  HeldFileBytes(HeldFileBytes&& other) noexcept;
+  HeldFileBytes& operator=(HeldFileBytes&& other) noexcept;
+  HeldFileBytes(const HeldFileBytes&) = delete;
+  HeldFileBytes& operator=(const HeldFileBytes&) = delete;
+  ~HeldFileBytes();
+
+  std::string_view View() const { return mapped_ != nullptr ? std::string_view(mapped_, size_) : read_; }
+  const char* data() const { return View().data(); }
+  std::size_t size() const { return View().size(); }
+
+ private:
+  friend PLATFORM_API bool HoldFileBytes(const std::string& path, HeldFileBytes* bytes, std::string* why);
+  void Release();
+
+  char* mapped_ = nullptr;  // memory of its own, or null when the bytes are in read_
+  std::size_t mappedLength_ = 0;
+  std::size_t size_ = 0;
+  std::string read_;
+};
+
+// The file at `path` held whole in *bytes (replaced only on success), or
+// false with the system's reason in *why, as ReadFileBytes.
+PLATFORM_API bool HoldFileBytes(const std::string& path, HeldFileBytes* bytes, std::string* why);
 
 // Whether the file at `path` holds exactly `expected`: read piece by piece
 // and compared as it comes, without a copy of the whole file (a reader that

@@ -1,0 +1,26 @@
+#include "viewer/doc/real_numbers.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace ombra::viewer {
+
+std::string RealText(double value, int decimalPlaces) {
+  if (decimalPlaces <= 0) decimalPlaces = 6;  // as qpdf takes them
+  // The largest finite double has 309 digits before the point; a sign, the
+  // point and the places besides.
+  std::string text(309 + 3 + static_cast<std::size_t>(decimalPlaces), '\0');
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value,
+                                          std::chars_format::fixed, decimalPlaces);
+  if (error != std::errc()) throw std::length_error("RealText: no room for the number");
+  text.resize(static_cast<std::size_t>(end - text.data()));
+  while (text.size() > 1 && text.back() == '0') text.pop_back();
+  if (text.size() > 1 && text.back() == '.') text.pop_back();
+  return text;
+}
+
+QPDFObjectHandle NewReal(double value, int decimalPlaces) {
+  return QPDFObjectHandle::newReal(RealText(value, decimalPlaces));
+}
+
+}  // namespace ombra::viewer
