@@ -1,7 +1,14 @@
 // The link and outline commands on a real contents page: page 10 of
-// Debian's valgrind manual, in the manual's first 40 pages and in the whole
+// Debian's valgrind manual, in the manual's first 106 pages and in the whole
 // manual (397 pages), beside poppler's word listing of that page as
 // `pdftotext -f 10 -l 10 -bbox` makes it (opening the file included).
+//
+// The smaller file is the fewest first pages that hold every page the
+// contents page names (its entries run from page 61 to page 106): a page
+// number past the document's end ends a command at its first entry (alert
+// 10), so with fewer pages the command would do less than on the whole
+// manual, not the same work. Both files have the same page 10 and the same
+// targets; only the rest of the document differs.
 //
 //   BM_<Command>ContentsPage   what a session does: open the file, select
 //                              the page's text (`select-text 10 0 792 612 0`),
@@ -29,6 +36,7 @@ namespace {
 using namespace ombra;
 
 constexpr int kContentsPage = 10;  // 1-based
+constexpr int kLastTarget = 106;   // the last page the contents page names
 
 void Command(const std::string& line) {
   std::ostringstream out;
@@ -86,11 +94,11 @@ void BM_TabsmithOnSelection(benchmark::State& state) {
   RunOnContentsPage(state, "tabsmith32", "Extensions/Ombra/Tabsmith", true);
 }
 
-BENCHMARK(BM_PdftotextContentsPage)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ThreadlyContentsPage)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TabsmithContentsPage)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ThreadlyOnSelection)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TabsmithOnSelection)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdftotextContentsPage)->Arg(kLastTarget)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreadlyContentsPage)->Arg(kLastTarget)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabsmithContentsPage)->Arg(kLastTarget)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreadlyOnSelection)->Arg(kLastTarget)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabsmithOnSelection)->Arg(kLastTarget)->Arg(400)->Unit(benchmark::kMillisecond);
 OMBRA_BENCH_RATIO(BM_ThreadlyContentsPage, BM_PdftotextContentsPage);
 OMBRA_BENCH_RATIO(BM_TabsmithContentsPage, BM_PdftotextContentsPage);
 OMBRA_BENCH_RATIO(BM_ThreadlyOnSelection, BM_PdftotextContentsPage);

@@ -62,22 +62,32 @@ std::unique_ptr<ViewerState>& Holder() {
   return state;
 }
 
+// The state LeaveViewerStateAtExit took from the holder: never destroyed,
+// and still reachable (a leak checker at exit finds nothing lost).
+ViewerState* leftAtExit = nullptr;
+
+ViewerState& State() { return leftAtExit != nullptr ? *leftAtExit : *Holder(); }
+
 }  // namespace
 
-CoreState& Core() { return *Holder()->core; }
-UiState& Ui() { return *Holder()->ui; }
-DocState& Docs() { return *Holder()->docs; }
-ViewState& Views() { return *Holder()->views; }
-SessionState& Session() { return *Holder()->session; }
+CoreState& Core() { return *State().core; }
+UiState& Ui() { return *State().ui; }
+DocState& Docs() { return *State().docs; }
+ViewState& Views() { return *State().views; }
+SessionState& Session() { return *State().session; }
 
 void ResetViewer() {
   UnloadAllPlugIns();
   // The old state is taken apart while it is still the one the accessors
   // reach, then the new one is made in its place.
-  ViewerState& state = *Holder();
+  ViewerState& state = State();
   state.Drop();
   state.Make();
   state.ui->BuildHostUi();
+}
+
+void LeaveViewerStateAtExit() {
+  if (leftAtExit == nullptr) leftAtExit = Holder().release();
 }
 
 }  // namespace ombra::viewer

@@ -25,4 +25,11 @@ SessionState& Session();
 // Unloads every plug-in, closes every document and forgets all state.
 void ResetViewer();
 
+// For a process about to end (ombra-viewer's main, after the session): the
+// state stays as it is until the process ends, and the system takes its
+// memory back whole, instead of each object being taken apart at exit (a
+// large open document's objects took as long to destroy as the command that
+// ran on it). The accessors reach the same state until the end.
+void LeaveViewerStateAtExit();
+
 }  // namespace ombra::viewer

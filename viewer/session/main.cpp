@@ -22,6 +22,7 @@
 #include "viewer/core/host_error.h"
 #include "viewer/core/host_settings.h"
 #include "viewer/core/plugin_loader.h"
+#include "viewer/core/viewer_state.h"
 #include "viewer/doc/documents.h"
 #include "viewer/session/script_runner.h"
 #include "viewer/session/session_output.h"
@@ -175,5 +176,8 @@ int main(int argc, char** argv) {
     scriptStatus = RunScript(script, options.script, std::cout, std::cerr);
   }
   if (status == 0) status = scriptStatus;
+  // The session is over: the documents and the rest of the viewer's state
+  // go with the process, not object by object.
+  LeaveViewerStateAtExit();
   return status == 0 && settingsNotSaved ? 1 : status;
 }
