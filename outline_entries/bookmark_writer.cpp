@@ -1,5 +1,6 @@
 #include "outline_entries/bookmark_writer.h"
 
+#include "frame/outline/pending_bookmark.h"
 #include "frame/scope/held_page.h"
 #include "outline_entries/bookmark_settings.h"
 #include "page_number_links/scan/goto_action.h"
@@ -18,8 +19,11 @@ void WriteBookmark(Doc document, NestingPath* path, Int32 sourcePage, Int32 targ
     const Bookmark parent = path->ParentFor(level, &underRoot);
     const Bookmark made = PDModel::AddNewChildBookmark(
         underRoot ? PDModel::GetRootBookmark(document) : parent, title);
+    // In the outline already: taken out again if its action cannot be set.
+    frame::PendingBookmark pending(made);
     if (PDModel::IsBookmarkValid(made)) {
       PDModel::SetBookmarkAction(made, action);
+      pending.Keep();
       path->Made(made, level);
     }
   }

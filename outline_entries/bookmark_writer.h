@@ -13,7 +13,8 @@ namespace ombra::tabsmith {
 // which the scan has checked; title: the converted title; level: 1 or more.
 // With `destType` 1 the destination lies on the selection's page. When the
 // host reports the destination or action invalid no entry is made and the
-// path stays as it was.
+// path stays as it was. A host error raised once the entry is in the outline
+// (checking it, setting its action) takes it out again before it passes on.
 void WriteBookmark(Doc document, NestingPath* path, Int32 sourcePage, Int32 targetPage,
                    const char* title, Int16 level);
 

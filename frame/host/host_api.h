@@ -481,7 +481,9 @@ enum StockCursorId : Int32 {
   X(34, SetLinkAction, void, (Annot link, Action action))                                   \
   X(35, GetLinkAction, Action, (Annot link))                                                \
   X(37, SetAnnotFlags, void, (Annot annot, Int32 flags))                                    \
+  /* A new entry after bookmark, in the outline at once (DestroyBookmark takes it out). */  \
   X(38, AddNewSiblingBookmark, Bookmark, (Bookmark bookmark, const char* title))            \
+  /* A new last child, in the outline at once (DestroyBookmark takes it out). */            \
   X(39, AddNewChildBookmark, Bookmark, (Bookmark bookmark, const char* title))              \
   X(48, IsBookmarkValid, Bool16, (Bookmark bookmark))                                       \
   X(49, GetParentBookmark, Bookmark, (Bookmark bookmark))                                   \
@@ -536,7 +538,13 @@ enum StockCursorId : Int32 {
   X(249, GetStyleFont, Font, (Style style))                                                 \
   X(250, GetStyleFontSize, Fixed, (Style style))                                            \
   X(259, FileSpecToString, void, (FileSpec spec, char* buffer, Int32 size))                 \
-  X(263, ClearDocFlags, void, (Doc doc, Int32 flags))
+  X(263, ClearDocFlags, void, (Doc doc, Int32 flags))                                       \
+  /* Takes an entry of an open document's outline (not the root, which raises) */           \
+  /* and every entry below it out of the outline: an entry just added that the */           \
+  /* plug-in could not complete, for example. Its neighbours and parent are */              \
+  /* linked and counted again. The host owns the entries; the handles of those */           \
+  /* taken out are no longer valid (IsBookmarkValid answers false for them). */             \
+  X(264, DestroyBookmark, void, (Bookmark bookmark))
 
 #define OMBRA_ACROVIEW_OPS(X)                                                               \
   /* Answers the 1-based number of the button pressed. */                                  \

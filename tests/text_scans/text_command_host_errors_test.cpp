@@ -105,5 +105,75 @@ TEST_F(TextCommandHostErrorsTest, AFailedScanGivesBackWhatItHeldAndLeavesNoHalfM
   }
 }
 
+// The sample's own outline, then the entries the outline command makes from
+// its contents (`dump outline --dests`).
+const Lines kSampleOwnEntries = {
+    "  \"Introduction\" -> page 1 /Fit",
+    "  \"Getting started\" -> page 2 /Fit",
+    "    \"Installing the plug-ins\" -> page 2 /Fit",
+    "  \"Notes and links\" -> page 3 /Fit",
+};
+const Lines kEntriesMade = {
+    "  \"Introduction\" -> page 1 /XYZ 0 792 1",
+    "  \"Getting started\" -> page 2 /XYZ 0 792 1",
+    "    \"Installing the plug-ins\" -> page 2 /XYZ 0 792 1",
+    "  \"Notes and links\" -> page 3 /XYZ 0 792 1",
+};
+
+struct OutlineFailingCase {
+  const char* name;
+  const char* operation;  // failing at the given call: "Table.Operation=N"
+  std::size_t kept;       // entries made before the failing one, which stay
+};
+
+// IsBookmarkValid's first call checks the outline's root; each entry is
+// checked once it is in the outline, then gets its action.
+constexpr OutlineFailingCase kOutlineCases[] = {
+    {"the first entry's action", "PDModel.SetBookmarkAction=1", 0},
+    {"a child entry's action", "PDModel.SetBookmarkAction=3", 2},
+    {"checking the first entry", "PDModel.IsBookmarkValid=2", 0},
+    {"checking the last entry", "PDModel.IsBookmarkValid=5", 3},
+};
+
+// The outline `dump outline --dests` printed after the line starting with
+// `marker`.
+Lines OutlineAfter(const std::string& out, const std::string& marker) {
+  return OutputBlock(After(out, marker), "outline:");
+}
+
+Lines Outline(std::size_t made, bool again) {
+  Lines outline{"outline:"};
+  outline.insert(outline.end(), kSampleOwnEntries.begin(), kSampleOwnEntries.end());
+  outline.insert(outline.end(), kEntriesMade.begin(), kEntriesMade.begin() + static_cast<std::ptrdiff_t>(made));
+  if (again) outline.insert(outline.end(), kEntriesMade.begin(), kEntriesMade.end());
+  return outline;
+}
+
+// A host error once a new outline entry is in the outline (the entry checked,
+// or its action set) takes that entry out again: no entry is left without a
+// target, the entries before it and the document's own stay as they were, in
+// the document and in a saved copy, and the next command adds its entries
+// after them.
+TEST_F(TextCommandHostErrorsTest, AFailedOutlineEntryIsTakenOutAndTheRestStays) {
+  for (const OutlineFailingCase& c : kOutlineCases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::string saved = SettingsFolder() + "/failed.pdf";
+    const SessionRun run = RunSession("open \"" + sample_ + "\"\nselect-text 1 60 668 300 600\n" +
+                                      "host fail " + c.operation + "\nmenu Extensions/Ombra/Tabsmith\n" +
+                                      "dump outline --dests\nsave \"" + saved + "\"\n" +
+                                      "select-text 1 60 668 300 600\nmenu Extensions/Ombra/Tabsmith\n"
+                                      "echo again\ndump outline --dests\n"
+                                      "close\nopen \"" + saved + "\"\necho saved\ndump outline --dests\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ShownLines().size(), 1u) << "one failure, then the command works: "
+                                       << testing::PrintToString(ShownLines());
+    EXPECT_EQ(OutlineAfter(run.out, "> host fail"), Outline(c.kept, false));
+    EXPECT_EQ(OutlineAfter(run.out, "> echo again"), Outline(c.kept, true));
+    EXPECT_EQ(OutlineAfter(run.out, "> echo saved"), Outline(c.kept, false));
+  }
+}
+
 }  // namespace
 }  // namespace ombra::test

@@ -1,7 +1,10 @@
 // Links, actions, destinations and file specifications; the outline, built
 // as the outline plug-in builds it, through a save; damaged outlines and
 // name trees.
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "tests/viewer_doc/doc_test.h"
 #include "viewer/core/host_error.h"
@@ -282,6 +285,146 @@ TEST_F(ActionsTest, ANewLastEntryKeepsEveryEntryOfADamagedChain) {
     SaveAndReopen("saved" + number + ".pdf");
     EXPECT_EQ(Dump("outline"), "outline:\n  \"A\" -> page 1\n  \"B\" -> page 2\n  \"C\" -> page 3\n  \"New\"\n");
   }
+}
+
+// The entry at `path` below the root: {1} is the root's second entry, {1, 0}
+// that entry's first child; read through /First and /Next as a plug-in
+// reads them.
+Bookmark EntryAt(Doc doc, const std::vector<int>& path) {
+  const Bookmark root = PDModel::GetRootBookmark(doc);
+  CosObj node{root.id, root.tag};
+  for (int index : path) {
+    node = Cos::GetDictValue(node, A("First"));
+    for (int i = 0; i < index; ++i) node = Cos::GetDictValue(node, A("Next"));
+  }
+  return Bookmark{node.id, node.tag};
+}
+
+bool SameObject(QPDFObjectHandle a, QPDFObjectHandle b) {
+  return a.isIndirect() && b.isIndirect() && a.getObjGen() == b.getObjGen();
+}
+
+// Checks the links of the entries below `parent` in a saved outline: each
+// entry's /Parent, its /Prev and /Next, the parent's /First and /Last (none
+// without entries), each entry's /Count (what shows below it when open,
+// negative when closed, none without children). Answers what shows below
+// `parent` when it is open.
+long long CheckOutlineLinks(QPDFObjectHandle parent) {
+  long long shows = 0;
+  QPDFObjectHandle previous = QPDFObjectHandle::newNull();
+  for (QPDFObjectHandle entry = parent.getKey("/First"); entry.isDictionary(); entry = entry.getKey("/Next")) {
+    const std::string title = entry.getKey("/Title").getUTF8Value();
+    EXPECT_TRUE(SameObject(entry.getKey("/Parent"), parent)) << title;
+    if (previous.isDictionary()) {
+      EXPECT_TRUE(SameObject(entry.getKey("/Prev"), previous)) << title;
+    } else {
+      EXPECT_FALSE(entry.hasKey("/Prev")) << title;
+    }
+    const long long below = CheckOutlineLinks(entry);
+    if (below == 0) {
+      EXPECT_FALSE(entry.hasKey("/Count")) << title;
+      shows += 1;
+    } else {
+      const long long count = entry.getKey("/Count").getIntValue();
+      EXPECT_EQ(count < 0 ? -count : count, below) << title;
+      shows += 1 + (count > 0 ? below : 0);
+    }
+    previous = entry;
+  }
+  if (previous.isDictionary()) {
+    EXPECT_TRUE(SameObject(parent.getKey("/Last"), previous));
+  } else {
+    EXPECT_FALSE(parent.hasKey("/First"));
+    EXPECT_FALSE(parent.hasKey("/Last"));
+  }
+  return shows;
+}
+
+// Checks the saved file's outline links and the root's count.
+void CheckSavedOutline(const std::string& path) {
+  QPDF pdf;
+  pdf.processFile(path.c_str());
+  QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+  ASSERT_TRUE(outlines.isDictionary());
+  const long long shows = CheckOutlineLinks(outlines);
+  EXPECT_EQ(outlines.getKey("/Count").getIntValue(), shows);
+  std::string check;
+  EXPECT_EQ(RunTool("qpdf --check '" + path + "'", &check), 0) << check;
+}
+
+// PDModel.DestroyBookmark takes an entry and the entries below it out of the
+// outline: its neighbours close up, its parent's /First, /Last and the counts
+// above it follow, its handles and those below it are no longer valid, and
+// the rest of the outline is as it was, through a save.
+TEST_F(ActionsTest, DestroyingAnEntryTakesItAndItsChildrenOutAndMendsTheLinks) {
+  struct Case {
+    const char* name;
+    std::vector<int> path;  // the entry taken out
+    bool closedB;           // B closed (/Count -2)
+    const char* outline;    // `dump outline` after a save, without its first line
+  } cases[] = {
+      {"the first entry", {0}, false,
+       "  \"B\" -> page 2\n    \"B1\" -> page 2\n    \"B2\" -> page 3\n  \"C\" -> page 3\n    \"C1\" -> page 1\n"},
+      {"a middle entry with children", {1}, false, "  \"A\" -> page 1\n  \"C\" -> page 3\n    \"C1\" -> page 1\n"},
+      {"the last entry, with a child", {2}, false,
+       "  \"A\" -> page 1\n  \"B\" -> page 2\n    \"B1\" -> page 2\n    \"B2\" -> page 3\n"},
+      {"an only child", {2, 0}, false,
+       "  \"A\" -> page 1\n  \"B\" -> page 2\n    \"B1\" -> page 2\n    \"B2\" -> page 3\n  \"C\" -> page 3\n"},
+      {"a first child", {1, 0}, false,
+       "  \"A\" -> page 1\n  \"B\" -> page 2\n    \"B2\" -> page 3\n  \"C\" -> page 3\n    \"C1\" -> page 1\n"},
+      {"a last child", {1, 1}, false,
+       "  \"A\" -> page 1\n  \"B\" -> page 2\n    \"B1\" -> page 2\n  \"C\" -> page 3\n    \"C1\" -> page 1\n"},
+      {"a last child of a closed entry", {1, 1}, true,
+       "  \"A\" -> page 1\n  \"B\" -> page 2\n    \"B1\" -> page 2\n  \"C\" -> page 3\n    \"C1\" -> page 1\n"},
+      {"a closed entry", {1}, true, "  \"A\" -> page 1\n  \"C\" -> page 3\n    \"C1\" -> page 1\n"},
+  };
+  const std::vector<std::vector<int>> all = {{0}, {1}, {1, 0}, {1, 1}, {2}, {2, 0}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string number = std::to_string(++n);
+    fixtures::DocSpec spec = fixtures::ManyPages(3);
+    spec.outline = {{"A", 0, {}}, {"B", 1, {{"B1", 1, {}}, {"B2", 2, {}}}}, {"C", 2, {{"C1", 0, {}}}}};
+    if (c.closedB) {
+      spec.tamper = [](QPDF& pdf) {
+        QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+        outlines.getKey("/First").getKey("/Next").replaceKey("/Count", QPDFObjectHandle::newInteger(-2));
+        outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(4));
+      };
+    }
+    const Doc doc = OpenSpec(spec, "tree" + number + ".pdf");
+    std::vector<Bookmark> entries;
+    for (const auto& path : all) entries.push_back(EntryAt(doc, path));
+    PDModel::DestroyBookmark(EntryAt(doc, c.path));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      // Taken out: the entry and those whose path starts with its path.
+      const bool taken = all[i].size() >= c.path.size() && std::equal(c.path.begin(), c.path.end(), all[i].begin());
+      EXPECT_EQ(PDModel::IsBookmarkValid(entries[i]) != 0, !taken) << "entry " << i;
+      if (all[i] == c.path) {
+        EXPECT_THROW(PDModel::DestroyBookmark(entries[i]), viewer::HostError) << "taken out already";
+      }
+    }
+    SaveAndReopen("saved" + number + ".pdf");
+    EXPECT_EQ(Dump("outline"), std::string("outline:\n") + c.outline);
+    CheckSavedOutline(PathOf("saved" + number + ".pdf"));
+  }
+}
+
+TEST_F(ActionsTest, DestroyingTheOnlyNewEntryLeavesAnEmptyOutlineAndTheRootStays) {
+  const Doc doc = OpenSpec(fixtures::ManyPages(2));
+  const Bookmark root = PDModel::GetRootBookmark(doc);
+  const Bookmark made = PDModel::AddNewChildBookmark(root, "New");
+  PDModel::DestroyBookmark(made);
+  EXPECT_FALSE(PDModel::IsBookmarkValid(made));
+  EXPECT_TRUE(PDModel::IsBookmarkValid(root));
+  EXPECT_THROW(PDModel::DestroyBookmark(root), viewer::HostError);
+  EXPECT_EQ(Dump("outline"), "outline: none\n");
+  // The next entries go in as if none had been there.
+  PDModel::AddNewChildBookmark(root, "Again");
+  PDModel::DestroyBookmark(PDModel::AddNewChildBookmark(root, "Gone"));
+  SaveAndReopen();
+  EXPECT_EQ(Dump("outline"), "outline:\n  \"Again\"\n");
+  CheckSavedOutline(PathOf("saved.pdf"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // PDModel operations on the outline (bookmarks): a tree of dictionaries
 // linked by /First /Last /Next /Prev /Parent, with /Count kept right.
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "viewer/core/host_error.h"
 #include "viewer/core/op_impls.h"
@@ -96,6 +98,83 @@ void CountNewEntry(Document& doc, QPDFObjectHandle node) {
   }
 }
 
+// Where an entry stands in its parent's chain (from /First along /Next): the
+// entry before it (null for the first) and the one after it (null for the
+// last, and when its /Next leads back into the chain, a loop). `found` is
+// false when the chain does not reach the entry.
+struct ChainPlace {
+  bool found = false;
+  QPDFObjectHandle prev = QPDFObjectHandle::newNull();
+  QPDFObjectHandle next = QPDFObjectHandle::newNull();
+};
+
+ChainPlace PlaceInChain(QPDFObjectHandle parent, QPDFObjectHandle entry) {
+  ChainPlace place;
+  std::set<QPDFObjGen> seen;
+  QPDFObjectHandle node = parent.getKey("/First");
+  for (int steps = 0; steps < kMaxOutlineSteps && node.isDictionary(); ++steps) {
+    if (node.isIndirect() && !seen.insert(node.getObjGen()).second) return place;
+    if (SameObject(node, entry)) {
+      place.found = true;
+      QPDFObjectHandle next = node.getKey("/Next");
+      if (next.isDictionary() && !(next.isIndirect() && seen.count(next.getObjGen()) > 0)) place.next = next;
+      return place;
+    }
+    place.prev = node;
+    node = node.getKey("/Next");
+  }
+  return place;
+}
+
+// An entry's /Count, 0 when it has none; a count past what a document can
+// hold is taken at that bound, so that no sum overflows.
+long long CountOf(QPDFObjectHandle node) {
+  constexpr long long kMaxCount = 0x7FFFFFFF;
+  QPDFObjectHandle c = node.getKey("/Count");
+  return c.isInteger() ? std::clamp(c.getIntValue(), -kMaxCount, kMaxCount) : 0;
+}
+
+// `removed` visible entries fewer below `node`: the counts of its open
+// ancestors shrink (CountNewEntry's converse).
+void UncountEntries(Document& doc, QPDFObjectHandle node, long long removed) {
+  std::set<QPDFObjGen> seen;
+  for (int steps = 0; steps < kMaxOutlineSteps && node.isDictionary(); ++steps) {
+    if (node.isIndirect() && !seen.insert(node.getObjGen()).second) return;
+    const long long count = CountOf(node);
+    if (IsRoot(doc, node)) {
+      node.replaceKey("/Count", QPDFObjectHandle::newInteger(std::max((count < 0 ? -count : count) - removed, 0LL)));
+      return;
+    }
+    if (count < 0) {  // closed: its hidden count shrinks, nothing above saw them
+      node.replaceKey("/Count", QPDFObjectHandle::newInteger(std::min(count + removed, 0LL)));
+      return;
+    }
+    node.replaceKey("/Count", QPDFObjectHandle::newInteger(std::max(count - removed, 0LL)));
+    node = node.getKey("/Parent");
+  }
+}
+
+// The entry and the entries below it leave the outline: none of them has a
+// parent any more, so no handle of theirs is valid (NodeOf). Only the
+// entries whose /Parent names the entry they hang from are touched.
+void DetachSubtree(QPDFObjectHandle entry) {
+  std::vector<QPDFObjectHandle> below{entry};
+  std::set<QPDFObjGen> seen;
+  if (entry.isIndirect()) seen.insert(entry.getObjGen());
+  for (std::size_t i = 0; i < below.size() && i < static_cast<std::size_t>(kMaxOutlineSteps); ++i) {
+    QPDFObjectHandle parent = below[i];
+    for (QPDFObjectHandle child = parent.getKey("/First"); child.isDictionary(); child = child.getKey("/Next")) {
+      if (child.isIndirect() && !seen.insert(child.getObjGen()).second) break;
+      if (!SameObject(child.getKey("/Parent"), parent)) break;
+      below.push_back(child);
+    }
+  }
+  for (std::size_t i = 1; i < below.size(); ++i) below[i].removeKey("/Parent");
+  entry.removeKey("/Parent");
+  entry.removeKey("/Prev");
+  entry.removeKey("/Next");
+}
+
 QPDFObjectHandle NewEntry(Document& doc, QPDFObjectHandle parent, const char* title) {
   QPDFObjectHandle entry = QPDFObjectHandle::newDictionary();
   entry.replaceKey("/Title", TextStringFrom1252(title != nullptr ? title : ""));
@@ -184,6 +263,51 @@ void SetBookmarkAction(Bookmark bookmark, Action action) {
   node.dict.replaceKey("/A", a.obj);
   node.dict.removeKey("/Dest");
   node.doc->MarkModified();
+}
+
+void DestroyBookmark(Bookmark bookmark) {
+  Node node = RequireNode(bookmark, "DestroyBookmark");
+  if (node.root) RaiseHostError(kErrBadArgument, "DestroyBookmark: the outline root cannot be removed");
+  Document& doc = *node.doc;
+  QPDFObjectHandle entry = node.dict;
+  QPDFObjectHandle parent = entry.getKey("/Parent");
+  ChainPlace place = PlaceInChain(parent, entry);
+  if (place.found) {
+    // Its neighbours close up around it.
+    if (place.prev.isDictionary()) {
+      if (place.next.isDictionary()) {
+        place.prev.replaceKey("/Next", place.next);
+      } else {
+        place.prev.removeKey("/Next");
+      }
+    } else if (place.next.isDictionary()) {
+      parent.replaceKey("/First", place.next);
+    } else {
+      parent.removeKey("/First");
+    }
+    if (place.next.isDictionary()) {
+      if (place.prev.isDictionary()) {
+        place.next.replaceKey("/Prev", place.prev);
+      } else {
+        place.next.removeKey("/Prev");
+      }
+    }
+    // The entry itself, and what shows of the entries below it (an open
+    // entry's /Count).
+    UncountEntries(doc, parent, 1 + std::max(CountOf(entry), 0LL));
+    // An entry without children has no /Count.
+    if (!IsRoot(doc, parent) && !parent.getKey("/First").isDictionary()) parent.removeKey("/Count");
+  }
+  if (place.found || SameObject(parent.getKey("/Last"), entry)) {
+    QPDFObjectHandle last = LastChild(parent);
+    if (last.isDictionary()) {
+      parent.replaceKey("/Last", last);
+    } else {
+      parent.removeKey("/Last");
+    }
+  }
+  DetachSubtree(entry);
+  doc.MarkModified();
 }
 
 }  // namespace impl::PDModel
