@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+#include "state.h"
+
 namespace platform {
 
 // The bytes go from the system straight into the answer's own buffer: one
@@ -65,19 +67,55 @@ HeldFileBytes& HeldFileBytes::operator=(HeldFileBytes&& other) noexcept {
 
 HeldFileBytes::~HeldFileBytes() { Release(); }
 
+namespace {
+
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+// Below this a file's few pages cost less than clearing a large page.
+constexpr std::size_t kLargeFile = std::size_t{256} << 10;
+// The most memory kept for the next file when a file's bytes are let go.
+constexpr std::size_t kKeptFileMemoryLimit = std::size_t{64} << 20;
+
+// Memory kept for the next file, when it is large enough for `length`.
+char* TakeKeptMemory(std::size_t length, std::size_t* kept) {
+  internal::KeptFileMemory& slot = internal::Live().keptFileMemory;
+  if (slot.memory == nullptr || slot.length < length) return nullptr;
+  if (::mprotect(slot.memory, slot.length, PROT_READ | PROT_WRITE) != 0) return nullptr;
+  *kept = std::exchange(slot.length, 0);
+  return std::exchange(slot.memory, nullptr);
+}
+
+// Keeps the memory for the next file in place of what was kept, or gives it
+// back when it is larger than the limit.
+void KeepMemory(char* memory, std::size_t length) {
+  if (length > kKeptFileMemoryLimit) {
+    ::munmap(memory, length);
+    return;
+  }
+  internal::KeptFileMemory& slot = internal::Live().keptFileMemory;
+  if (slot.memory != nullptr) ::munmap(slot.memory, slot.length);
+  slot.memory = memory;
+  slot.length = length;
+}
+
+}  // namespace
+
 void HeldFileBytes::Release() {
-  if (mapped_ != nullptr) ::munmap(mapped_, mappedLength_);
+  if (mapped_ != nullptr) KeepMemory(mapped_, mappedLength_);
   mapped_ = nullptr;
   mappedLength_ = 0;
   size_ = 0;
   read_.clear();
 }
 
-namespace {
+namespace internal {
 
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
-// Below this a file's few pages cost less than clearing a large page.
-constexpr std::size_t kLargeFile = std::size_t{256} << 10;
+KeptFileMemory::~KeptFileMemory() {
+  if (memory != nullptr) ::munmap(memory, length);
+}
+
+}  // namespace internal
+
+namespace {
 
 // Memory of `length` bytes (a multiple of kLargePage) that starts on a large
 // page boundary, marked for large pages; null when the system gives none.
@@ -95,13 +133,15 @@ char* LargePageMemory(std::size_t length) {
   return reinterpret_cast<char*>(aligned);
 }
 
-// Reads the open file `fd` of `expected` bytes into large-page memory: true
-// with *held set, or false (held untouched) when it cannot, or the file's
-// size is not what it was (its bytes are then read the ordinary way).
+// Reads the open file `fd` of `expected` bytes into large-page memory (the
+// memory kept from the last file when it is large enough): true with
+// *memory and *length set, or false when it cannot, or the file's size is
+// not what it was (its bytes are then read the ordinary way).
 bool ReadIntoLargePages(int fd, std::size_t expected, char** memory, std::size_t* length) {
   // One byte more than expected: a read that fills it finds the file grown.
-  const std::size_t room = (expected + 1 + kLargePage - 1) & ~(kLargePage - 1);
-  char* buffer = LargePageMemory(room);
+  std::size_t room = (expected + 1 + kLargePage - 1) & ~(kLargePage - 1);
+  char* buffer = TakeKeptMemory(room, &room);
+  if (buffer == nullptr) buffer = LargePageMemory(room);
   if (buffer == nullptr) return false;
   std::size_t done = 0;
   for (;;) {
@@ -109,12 +149,12 @@ bool ReadIntoLargePages(int fd, std::size_t expected, char** memory, std::size_t
     if (n == 0) break;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 || (done += static_cast<std::size_t>(n)) > expected) {
-      ::munmap(buffer, room);
+      KeepMemory(buffer, room);
       return false;
     }
   }
   if (done != expected) {
-    ::munmap(buffer, room);
+    KeepMemory(buffer, room);
     return false;
   }
   ::mprotect(buffer, room, PROT_READ);

@@ -225,6 +225,22 @@ struct ModuleEntry {
 // The state
 // ---------------------------------------------------------------------------
 
+// ---------------------------------------------------------------------------
+// Files held whole (file_bytes.cpp)
+// ---------------------------------------------------------------------------
+
+// The large-page memory of the last file whose held bytes were let go, kept
+// for the next one held: a document opened again after another closed is
+// read into pages the process has already (at most kKeptFileMemoryLimit).
+struct KeptFileMemory {
+  char* memory = nullptr;
+  std::size_t length = 0;
+  KeptFileMemory() = default;
+  KeptFileMemory(const KeptFileMemory&) = delete;
+  KeptFileMemory& operator=(const KeptFileMemory&) = delete;
+  ~KeptFileMemory();  // gives the memory back to the system
+};
+
 // What ResetForTest recreates.
 struct LiveState {
   std::uintptr_t nextSerial = 0x1000;
@@ -265,6 +281,7 @@ struct LiveState {
   // outermost one's end.
   int profileWriteScopes = 0;
   std::set<std::string> profilesPending;
+  KeptFileMemory keptFileMemory;
 };
 
 // What belongs to loaded modules and the host's configuration.

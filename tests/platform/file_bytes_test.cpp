@@ -68,6 +68,20 @@ TEST_F(FileBytesTest, HeldBytesAreEveryByteAtEverySize) {
   EXPECT_GT(proc.size(), 100u);
 }
 
+// The memory of bytes let go is read into again by the next file held: each
+// file's bytes are its own, larger or smaller than the last.
+TEST_F(FileBytesTest, HeldBytesAfterOthersAreTheirOwn) {
+  for (const std::size_t size : {4500000u, 300000u, 2097152u, 600000u, 4500000u}) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    const std::string content(size, static_cast<char>('a' + size % 26));
+    WriteFile("data.bin", content);
+    platform::HeldFileBytes held;
+    std::string why;
+    ASSERT_TRUE(platform::HoldFileBytes(PathOf("data.bin"), &held, &why)) << why;
+    EXPECT_TRUE(held.View() == content);
+  }
+}
+
 // A document's bytes are those of the file as it was opened, whatever is
 // written over the file later.
 TEST_F(FileBytesTest, HeldBytesStayAsReadWhenTheFileChanges) {

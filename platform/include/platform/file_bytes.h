@@ -19,8 +19,11 @@ PLATFORM_API bool ReadFileBytes(const std::string& path, std::string* bytes, std
 // as the object lives. A large file is read into memory of its own, aligned
 // to the system's large pages and marked for them: a few page faults where
 // memory of small pages costs one for each 4 KB (a 1.4 MB document 350,
-// which cost more than parsing it). A small file, or one that changes size
-// while read, is read as ReadFileBytes reads it.
+// which cost more than parsing it). When the bytes are let go, that memory
+// is kept (up to 64 MB) for the next large file held, so a session that
+// opens document after document reads each into pages it has already. A
+// small file, or one that changes size while read, is read as ReadFileBytes
+// reads it.
 class PLATFORM_API HeldFileBytes {
  public:
   HeldFileBytes() = default;
