@@ -124,15 +124,20 @@ struct OutlineFailingCase {
   const char* name;
   const char* operation;  // failing at the given call: "Table.Operation=N"
   std::size_t kept;       // entries made before the failing one, which stay
+  const char* refused;    // the removal failing too, or null
+  const char* left;       // then the entry the host kept, without a target
 };
 
 // IsBookmarkValid's first call checks the outline's root; each entry is
-// checked once it is in the outline, then gets its action.
+// checked once it is in the outline, then gets its action. A removal the
+// host refuses is dropped: the first error is the one reported.
 constexpr OutlineFailingCase kOutlineCases[] = {
-    {"the first entry's action", "PDModel.SetBookmarkAction=1", 0},
-    {"a child entry's action", "PDModel.SetBookmarkAction=3", 2},
-    {"checking the first entry", "PDModel.IsBookmarkValid=2", 0},
-    {"checking the last entry", "PDModel.IsBookmarkValid=5", 3},
+    {"the first entry's action", "PDModel.SetBookmarkAction=1", 0, nullptr, nullptr},
+    {"a child entry's action", "PDModel.SetBookmarkAction=3", 2, nullptr, nullptr},
+    {"checking the first entry", "PDModel.IsBookmarkValid=2", 0, nullptr, nullptr},
+    {"checking the last entry", "PDModel.IsBookmarkValid=5", 3, nullptr, nullptr},
+    {"the first entry's action, its removal refused", "PDModel.SetBookmarkAction=1", 0,
+     "PDModel.DestroyBookmark=1", "  \"Introduction\""},
 };
 
 // The outline `dump outline --dests` printed after the line starting with
@@ -141,10 +146,11 @@ Lines OutlineAfter(const std::string& out, const std::string& marker) {
   return OutputBlock(After(out, marker), "outline:");
 }
 
-Lines Outline(std::size_t made, bool again) {
+Lines Outline(const OutlineFailingCase& c, bool again) {
   Lines outline{"outline:"};
   outline.insert(outline.end(), kSampleOwnEntries.begin(), kSampleOwnEntries.end());
-  outline.insert(outline.end(), kEntriesMade.begin(), kEntriesMade.begin() + static_cast<std::ptrdiff_t>(made));
+  outline.insert(outline.end(), kEntriesMade.begin(), kEntriesMade.begin() + static_cast<std::ptrdiff_t>(c.kept));
+  if (c.left != nullptr) outline.push_back(c.left);
   if (again) outline.insert(outline.end(), kEntriesMade.begin(), kEntriesMade.end());
   return outline;
 }
@@ -153,7 +159,8 @@ Lines Outline(std::size_t made, bool again) {
 // or its action set) takes that entry out again: no entry is left without a
 // target, the entries before it and the document's own stay as they were, in
 // the document and in a saved copy, and the next command adds its entries
-// after them.
+// after them. When the host refuses that removal as well, the first error is
+// still the one reported, once, and the entry it kept stays.
 TEST_F(TextCommandHostErrorsTest, AFailedOutlineEntryIsTakenOutAndTheRestStays) {
   for (const OutlineFailingCase& c : kOutlineCases) {
     SCOPED_TRACE(c.name);
@@ -161,7 +168,9 @@ TEST_F(TextCommandHostErrorsTest, AFailedOutlineEntryIsTakenOutAndTheRestStays) 
     SetUp();
     const std::string saved = SettingsFolder() + "/failed.pdf";
     const SessionRun run = RunSession("open \"" + sample_ + "\"\nselect-text 1 60 668 300 600\n" +
-                                      "host fail " + c.operation + "\nmenu Extensions/Ombra/Tabsmith\n" +
+                                      "host fail " + c.operation + "\n" +
+                                      (c.refused != nullptr ? "host fail " + std::string(c.refused) + "\n" : "") +
+                                      "menu Extensions/Ombra/Tabsmith\n" +
                                       "dump outline --dests\nsave \"" + saved + "\"\n" +
                                       "select-text 1 60 668 300 600\nmenu Extensions/Ombra/Tabsmith\n"
                                       "echo again\ndump outline --dests\n"
@@ -169,9 +178,9 @@ TEST_F(TextCommandHostErrorsTest, AFailedOutlineEntryIsTakenOutAndTheRestStays) 
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ShownLines().size(), 1u) << "one failure, then the command works: "
                                        << testing::PrintToString(ShownLines());
-    EXPECT_EQ(OutlineAfter(run.out, "> host fail"), Outline(c.kept, false));
-    EXPECT_EQ(OutlineAfter(run.out, "> echo again"), Outline(c.kept, true));
-    EXPECT_EQ(OutlineAfter(run.out, "> echo saved"), Outline(c.kept, false));
+    EXPECT_EQ(OutlineAfter(run.out, "> menu"), Outline(c, false));
+    EXPECT_EQ(OutlineAfter(run.out, "> echo again"), Outline(c, true));
+    EXPECT_EQ(OutlineAfter(run.out, "> echo saved"), Outline(c, false));
   }
 }
 
