@@ -2,6 +2,7 @@
 // as the outline plug-in builds it, through a save; damaged outlines and
 // name trees.
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -298,6 +299,31 @@ Bookmark EntryAt(Doc doc, const std::vector<int>& path) {
     for (int i = 0; i < index; ++i) node = Cos::GetDictValue(node, A("Next"));
   }
   return Bookmark{node.id, node.tag};
+}
+
+// Counts past what a document can hold (the smallest and the largest 64-bit
+// integer) are taken at the 32-bit bound when a new entry is counted: no sum
+// overflows, and each count keeps its sign (open or closed).
+TEST_F(ActionsTest, ANewEntryUnderAbsurdCountsKeepsThemBounded) {
+  fixtures::DocSpec spec = fixtures::ManyPages(2);
+  spec.outline = {{"Open", 0, {{"Open.a", 1, {}}}}, {"Closed", 1, {{"Closed.a", 0, {}}}}};
+  spec.tamper = [](QPDF& pdf) {
+    QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+    outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(std::numeric_limits<long long>::min()));
+    QPDFObjectHandle open = outlines.getKey("/First");
+    open.replaceKey("/Count", QPDFObjectHandle::newInteger(std::numeric_limits<long long>::max()));
+    open.getKey("/Next").replaceKey("/Count", QPDFObjectHandle::newInteger(std::numeric_limits<long long>::min()));
+  };
+  const Doc doc = OpenSpec(spec);
+  ASSERT_TRUE(PDModel::IsBookmarkValid(PDModel::AddNewChildBookmark(EntryAt(doc, {0}), "Open.b")));
+  ASSERT_TRUE(PDModel::IsBookmarkValid(PDModel::AddNewChildBookmark(EntryAt(doc, {1}), "Closed.b")));
+  SaveAndReopen();
+  QPDF saved;
+  saved.processFile(PathOf("saved.pdf").c_str());
+  QPDFObjectHandle outlines = saved.getRoot().getKey("/Outlines");
+  EXPECT_EQ(outlines.getKey("/Count").getIntValue(), 0x80000000LL);
+  EXPECT_EQ(outlines.getKey("/First").getKey("/Count").getIntValue(), 0x80000000LL);
+  EXPECT_EQ(outlines.getKey("/Last").getKey("/Count").getIntValue(), -0x80000000LL);
 }
 
 bool SameObject(QPDFObjectHandle a, QPDFObjectHandle b) {

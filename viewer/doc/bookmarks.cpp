@@ -78,13 +78,20 @@ QPDFObjectHandle LastChild(QPDFObjectHandle parent) {
   return node;
 }
 
+// An entry's /Count, 0 when it has none; a count past what a document can
+// hold is taken at that bound, so that no sum overflows.
+long long CountOf(QPDFObjectHandle node) {
+  constexpr long long kMaxCount = 0x7FFFFFFF;
+  QPDFObjectHandle c = node.getKey("/Count");
+  return c.isInteger() ? std::clamp(c.getIntValue(), -kMaxCount, kMaxCount) : 0;
+}
+
 // One more visible entry below `node`: the counts of its open ancestors grow.
 void CountNewEntry(Document& doc, QPDFObjectHandle node) {
   std::set<QPDFObjGen> seen;
   for (int steps = 0; steps < kMaxOutlineSteps && node.isDictionary(); ++steps) {
     if (node.isIndirect() && !seen.insert(node.getObjGen()).second) return;
-    QPDFObjectHandle c = node.getKey("/Count");
-    const long long count = c.isInteger() ? c.getIntValue() : 0;
+    const long long count = CountOf(node);
     if (IsRoot(doc, node)) {
       node.replaceKey("/Count", QPDFObjectHandle::newInteger((count < 0 ? -count : count) + 1));
       return;
@@ -124,14 +131,6 @@ ChainPlace PlaceInChain(QPDFObjectHandle parent, QPDFObjectHandle entry) {
     node = node.getKey("/Next");
   }
   return place;
-}
-
-// An entry's /Count, 0 when it has none; a count past what a document can
-// hold is taken at that bound, so that no sum overflows.
-long long CountOf(QPDFObjectHandle node) {
-  constexpr long long kMaxCount = 0x7FFFFFFF;
-  QPDFObjectHandle c = node.getKey("/Count");
-  return c.isInteger() ? std::clamp(c.getIntValue(), -kMaxCount, kMaxCount) : 0;
 }
 
 // `removed` visible entries fewer below `node`: the counts of its open
