@@ -1,5 +1,7 @@
 #include "annotation_list/list_command.h"
 
+#include <utility>
+
 #include "annotation_list/annot_list_settings.h"
 #include "annotation_list/filters.h"
 #include "annotation_list/list_ids.h"
@@ -29,24 +31,14 @@ void RegisterWithHost() {
                                                          ListWindow->m_hWnd);
 }
 
-// While a window just made is registered: a host error destroys it again, so
-// that no window the host does not know stays behind (hidden, and never
-// destroyed, it would outlive the plug-in).
-class UnmakeWindowOnError {
- public:
-  UnmakeWindowOnError() = default;
-  ~UnmakeWindowOnError() {
-    if (!exit_.Unwinding() || ListWindow == nullptr) return;
-    CAnnotListDlg* window = ListWindow;
-    ListWindow = nullptr;
-    frame::GiveBack([window] { window->DestroyWindow(); });  // the object deletes itself
-  }
-  UnmakeWindowOnError(const UnmakeWindowOnError&) = delete;
-  UnmakeWindowOnError& operator=(const UnmakeWindowOnError&) = delete;
-
- private:
-  frame::UnwindWatch exit_;
-};
+// A window just made, when a host error breaks into its registering: it is
+// destroyed again, so that no window the host does not know stays behind
+// (hidden, and never destroyed, it would outlive the plug-in).
+void UnmakeWindow() {
+  if (ListWindow == nullptr) return;
+  CAnnotListDlg* window = std::exchange(ListWindow, nullptr);
+  window->DestroyWindow();  // the object deletes itself
+}
 
 }  // namespace
 
@@ -61,7 +53,7 @@ bool OpenListWindow(bool activate) {
       return false;
     }
     ::SetActiveWindow(ListWindow->m_hWnd);
-    const UnmakeWindowOnError unmake;
+    const frame::UndoOnUnwind unmake(&UnmakeWindow);
     RegisterWithHost();
     ListWindow->ShowWindow(SW_SHOW);
   } else if (activate) {

@@ -40,28 +40,27 @@ void ShowStatusWithoutHost() {
   ShowSelectionStatus(static_cast<Int32>(selected), first);
 }
 
-EmptyListOnError::~EmptyListOnError() {
-  if (kept_ || !exit_.Unwinding()) return;
-  frame::GiveBack([] { EmptyList(); });
+namespace {
+
+// StatusOnError's repair.
+void StatusFromRows() {
+  const HWND list = ListBox();
+  if (list == nullptr) return;
+  // Every item carries its row's key, as RenumberPageRows would leave it;
+  // items that are not the rows are given up.
+  const LRESULT items = ::SendMessage(list, LB_GETCOUNT, 0, 0);
+  if (items != ListRowCount || (items > 0 && ListRows == nullptr)) {
+    EmptyList();
+    return;
+  }
+  for (Int32 i = 0; i < ListRowCount; ++i)
+    ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(ListKey(ListRows[i])));
+  ShowStatusWithoutHost();
+  RedrawAgain(list);
 }
 
-StatusOnError::~StatusOnError() {
-  if (!exit_.Unwinding()) return;
-  frame::GiveBack([] {
-    const HWND list = ListBox();
-    if (list == nullptr) return;
-    // Every item carries its row's key, as RenumberPageRows would leave it;
-    // items that are not the rows are given up.
-    const LRESULT items = ::SendMessage(list, LB_GETCOUNT, 0, 0);
-    if (items != ListRowCount || (items > 0 && ListRows == nullptr)) {
-      EmptyList();
-      return;
-    }
-    for (Int32 i = 0; i < ListRowCount; ++i)
-      ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(ListKey(ListRows[i])));
-    ShowStatusWithoutHost();
-    RedrawAgain(list);
-  });
-}
+}  // namespace
+
+StatusOnError::StatusOnError() : UndoOnUnwind(&StatusFromRows) {}
 
 }  // namespace ombra::glintlist

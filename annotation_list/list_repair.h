@@ -35,30 +35,16 @@ void EmptyList();
 // list says "No annotations found.". Nothing without a window.
 void ShowStatusWithoutHost();
 
-class EmptyListOnError {
+// Keep(): the rows follow the document again, an error from here on keeps
+// them.
+class EmptyListOnError : public frame::UndoOnUnwind<void (*)()> {
  public:
-  EmptyListOnError() = default;
-  ~EmptyListOnError();
-  EmptyListOnError(const EmptyListOnError&) = delete;
-  EmptyListOnError& operator=(const EmptyListOnError&) = delete;
-
-  // The rows follow the document again: an error from here on keeps them.
-  void Keep() { kept_ = true; }
-
- private:
-  frame::UnwindWatch exit_;
-  bool kept_ = false;
+  EmptyListOnError() : UndoOnUnwind(&EmptyList) {}
 };
 
-class StatusOnError {
+class StatusOnError : public frame::UndoOnUnwind<void (*)()> {
  public:
-  StatusOnError() = default;
-  ~StatusOnError();
-  StatusOnError(const StatusOnError&) = delete;
-  StatusOnError& operator=(const StatusOnError&) = delete;
-
- private:
-  frame::UnwindWatch exit_;
+  StatusOnError();
 };
 
 }  // namespace ombra::glintlist

@@ -20,29 +20,20 @@ Scale ScaleOfWindow(CWnd* window) {
   return scale;
 }
 
-// While the close box closes the window: a host error on the way (the host
-// refusing to free the rows or to destroy its record of the window) does not
-// keep it open. The rest of the closing is done without the host, except
-// the destruction of a record not yet asked for, whose failure is dropped
-// (frame/scope/give_back.h); the placement is not written then.
-class CloseOnError {
- public:
-  explicit CloseOnError(CAnnotListDlg* window) : window_(window) {}
-  ~CloseOnError() {
-    if (!exit_.Unwinding()) return;
+// What the close box still does when a host error breaks in (the host
+// refusing to free the rows or to destroy its record of the window): the
+// window does not stay open. The rest of the closing is done without the
+// host, except the destruction of a record not yet asked for, whose failure
+// is dropped (frame/scope/give_back.h); the placement is not written then.
+struct CloseAfterError {
+  CAnnotListDlg* window;
+  void operator()() const {
     if (const HostWindow host = std::exchange(HostListWindow, nullptr))
       frame::GiveBack([host] { AcroView::DestroyWindow(host); });
     ListWindow = nullptr;
     ListOpen = 0;
-    // PostNcDestroy deletes the object.
-    frame::GiveBack([this] { window_->DestroyWindow(); });
+    window->DestroyWindow();  // PostNcDestroy deletes the object
   }
-  CloseOnError(const CloseOnError&) = delete;
-  CloseOnError& operator=(const CloseOnError&) = delete;
-
- private:
-  frame::UnwindWatch exit_;
-  CAnnotListDlg* window_;
 };
 
 }  // namespace
@@ -111,7 +102,7 @@ void CAnnotListDlg::OnOK() {}
 void CAnnotListDlg::OnCancel() {}
 
 void CAnnotListDlg::OnClose() {
-  const CloseOnError close(this);
+  const frame::UndoOnUnwind close(CloseAfterError{this});
   const Scale scale = ScaleOfWindow(this);
   FreeListRows();
   RECT rect{};

@@ -20,28 +20,20 @@
 
 namespace ombra::frame {
 
-class PendingAnnot {
- public:
-  PendingAnnot(Page page, Annot annot) : page_(page), annot_(annot) {}
-  ~PendingAnnot() {
-    if (kept_ || !exit_.Unwinding()) return;
-    GiveBack([this] {
-      if (!PDModel::IsAnnotValid(annot_)) return;
-      const Int32 index = PDModel::GetAnnotIndex(page_, annot_);
-      if (index >= 0) PDModel::RemoveAnnot(page_, index);
-    });
+struct AnnotRemoval {
+  Page page;
+  Annot annot;
+  void operator()() const {
+    if (!PDModel::IsAnnotValid(annot)) return;
+    const Int32 index = PDModel::GetAnnotIndex(page, annot);
+    if (index >= 0) PDModel::RemoveAnnot(page, index);
   }
-  PendingAnnot(const PendingAnnot&) = delete;
-  PendingAnnot& operator=(const PendingAnnot&) = delete;
+};
 
-  // The annotation is complete: it stays whatever happens next.
-  void Keep() { kept_ = true; }
-
- private:
-  UnwindWatch exit_;
-  Page page_;
-  Annot annot_;
-  bool kept_ = false;
+// Keep(): the annotation is complete, it stays whatever happens next.
+class PendingAnnot : public UndoOnUnwind<AnnotRemoval> {
+ public:
+  PendingAnnot(Page page, Annot annot) : UndoOnUnwind(AnnotRemoval{page, annot}) {}
 };
 
 }  // namespace ombra::frame

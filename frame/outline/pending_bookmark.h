@@ -19,25 +19,17 @@
 
 namespace ombra::frame {
 
-class PendingBookmark {
- public:
-  explicit PendingBookmark(Bookmark entry) : entry_(entry) {}
-  ~PendingBookmark() {
-    if (kept_ || !exit_.Unwinding()) return;
-    GiveBack([this] {
-      if (PDModel::IsBookmarkValid(entry_)) PDModel::DestroyBookmark(entry_);
-    });
+struct BookmarkRemoval {
+  Bookmark entry;
+  void operator()() const {
+    if (PDModel::IsBookmarkValid(entry)) PDModel::DestroyBookmark(entry);
   }
-  PendingBookmark(const PendingBookmark&) = delete;
-  PendingBookmark& operator=(const PendingBookmark&) = delete;
+};
 
-  // The entry is complete: it stays whatever happens next.
-  void Keep() { kept_ = true; }
-
- private:
-  UnwindWatch exit_;
-  Bookmark entry_;
-  bool kept_ = false;
+// Keep(): the entry is complete, it stays whatever happens next.
+class PendingBookmark : public UndoOnUnwind<BookmarkRemoval> {
+ public:
+  explicit PendingBookmark(Bookmark entry) : UndoOnUnwind(BookmarkRemoval{entry}) {}
 };
 
 }  // namespace ombra::frame

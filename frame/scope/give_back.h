@@ -37,8 +37,7 @@ void GiveBack(Fn&& giveBack) noexcept {
   }
 }
 
-// Whether an error is leaving the scope that made this: for the holders that
-// undo something only on a failing way out (frame/annot/pending_annot.h).
+// Whether an error is leaving the scope that made this.
 class UnwindWatch {
  public:
   UnwindWatch() : uncaught_(std::uncaught_exceptions()) {}
@@ -47,6 +46,29 @@ class UnwindWatch {
 
  private:
   int uncaught_;
+};
+
+// Undoes something only on a failing way out: runs `undo` through GiveBack
+// when an error leaves the scope that made this, unless Keep() came first.
+// The base of the holders of a half-made change (frame/annot/pending_annot.h,
+// frame/outline/pending_bookmark.h, the annotation list's repairs).
+template <class Fn>
+class UndoOnUnwind {
+ public:
+  explicit UndoOnUnwind(Fn undo) : undo_(std::move(undo)) {}
+  ~UndoOnUnwind() {
+    if (!kept_ && exit_.Unwinding()) GiveBack(undo_);
+  }
+  UndoOnUnwind(const UndoOnUnwind&) = delete;
+  UndoOnUnwind& operator=(const UndoOnUnwind&) = delete;
+
+  // The change is whole: it stays whatever happens next.
+  void Keep() { kept_ = true; }
+
+ private:
+  UnwindWatch exit_;
+  Fn undo_;
+  bool kept_ = false;
 };
 
 }  // namespace ombra::frame
