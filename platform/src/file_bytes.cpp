@@ -18,15 +18,17 @@ namespace platform {
 // copy, whatever the size. The buffer holds one byte more than the file had
 // when it was opened: a read that ends there shows the end; a file that grew
 // meanwhile fills it, and the buffer doubles until the file ends.
-bool ReadFileBytes(const std::string& path, std::string* bytes, std::string* why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    *why = std::strerror(errno);
-    return false;
-  }
+namespace {
+
+// The size the open file `fd` has now (0 when the system does not say).
+std::size_t SizeOf(int fd) {
   struct stat info {};
-  const std::size_t expected =
-      ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  return ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+}
+
+// Reads the open file `fd` from where it stands to its end, `expected`
+// bytes when it does not change meanwhile (see ReadFileBytes).
+bool ReadToEnd(int fd, std::size_t expected, std::string* bytes, std::string* why) {
   std::string data;
   data.resize(expected + 1);
   std::size_t done = 0;
@@ -37,15 +39,26 @@ bool ReadFileBytes(const std::string& path, std::string* bytes, std::string* why
     if (n < 0) {
       if (errno == EINTR) continue;
       *why = std::strerror(errno);
-      ::close(fd);
       return false;
     }
     done += static_cast<std::size_t>(n);
   }
-  ::close(fd);
   data.resize(done);
   *bytes = std::move(data);
   return true;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::string* bytes, std::string* why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  const bool read = ReadToEnd(fd, SizeOf(fd), bytes, why);
+  ::close(fd);
+  return read;
 }
 
 HeldFileBytes::HeldFileBytes(HeldFileBytes&& other) noexcept
@@ -173,13 +186,21 @@ bool HoldFileBytes(const std::string& path, HeldFileBytes* bytes, std::string* w
     return false;
   }
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-      static_cast<std::size_t>(info.st_size) >= kLargeFile &&
-      ReadIntoLargePages(fd, static_cast<std::size_t>(info.st_size), &held.mapped_, &held.mappedLength_)) {
-    held.size_ = static_cast<std::size_t>(info.st_size);
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  const std::size_t size = regular && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  if (size >= kLargeFile && ReadIntoLargePages(fd, size, &held.mapped_, &held.mappedLength_)) {
+    held.size_ = size;
+  } else {
+    // Read the ordinary way through the same open file, from the start (a
+    // large read that found the file changing stopped part way).
+    const bool atStart = size < kLargeFile || ::lseek(fd, 0, SEEK_SET) == 0;
+    if (!atStart) *why = std::strerror(errno);
+    if (!atStart || !ReadToEnd(fd, SizeOf(fd), &held.read_, why)) {
+      ::close(fd);
+      return false;
+    }
   }
   ::close(fd);
-  if (held.mapped_ == nullptr && !ReadFileBytes(path, &held.read_, why)) return false;
   *bytes = std::move(held);
   return true;
 }
