@@ -86,21 +86,23 @@ long long CountOf(QPDFObjectHandle node) {
   return c.isInteger() ? std::clamp(c.getIntValue(), -kMaxCount, kMaxCount) : 0;
 }
 
-// One more visible entry below `node`: the counts of its open ancestors grow.
-void CountNewEntry(Document& doc, QPDFObjectHandle node) {
+// `change` more visible entries below `node` (fewer when negative): the
+// counts of its open ancestors follow, up to the root or the first closed
+// one, whose hidden count follows instead. No count goes past zero.
+void CountEntries(Document& doc, QPDFObjectHandle node, long long change) {
   std::set<QPDFObjGen> seen;
   for (int steps = 0; steps < kMaxOutlineSteps && node.isDictionary(); ++steps) {
     if (node.isIndirect() && !seen.insert(node.getObjGen()).second) return;
     const long long count = CountOf(node);
     if (IsRoot(doc, node)) {
-      node.replaceKey("/Count", QPDFObjectHandle::newInteger((count < 0 ? -count : count) + 1));
+      node.replaceKey("/Count", QPDFObjectHandle::newInteger(std::max((count < 0 ? -count : count) + change, 0LL)));
       return;
     }
-    if (count < 0) {  // closed: its hidden count grows, nothing above sees it
-      node.replaceKey("/Count", QPDFObjectHandle::newInteger(count - 1));
+    if (count < 0) {  // closed: its hidden count follows, nothing above sees it
+      node.replaceKey("/Count", QPDFObjectHandle::newInteger(std::min(count - change, 0LL)));
       return;
     }
-    node.replaceKey("/Count", QPDFObjectHandle::newInteger(count + 1));
+    node.replaceKey("/Count", QPDFObjectHandle::newInteger(std::max(count + change, 0LL)));
     node = node.getKey("/Parent");
   }
 }
@@ -131,26 +133,6 @@ ChainPlace PlaceInChain(QPDFObjectHandle parent, QPDFObjectHandle entry) {
     node = node.getKey("/Next");
   }
   return place;
-}
-
-// `removed` visible entries fewer below `node`: the counts of its open
-// ancestors shrink (CountNewEntry's converse).
-void UncountEntries(Document& doc, QPDFObjectHandle node, long long removed) {
-  std::set<QPDFObjGen> seen;
-  for (int steps = 0; steps < kMaxOutlineSteps && node.isDictionary(); ++steps) {
-    if (node.isIndirect() && !seen.insert(node.getObjGen()).second) return;
-    const long long count = CountOf(node);
-    if (IsRoot(doc, node)) {
-      node.replaceKey("/Count", QPDFObjectHandle::newInteger(std::max((count < 0 ? -count : count) - removed, 0LL)));
-      return;
-    }
-    if (count < 0) {  // closed: its hidden count shrinks, nothing above saw them
-      node.replaceKey("/Count", QPDFObjectHandle::newInteger(std::min(count + removed, 0LL)));
-      return;
-    }
-    node.replaceKey("/Count", QPDFObjectHandle::newInteger(std::max(count - removed, 0LL)));
-    node = node.getKey("/Parent");
-  }
 }
 
 // The entry and the entries below it leave the outline: none of them has a
@@ -215,7 +197,7 @@ Bookmark AddNewChildBookmark(Bookmark parentHandle, const char* title) {
   }
   parent.dict.replaceKey("/Last", entry);
   if (parent.root) AttachRoot(doc, parent.dict);
-  CountNewEntry(doc, parent.dict);
+  CountEntries(doc, parent.dict, 1);
   doc.MarkModified();
   return FromCosObj<Bookmark>(WordsOf(doc, entry));
 }
@@ -236,7 +218,7 @@ Bookmark AddNewSiblingBookmark(Bookmark siblingHandle, const char* title) {
     parent.replaceKey("/Last", entry);
   }
   sibling.dict.replaceKey("/Next", entry);
-  CountNewEntry(doc, parent);
+  CountEntries(doc, parent, 1);
   doc.MarkModified();
   return FromCosObj<Bookmark>(WordsOf(doc, entry));
 }
@@ -293,7 +275,7 @@ void DestroyBookmark(Bookmark bookmark) {
     }
     // The entry itself, and what shows of the entries below it (an open
     // entry's /Count).
-    UncountEntries(doc, parent, 1 + std::max(CountOf(entry), 0LL));
+    CountEntries(doc, parent, -(1 + std::max(CountOf(entry), 0LL)));
     // An entry without children has no /Count.
     if (!IsRoot(doc, parent) && !parent.getKey("/First").isDictionary()) parent.removeKey("/Count");
   }
