@@ -48,6 +48,8 @@ bool IsFence(const std::string& line) { return line.rfind("```", 0) == 0; }
 
 }  // namespace
 
+void PrintTo(const DocExample& example, std::ostream* out) { *out << example.name; }
+
 DocExamples ReadDocExamples(const std::string& markdown) {
   DocExamples read;
   const std::vector<std::string> lines = Lines(markdown);

@@ -17,6 +17,7 @@
 // script prints.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct DocExample {
   bool hasOutput = false;
   std::string output;
 };
+
+// An example as a failing test names it: its name.
+void PrintTo(const DocExample& example, std::ostream* out);
 
 // Every example of a markdown text, in order, and what keeps a fence from
 // being read as one ("LINE: why": a fence left open, an output block with no
