@@ -7,6 +7,7 @@
 // status 0, one that shows an error with 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
