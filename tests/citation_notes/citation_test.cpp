@@ -206,29 +206,45 @@ TEST_F(CitationTest, AWholeManualPageIsCopiedWithAboutOneReallocationPerKilobyte
   EXPECT_EQ(CurrentHostBalance(), HostBalance{});
 }
 
-// Words on one baseline that poppler sets in lines of their own (a section
-// number apart from its title, the cells of a table, a page number drawn
-// apart from its title) are quoted with a blank between them; words of
-// lines one under the other with a line end.
-TEST_F(CitationTest, WordsOnOneBaselineSetApartAreQuotedWithABlank) {
-  fixtures::WriteTextPiecesPdf({{"F1", 14, 72, 720, "2.3"}, {"F1", 14, 110, 720, "Locale Functions"},
-                                {"F2", 10, 72, 690, "SHOW-NONE"}, {"F2", 10, 250, 690, "Yes (C/S)"},
-                                {"F2", 10, 72, 676, "SPECIAL-NAMES"}, {"F2", 10, 250, 676, "Yes"},
-                                {"F2", 10, 72, 662, "STOP-RUN"}, {"F2", 10, 250, 662, "No"},
-                                {"F2", 10, 72, 630, "Writing procedures"}, {"F2", 10, 520, 630, "69"},
-                                {"F2", 10, 72, 616, "Calling conventions"}, {"F2", 10, 520, 616, "71"}},
-                               Path("pieces.pdf"));
+// Words of poppler's lines set apart on one baseline (a section number and
+// its title, the cells of a table, a page number drawn apart from its
+// title) are quoted with a blank between them; words of lines apart in any
+// other way with a line end; words of one line as poppler spaced them.
+TEST_F(CitationTest, LinesSetApartAreQuotedWithABlankOnOneBaselineElseALineEnd) {
+  const struct {
+    const char* name;
+    std::vector<fixtures::TextPiece> pieces;
+    const char* quote;
+  } cases[] = {
+      {"a numbered heading drawn as two pieces",
+       {{"F1", 14, 72, 720, "2.3"}, {"F1", 14, 110, 720, "Locale Functions"}},
+       "2.3 Locale Functions"},
+      {"a two-column table drawn row by row",
+       {{"F2", 10, 72, 690, "SHOW-NONE"}, {"F2", 10, 250, 690, "Yes (C/S)"},
+        {"F2", 10, 72, 676, "SPECIAL-NAMES"}, {"F2", 10, 250, 676, "Yes"},
+        {"F2", 10, 72, 662, "STOP-RUN"}, {"F2", 10, 250, 662, "No"}},
+       "SHOW-NONE Yes (C/S)\r\nSPECIAL-NAMES Yes\r\nSTOP-RUN No"},
+      {"contents lines whose page numbers are drawn apart",
+       {{"F2", 10, 72, 630, "Writing procedures"}, {"F2", 10, 520, 630, "69"},
+        {"F2", 10, 72, 616, "Calling conventions"}, {"F2", 10, 520, 616, "71"}},
+       "Writing procedures 69\r\nCalling conventions 71"},
+      {"a line drawn apart four points lower", {{"F2", 10, 72, 700, "Alpha"}, {"F2", 10, 400, 696, "Beta"}},
+       "Alpha\r\nBeta"},
+      {"a line drawn over another", {{"F2", 10, 72, 650, "Gamma"}, {"F2", 10, 76, 650, "Delta"}},
+       "Gamma\r\nDelta"},
+      {"a raised exponent within one line",
+       {{"F2", 10, 72, 600, "x"}, {"F2", 7, 80, 604, "2"}, {"F2", 10, 90, 600, "sum"}},
+       "x 2 sum"},
+  };
   ChooseType(1);
-  const SessionRun run = RunSession("open \"" + Path("pieces.pdf") +
-                                    "\"\nselect-text 1 0 792 612 0\nmenu Extensions/Ombra/Citelet\n");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(platform::ClipboardText(),
-            "\"2.3 Locale Functions\r\n"
-            "SHOW-NONE Yes (C/S)\r\n"
-            "SPECIAL-NAMES Yes\r\n"
-            "STOP-RUN No\r\n"
-            "Writing procedures 69\r\n"
-            "Calling conventions 71\"\r\n\r\nIbid., p. 1.");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fixtures::WriteTextPiecesPdf(c.pieces, Path("pieces.pdf"));
+    const SessionRun run = RunSession("open \"" + Path("pieces.pdf") +
+                                      "\"\nselect-text 1 0 792 612 0\nmenu Extensions/Ombra/Citelet\nclose\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(platform::ClipboardText(), "\"" + std::string(c.quote) + "\"\r\n\r\nIbid., p. 1.");
+  }
 }
 
 // The quote of a whole page of a real manual (contents pages, a table of
