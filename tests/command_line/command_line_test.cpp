@@ -106,7 +106,9 @@ const Case kCases[] = {
      "ombra-viewer: --plugins one: glintlist32.api: already loaded (the same file as plug-in 1, "
      "one/glintlist32.api)\n"},
     {"two plug-in folders", "ombra-viewer --settings-dir settings --plugins one --plugins two run.session", 0, "",
-     false, "> plugins\n1 glintlist32.api loaded name=VELK_glintlist\n2 scribbet32.api loaded name=VELK_scribbet\n",
+     false,
+     "> plugins\n1 glintlist32.api loaded name=VELK_glintroll version=0x20000\n"
+     "2 scribbet32.api loaded name=VELK_scribbet version=0x20000\n",
      "plugins\n"},
     {"an unknown command", "ombra-viewer --settings-dir settings run.session", 1,
      "run.session:1: unknown command \"frobnicate\" (help lists the commands)\n", false, "", "frobnicate\n"},
@@ -155,7 +157,9 @@ TEST(CommandLine, EachCaseAnswersItsStatusAndOneLineAndLeavesTheUsersSettings) {
       EXPECT_EQ(run.err, err);
     }
     EXPECT_EQ(run.out.rfind(c.outStart, 0), 0u) << run.out;
-    if (c.absent != nullptr) EXPECT_FALSE(fs::exists(folder.path() / c.absent)) << c.absent;
+    if (c.absent != nullptr) {
+      EXPECT_FALSE(fs::exists(folder.path() / c.absent)) << c.absent;
+    }
     EXPECT_EQ(test::ReadFileBytes(folder.UsersSettings().string()), kUsersSettings);
   }
 }
