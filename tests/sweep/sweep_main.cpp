@@ -11,12 +11,15 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "platform/whole_numbers.h"
 #include "tests/sweep/child_process.h"
 #include "tests/sweep/scenario.h"
 #include "tests/sweep/scenario_sweep.h"
@@ -27,6 +30,7 @@ using namespace ombra::sweep;
 namespace fs = std::filesystem;
 
 struct Options {
+  bool help = false;
   SweepOptions sweep;
   std::string scenarios = OMBRA_SWEEP_SCENARIOS;
   std::map<std::string, std::string> places = {{"@sample", OMBRA_SWEEP_SAMPLE}, {"@bzip2", OMBRA_SWEEP_BZIP2}};
@@ -41,7 +45,36 @@ void Usage(std::ostream& out) {
          "                   [--sample PDF] [--bzip2 PDF] [--work DIR] [--keep] [--verbose]\n"
          "  --part ends   the first and the last call of every operation of every scenario (default)\n"
          "  --part all    every call\n"
-         "  --exclude     a file of case names not to run, one a line (# comments)\n";
+         "  --only NAME   only the scenario NAME (scenarios/NAME.session; repeatable)\n"
+         "  --exclude     a file of case names not to run, one a line (# comments)\n"
+         "  -j N          N scenarios at a time (1 to 1024, default 1)\n"
+         "  --timeout S   seconds one run may take (1 to 86400, default 60)\n"
+         "  --plugins     the folder of the .api files (default the build's)\n"
+         "  -h, --help    prints this and exits\n"
+         "Exit status: 0 when nothing was found, 1 for a fault or a problem, 2 for a bad\n"
+         "command line (a one-line error; the usage too for an unknown argument).\n";
+}
+
+// A command line the usage answers: an unknown argument, a missing value.
+class UsageError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// The whole number an option gives (platform/whole_numbers.h), within
+// [low, high].
+long long NumberOption(const std::string& option, const std::string& text, long long low, long long high) {
+  const platform::WholeNumber number = platform::ParseWholeNumber(text, low, high);
+  if (!number.ok) throw std::invalid_argument(option + ": " + number.error);
+  return number.value;
+}
+
+// A folder an option names is read here, once, rather than failing in every
+// scenario's child.
+void RequireFolder(const std::string& option, const std::string& folder) {
+  std::error_code error;
+  const fs::directory_iterator entries(folder, error);
+  if (error) throw std::invalid_argument(option + " " + folder + ": cannot read the folder: " + error.message());
 }
 
 // Case names, one a line; "#" starts a comment.
@@ -63,10 +96,12 @@ Options Parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&]() -> std::string {
-      if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
+      if (i + 1 >= argc) throw UsageError(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--part") {
+    if (arg == "-h" || arg == "--help") {
+      options.help = true;
+    } else if (arg == "--part") {
       const std::string part = value();
       if (part != "ends" && part != "all") throw std::invalid_argument("--part is ends or all");
       options.sweep.part = part == "all" ? Part::kAll : Part::kEnds;
@@ -75,9 +110,9 @@ Options Parse(int argc, char** argv) {
     } else if (arg == "--exclude") {
       options.sweep.excluded = ReadExcluded(value());
     } else if (arg == "-j") {
-      options.jobs = std::max(1, std::stoi(value()));
+      options.jobs = static_cast<int>(NumberOption(arg, value(), 1, 1024));
     } else if (arg == "--timeout") {
-      options.sweep.timeout = std::chrono::seconds(std::stoi(value()));
+      options.sweep.timeout = std::chrono::seconds(NumberOption(arg, value(), 1, 86400));
     } else if (arg == "--plugins") {
       options.sweep.plugins = value();
     } else if (arg == "--scenarios") {
@@ -93,7 +128,7 @@ Options Parse(int argc, char** argv) {
     } else if (arg == "--verbose") {
       options.sweep.verbose = true;
     } else {
-      throw std::invalid_argument("unknown argument " + arg);
+      throw UsageError("unknown argument " + arg);
     }
   }
   return options;
@@ -135,16 +170,32 @@ int main(int argc, char** argv) {
   std::vector<Scenario> scenarios;
   try {
     options = Parse(argc, argv);
+    if (options.help) {
+      Usage(std::cout);
+      return 0;
+    }
+    RequireFolder("--plugins", options.sweep.plugins);
+    RequireFolder("--scenarios", options.scenarios);
+    std::set<std::string> found;
     for (const std::string& path : ScenarioFiles(options.scenarios)) {
       Scenario scenario = ReadScenario(path, options.places);
+      found.insert(scenario.name);
       bool wanted = options.only.empty();
       for (const std::string& name : options.only) wanted = wanted || name == scenario.name;
       if (wanted) scenarios.push_back(std::move(scenario));
     }
+    for (const std::string& name : options.only) {
+      if (found.count(name) == 0) {
+        throw std::invalid_argument("--only " + name + ": no such scenario in " + options.scenarios);
+      }
+    }
     if (scenarios.empty()) throw std::invalid_argument("no scenario to sweep in " + options.scenarios);
-  } catch (const std::exception& e) {
+  } catch (const UsageError& e) {
     std::cerr << "ombra-sweep: " << e.what() << '\n';
     Usage(std::cerr);
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "ombra-sweep: " << e.what() << '\n';
     return 2;
   }
   const bool ownWork = options.work.empty();

@@ -68,7 +68,7 @@ TEST_F(SessionTest, ErrorsNameTheirLineAndTheScriptGoesOn) {
       "echo two\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "test.session:4: unknown command \"frobnicate\"\n"
+            "test.session:4: unknown command \"frobnicate\" (help lists the commands)\n"
             "test.session:5: menu Extensions/Nothing: no item \"Nothing\" in menu \"Extensions\"\n"
             "test.session:6: modifiers: \"twelve\" is not a whole number\n"
             "test.session:7: unterminated quoted argument\n");
@@ -214,7 +214,8 @@ TEST_F(SessionTest, HostSettingsChangeMidScript) {
       "host frobs 1\n"
       "show host\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "test.session:4: unknown host setting \"frobs\"\n");
+  EXPECT_EQ(run.err.rfind("test.session:4: unknown host setting \"frobs\" (the settings: product, can-edit, ", 0), 0u)
+      << run.err;
   for (const char* line : {"product Reader\n", "table Win=0x20000\n", "toolbar-room 3\n",
                            "table AcroView=0x20002\n"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
@@ -265,7 +266,6 @@ TEST_F(SessionTest, BadHostSettingValuesNameTheSetting) {
       {"host modifiers x", "host setting modifiers: \"x\" is not a whole number"},
       {"modifiers x", "modifiers: \"x\" is not a whole number"},
       {"alert-answer 0", "alert-answer: \"0\" is out of range (1 to 3)"},
-      {"host frobs 1", "unknown host setting \"frobs\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -305,10 +305,17 @@ ProgramRun RunViewer(const std::string& arguments, const std::string& script,
   return run;
 }
 
+// The probe folder also holds two files that are no plug-ins: the script
+// runs with the others, and the run ends with status 1.
 TEST(OmbraViewer, RunsAScriptWithPlugInsAndQuitsAtItsEnd) {
   const ProgramRun run = RunViewer(std::string("--plugins ") + PROBE_PLUGIN_DIR + " --fresh-settings",
                                    "plugins\nmenu Extensions/B\nshow settings\n");
-  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find(std::string("ombra-viewer: --plugins ") + PROBE_PLUGIN_DIR + ": garbage.api: not loadable ("),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("; no_main.api: not loadable (the library has no PlugInMain)\n"), std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find("4 probe_b.api loaded name=Probe_B"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("settings/ombra12.ini"), std::string::npos) << run.out;
 }
@@ -324,8 +331,9 @@ TEST(OmbraViewer, ScriptErrorsAndBadOptionsGiveANonZeroStatus) {
   const ProgramRun refused = RunViewer(std::string("--plugins ") + PROBE_PLUGIN_DIR +
                                            " --table AcroView=0x20001",
                                        "plugins\n");
-  EXPECT_EQ(refused.status, 0);
+  EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.out.find("3 probe_a.api handshake refused"), std::string::npos) << refused.out;
+  EXPECT_NE(refused.out.find("probe_a.api: handshake refused"), std::string::npos) << refused.out;
 }
 
 TEST_F(SessionTest, ALineHoldingANulByteIsAScriptError) {

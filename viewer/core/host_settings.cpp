@@ -259,7 +259,9 @@ void ApplyHostSetting(const std::string& name, const std::string& value, const c
     }
     return;
   }
-  throw std::invalid_argument("unknown host setting \"" + name + "\"");
+  std::string names;
+  for (const HostSetting& setting : kHostSettings) names += std::string(names.empty() ? "" : ", ") + setting.info.name;
+  throw std::invalid_argument("unknown host setting \"" + name + "\" (the settings: " + names + ")");
 }
 
 std::string DescribeHostSettings() {

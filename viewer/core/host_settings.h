@@ -51,7 +51,8 @@ enum class HostMenuPart { kExtensionsMenu, kPrefsItem, kToolsMenu };
 void SetHostMenuPresent(HostMenuPart part, bool present);
 
 // One setting by its name. Throws std::invalid_argument for an unknown name
-// ("unknown host setting \"frobs\"") or a bad value ("host setting dpi:
+// ("unknown host setting \"frobs\" (the settings: product, ...)", every
+// name) or a bad value ("host setting dpi:
 // \"9\" is out of range (48 to 480)"; with `what`, "WHAT: ..." instead, as a
 // command of the setting's own name says it).
 void ApplyHostSetting(const std::string& name, const std::string& value, const char* what = nullptr);

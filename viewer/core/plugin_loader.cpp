@@ -149,6 +149,15 @@ std::string PlugInRefusal(const PlugInInfo& info) {
   return text;
 }
 
+std::string PlugInRefusals(std::size_t first) {
+  std::string refused;
+  for (std::size_t i = first; i < Core().plugIns.size(); ++i) {
+    if (Info(i).status == PlugInStatus::kLoaded) continue;
+    refused += (refused.empty() ? "" : "; ") + PlugInRefusal(Info(i));
+  }
+  return refused;
+}
+
 PlugInInfo LoadPlugIn(const std::string& path) {
   CoreState& core = Core();
   PlugInInfo fresh;

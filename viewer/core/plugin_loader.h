@@ -23,6 +23,7 @@
 // platform and closed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ PlugInInfo LoadPlugIn(const std::string& path);
 
 // "FILE: STATUS (DETAIL)" for a library that did not load, for messages.
 std::string PlugInRefusal(const PlugInInfo& info);
+
+// The refusals of every library tried from the `first` record of PlugIns()
+// on that did not load, joined by "; ", or "" when all of them loaded.
+std::string PlugInRefusals(std::size_t first);
 
 // Every library the viewer tried to load, in load order.
 const std::vector<PlugInInfo>& PlugIns();

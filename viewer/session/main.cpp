@@ -1,18 +1,21 @@
 // ombra-viewer: the emulated viewer host. Loads plug-ins, opens documents and
 // runs a session script (a file, or standard input).
 //
-//   ombra-viewer [--plugins DIR] [--settings-dir DIR] [--fresh-settings]
+//   ombra-viewer [--plugins DIR]... [--settings-dir DIR [--fresh-settings]]
 //                [--open PDF]... [--HOST-SETTING VALUE]... [SCRIPT|-]
 //
 // The host settings are those of viewer/core/host_settings.h, given as
 // options (--product Reader, --table AcroView=0x20001, ...), applied in
 // order before the plug-ins load. Exit status: 0, 1 after any error of the
-// script or of the start or a settings write that failed, 2 for a bad
-// command line. --help prints the usage and the options.
+// script or of the start (a plug-in that did not load, a document that did
+// not open) or a settings write that failed, 2 for a bad command line
+// (nothing is run then: a script that cannot be read is one).
+// -h or --help prints the usage and the options.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,7 +35,7 @@ namespace {
 
 struct Options {
   bool help = false;
-  std::string plugins;
+  std::vector<std::string> plugInFolders;
   std::string settingsDir;
   bool freshSettings = false;
   std::vector<std::string> documents;
@@ -41,8 +44,19 @@ struct Options {
 };
 
 void Usage(std::ostream& out) {
-  out << "usage: ombra-viewer [--plugins DIR] [--settings-dir DIR] [--fresh-settings]\n"
+  out << "usage: ombra-viewer [--plugins DIR]... [--settings-dir DIR [--fresh-settings]]\n"
          "                    [--open PDF]... [--HOST-SETTING VALUE]... [SCRIPT|-]\n"
+         "  --plugins DIR       loads every *.api of the folder, in file-name order (repeatable,\n"
+         "                      folder after folder); one that does not load is an error\n"
+         "  --settings-dir DIR  the folder of the settings file ombra12.ini (default\n"
+         "                      $XDG_CONFIG_HOME/ombra, else ~/.config/ombra, which other\n"
+         "                      programs share)\n"
+         "  --fresh-settings    empties DIR/ombra12.ini first; only with --settings-dir\n"
+         "  --open PDF          opens a document after the plug-ins loaded (repeatable)\n"
+         "  -h, --help          prints this and exits\n"
+         "Exit status: 0; 1 after an error of the script, a plug-in or document that did not\n"
+         "load or a settings write that failed; 2 for a bad command line (a script that\n"
+         "cannot be read is one), when nothing is run.\n"
          "host settings:\n";
   for (const auto& setting : ombra::viewer::HostSettingList()) {
     out << "  --" << setting.name << ' ' << setting.value << "\n      " << setting.summary << '\n';
@@ -67,12 +81,13 @@ Options Parse(int argc, char** argv) {
       if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
       return argv[++i];
     };
-    if (arg == "--help") {
+    if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--plugins") {
-      options.plugins = value();
+      options.plugInFolders.push_back(value());
     } else if (arg == "--settings-dir") {
       options.settingsDir = value();
+      if (options.settingsDir.empty()) throw std::invalid_argument("--settings-dir needs a folder");
     } else if (arg == "--fresh-settings") {
       options.freshSettings = true;
     } else if (arg == "--open") {
@@ -88,6 +103,43 @@ Options Parse(int argc, char** argv) {
     }
   }
   return options;
+}
+
+// Why --fresh-settings cannot be given alone: the settings file it would
+// empty is then the user's own, which other programs' sections share.
+std::string FreshSettingsRefusal() {
+  return "--fresh-settings needs --settings-dir DIR: it would empty your own settings file " +
+         ombra::viewer::SettingsFilePath() + ", which other programs share";
+}
+
+// The script file, opened; a script that cannot be read is a bad command
+// line (a folder would otherwise read as an empty script).
+std::ifstream OpenScript(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error) throw std::invalid_argument("cannot read the script " + path + ": " + error.message());
+  if (fs::is_directory(status)) throw std::invalid_argument("the script " + path + " is a folder");
+  std::ifstream script(path, std::ios::binary);
+  if (!script) throw std::invalid_argument("cannot read the script " + path + ": " + std::strerror(errno));
+  return script;
+}
+
+// Loads the plug-ins of one --plugins folder; every library that did not
+// load is said on one line, as the session command `load` says it.
+bool LoadPlugInOption(const std::string& folder, std::ostream& err) {
+  using namespace ombra::viewer;
+  const std::size_t before = PlugIns().size();
+  try {
+    LoadPlugInFolder(folder);
+  } catch (const HostError& e) {
+    err << "ombra-viewer: " << e.what() << '\n';
+    return false;
+  }
+  const std::string refused = PlugInRefusals(before);
+  if (refused.empty()) return true;
+  err << "ombra-viewer: --plugins " << folder << ": " << refused << '\n';
+  return false;
 }
 
 // An empty ombra12.ini in the settings folder.
@@ -120,6 +172,15 @@ int main(int argc, char** argv) {
     Usage(std::cout);
     return 0;
   }
+  // Nothing runs for a command line refused here: one line, status 2.
+  std::ifstream script;
+  try {
+    if (options.freshSettings && options.settingsDir.empty()) throw std::invalid_argument(FreshSettingsRefusal());
+    if (options.script != "-") script = OpenScript(options.script);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "ombra-viewer: " << e.what() << '\n';
+    return 2;
+  }
 
   // A settings write that fails is told once a session; the plug-ins go on,
   // and the run ends with status 1.
@@ -132,7 +193,6 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (!options.settingsDir.empty()) platform::SetSettingsFolder(options.settingsDir);
-  if (options.freshSettings && !MakeFreshSettings(std::cerr)) status = 1;
   for (const auto& [name, value] : options.hostSettings) {
     try {
       ApplyHostSetting(name, value);
@@ -141,16 +201,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (options.freshSettings && !MakeFreshSettings(std::cerr)) status = 1;
 
   {
     // What the plug-ins show while they load and the documents open is
     // printed like the output of a command.
     SessionOutput shown(std::cout);
-    try {
-      if (!options.plugins.empty()) LoadPlugInFolder(options.plugins);
-    } catch (const HostError& e) {
-      std::cerr << "ombra-viewer: " << e.what() << '\n';
-      status = 1;
+    for (const std::string& folder : options.plugInFolders) {
+      if (!LoadPlugInOption(folder, std::cerr)) status = 1;
     }
     for (const std::string& document : options.documents) {
       try {
@@ -166,13 +224,6 @@ int main(int argc, char** argv) {
   if (options.script == "-") {
     scriptStatus = RunScript(std::cin, "<stdin>", std::cout, std::cerr);
   } else {
-    std::ifstream script(options.script);
-    if (!script) {
-      std::cerr << "ombra-viewer: cannot read the script " << options.script << '\n';
-      std::istringstream empty;
-      RunScript(empty, options.script, std::cout, std::cerr);
-      return 1;
-    }
     scriptStatus = RunScript(script, options.script, std::cout, std::cerr);
   }
   if (status == 0) status = scriptStatus;

@@ -65,7 +65,7 @@ bool RunScriptLine(const std::string& text, std::ostream& out, std::ostream& err
     std::vector<std::string> words = SplitCommandLine(text);
     if (words.empty()) return true;
     const CommandInfo* command = FindCommand(words[0]);
-    if (command == nullptr) return report("unknown command \"" + words[0] + "\"");
+    if (command == nullptr) return report("unknown command \"" + words[0] + "\" (help lists the commands)");
     const CommandArgs args(words.begin() + 1, words.end());
     const std::size_t name = text.find(words[0]) + words[0].size();
     const std::size_t rest = text.find_first_not_of(" \t", name);

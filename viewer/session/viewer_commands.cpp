@@ -80,11 +80,7 @@ const CommandRegistrar kLoad{{"load", "load PATH", {1, 1},
         if (!std::filesystem::exists(args[0], error)) throw ScriptError("no file or folder " + args[0]);
         LoadPlugIn(args[0]);
       }
-      std::string refused;
-      for (std::size_t i = before; i < PlugIns().size(); ++i) {
-        if (PlugIns()[i].status == PlugInStatus::kLoaded) continue;
-        refused += (refused.empty() ? "" : "; ") + PlugInRefusal(PlugIns()[i]);
-      }
+      const std::string refused = PlugInRefusals(before);
       if (!refused.empty()) throw ScriptError("load " + args[0] + ": " + refused);
     }}};
 
