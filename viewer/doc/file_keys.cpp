@@ -294,6 +294,7 @@ FileKeys::FileKeys(Document& doc) : doc_(doc), bytes_(doc.bytes.View()) {
     for (const auto& [og, entry] : table) {
       highest_ = std::max(highest_, og.getObj());
       if (entry.getType() == 1) offsets_.emplace_back(og, entry.getOffset());
+      if (entry.getType() == 2) packed_ = true;
     }
   } catch (const std::exception&) {
     return;
@@ -310,7 +311,7 @@ bool FileKeys::Trusted() const {
 }
 
 int FileKeys::HighestObject() const {
-  return tableRead_ && doc_.pdf->numWarnings() == warnings_ ? highest_ : 0;
+  return tableRead_ && !packed_ && doc_.pdf->numWarnings() == 0 ? highest_ : 0;
 }
 
 bool FileKeys::Keys(QPDFObjGen object, std::span<const std::string_view> keys, std::span<Answer> answers) {

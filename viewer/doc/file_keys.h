@@ -73,8 +73,10 @@ class FileKeys {
   bool IsDictionary(QPDFObjGen object);
 
   // The highest object number of the cross-reference table read at open,
-  // while qpdf has not warned since (a table rebuilt since may differ);
-  // 0 when not known.
+  // while qpdf has warned of nothing (a table it rebuilt may differ, a page
+  // tree it mended holds objects it made) and when the table stores no
+  // object in an object stream (whose references the bytes do not show);
+  // 0 otherwise.
   int HighestObject() const;
 
  private:
@@ -87,6 +89,7 @@ class FileKeys {
   // a node of memory for each object of the file).
   std::vector<std::pair<QPDFObjGen, qpdf_offset_t>> offsets_;
   int highest_ = 0;
+  bool packed_ = false;  // the table stores objects in object streams
   bool tableRead_ = false;
   std::size_t warnings_ = 0;
   bool usable_ = false;

@@ -1,0 +1,114 @@
+#include "viewer/doc/new_objects.h"
+
+#include <qpdf/QPDF.hh>
+
+#include <algorithm>
+#include <cstring>
+
+#include "viewer/doc/document.h"
+#include "viewer/doc/file_keys.h"
+
+namespace ombra::viewer {
+
+namespace {
+
+bool IsWhiteByte(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
+bool IsDigitByte(char c) { return c >= '0' && c <= '9'; }
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Where the white space and comments that end at `at` begin. A comment
+// runs from a % to the end of its line, so a line end in the white space
+// may close a comment: the line before is then taken up to its first %.
+std::size_t SkipBack(std::string_view bytes, std::size_t at) {
+  for (;;) {
+    bool lineEnd = false;
+    while (at > 0 && IsWhiteByte(bytes[at - 1])) lineEnd |= IsLineEnd(bytes[--at]);
+    if (!lineEnd) return at;
+    std::size_t line = at;
+    while (line > 0 && !IsLineEnd(bytes[line - 1])) --line;
+    const std::size_t percent = bytes.find('%', line);
+    if (percent >= at) return at;
+    at = percent;
+  }
+}
+
+// Where the digits that end at `at` begin; `at` when there are none.
+std::size_t DigitsBack(std::string_view bytes, std::size_t at) {
+  while (at > 0 && IsDigitByte(bytes[at - 1])) --at;
+  return at;
+}
+
+// The object number of "N G" before a keyword that starts at `keyword`;
+// 0 when the bytes there are not so shaped.
+long NumberBefore(std::string_view bytes, std::size_t keyword) {
+  const std::size_t generationEnd = SkipBack(bytes, keyword);
+  const std::size_t generation = DigitsBack(bytes, generationEnd);
+  if (generation == generationEnd) return 0;
+  const std::size_t numberEnd = SkipBack(bytes, generation);
+  std::size_t number = DigitsBack(bytes, numberEnd);
+  while (number < numberEnd && bytes[number] == '0') ++number;
+  if (numberEnd - number > 9) return kMaxPlainObjectNumber;
+  long value = 0;
+  for (std::size_t i = number; i < numberEnd; ++i) value = value * 10 + (bytes[i] - '0');
+  return std::min(value, kMaxPlainObjectNumber);
+}
+
+// The highest number before each place the byte `last` ends `keyword`.
+long HighestBefore(std::string_view bytes, std::string_view keyword) {
+  long highest = 0;
+  const char last = keyword.back();
+  const std::size_t before = keyword.size() - 1;
+  const char* const start = bytes.data();
+  const char* const end = start + bytes.size();
+  for (const char* p = start; p < end;) {
+    const void* found = std::memchr(p, last, static_cast<std::size_t>(end - p));
+    if (found == nullptr) break;
+    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(found) - start);
+    if (at >= before && bytes.compare(at - before, before, keyword, 0, before) == 0) {
+      highest = std::max(highest, NumberBefore(bytes, at - before));
+    }
+    p = static_cast<const char*>(found) + 1;
+  }
+  return highest;
+}
+
+}  // namespace
+
+long HighestNamedObject(std::string_view bytes) {
+  return std::max(HighestBefore(bytes, "R"), HighestBefore(bytes, "obj"));
+}
+
+namespace {
+
+// The first number free for a new object in a plain file: above the table
+// read at open, /Size and every number the bytes name. 0 when the file is
+// not plain (qpdf warned of it, mended its page tree, holds objects in
+// object streams whose references the bytes do not show, or the numbers
+// run too high), and qpdf numbers the new objects.
+int FirstFreeNumber(Document& doc) {
+  const long table = FileKeysOf(doc).HighestObject();
+  if (table == 0) return 0;
+  long highest = table;
+  QPDFObjectHandle size = doc.pdf->getTrailer().getKey("/Size");
+  if (size.isInteger()) {
+    if (size.getIntValue() > kMaxPlainObjectNumber) return 0;
+    highest = std::max(highest, static_cast<long>(size.getIntValue()) - 1);
+  }
+  highest = std::max(highest, HighestNamedObject(doc.bytes.View()));
+  return highest < kMaxPlainObjectNumber ? static_cast<int>(highest + 1) : 0;
+}
+
+}  // namespace
+
+QPDFObjectHandle NewIndirectObject(Document& doc, QPDFObjectHandle obj) {
+  if (doc.nextObjectNumber == 0) {
+    doc.nextObjectNumber = FirstFreeNumber(doc);
+    if (doc.nextObjectNumber == 0) doc.nextObjectNumber = -1;
+  }
+  if (doc.nextObjectNumber < 0) return doc.pdf->makeIndirectObject(obj);
+  const QPDFObjGen og(doc.nextObjectNumber++, 0);
+  doc.pdf->replaceObject(og, obj);
+  return doc.pdf->getObject(og);
+}
+
+}  // namespace ombra::viewer
