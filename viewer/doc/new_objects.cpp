@@ -26,9 +26,9 @@ std::size_t SkipBack(std::string_view bytes, std::size_t at) {
     if (!lineEnd) return at;
     std::size_t line = at;
     while (line > 0 && !IsLineEnd(bytes[line - 1])) --line;
-    const std::size_t percent = bytes.find('%', line);
-    if (percent >= at) return at;
-    at = percent;
+    const void* percent = std::memchr(bytes.data() + line, '%', at - line);
+    if (percent == nullptr) return at;
+    at = static_cast<std::size_t>(static_cast<const char*>(percent) - bytes.data());
   }
 }
 
@@ -41,6 +41,9 @@ std::size_t DigitsBack(std::string_view bytes, std::size_t at) {
 // The object number of "N G" before a keyword that starts at `keyword`;
 // 0 when the bytes there are not so shaped.
 long NumberBefore(std::string_view bytes, std::size_t keyword) {
+  // The keyword is a token of its own (most places the scan stops at are
+  // inside other words or stream data, and end here).
+  if (keyword == 0 || !IsWhiteByte(bytes[keyword - 1])) return 0;
   const std::size_t generationEnd = SkipBack(bytes, keyword);
   const std::size_t generation = DigitsBack(bytes, generationEnd);
   if (generation == generationEnd) return 0;
@@ -53,21 +56,20 @@ long NumberBefore(std::string_view bytes, std::size_t keyword) {
   return std::min(value, kMaxPlainObjectNumber);
 }
 
-// The highest number before each place the byte `last` ends `keyword`.
+// The highest number before each `keyword` in the bytes.
 long HighestBefore(std::string_view bytes, std::string_view keyword) {
   long highest = 0;
   const char last = keyword.back();
   const std::size_t before = keyword.size() - 1;
   const char* const start = bytes.data();
   const char* const end = start + bytes.size();
-  for (const char* p = start; p < end;) {
-    const void* found = std::memchr(p, last, static_cast<std::size_t>(end - p));
+  for (const char* p = start + before; p < end;) {
+    const char* found = static_cast<const char*>(std::memchr(p, last, static_cast<std::size_t>(end - p)));
     if (found == nullptr) break;
-    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(found) - start);
-    if (at >= before && bytes.compare(at - before, before, keyword, 0, before) == 0) {
-      highest = std::max(highest, NumberBefore(bytes, at - before));
+    if (std::memcmp(found - before, keyword.data(), before) == 0) {
+      highest = std::max(highest, NumberBefore(bytes, static_cast<std::size_t>(found - before - start)));
     }
-    p = static_cast<const char*>(found) + 1;
+    p = found + 1;
   }
   return highest;
 }
