@@ -18,6 +18,7 @@
 
 #include "tests/fixtures/raw_pdf.h"
 #include "tests/viewer_doc/doc_test.h"
+#include "viewer/doc/new_objects.h"
 
 namespace ombra::test {
 namespace {
@@ -192,6 +193,38 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NewObjectsTest, ::testing::ValuesIn(Cases()), CaseName);
+
+// The scan of a file's bytes for the numbers it names: never below what
+// qpdf reads as a reference or an object's head.
+TEST(HighestNamedObjectTest, FindsEveryReferenceAndObjectHead) {
+  struct Named {
+    const char* name;
+    std::string bytes;
+    long highest;
+  };
+  const std::vector<Named> cases = {
+      {"nothing", "%PDF-1.4\n<< /Type /Catalog >>", 0},
+      {"a reference", "<< /A 12 0 R >>", 12},
+      {"the highest of several", "[3 0 R 41 0 R\n5 0 R]", 41},
+      {"an object's head", "7 0 obj\n<< >>\nendobj\n", 7},
+      {"a head above every reference", "1 0 obj\n[2 0 R]\nendobj\n30 0 obj\nnull\nendobj", 30},
+      {"at the very start", "5 0 R", 5},
+      {"leading zeros", "[007 0 R]", 7},
+      {"line ends for spaces", "[12\r\n0\nR]", 12},
+      {"a comment before R", "[12 0 % a note\nR]", 12},
+      {"comments between all three", "[12 % one\r0 % two\n % three\n  R]", 12},
+      {"in a stream's data", "<< /Length 8 >>\nstream\n99 0 R\nendstream", 99},
+      {"no space before R", "[12 0R]", 0},
+      {"no generation", "[12 R] /Rect [0 0 9 9] 4 R", 0},
+      {"a reference-like word", "/Subject (R) (obj) endobj", 0},
+      {"nine digits", "[999999999 0 R]", 999'999'999},
+      {"ten digits", "[1234567890 0 R]", viewer::kMaxPlainObjectNumber},
+  };
+  for (const Named& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(viewer::HighestNamedObject(c.bytes), c.highest);
+  }
+}
 
 }  // namespace
 }  // namespace ombra::test
