@@ -18,6 +18,8 @@
 
 #include "tests/fixtures/raw_pdf.h"
 #include "tests/viewer_doc/doc_test.h"
+#include "viewer/doc/document.h"
+#include "viewer/doc/documents.h"
 #include "viewer/doc/new_objects.h"
 
 namespace ombra::test {
@@ -52,6 +54,7 @@ struct Case {
   std::function<void(const std::string& path)> write;
   int pages;  // as the file lists them
   int nulls;  // references to objects the file lacks, each saved as a null object
+  bool byQpdf;  // qpdf warned of the file (it mended the page tree): qpdf numbers the new objects
 };
 
 // A case is named by its name (not its bytes) in test listings.
@@ -79,18 +82,18 @@ std::vector<Case> Cases() {
   return {
       {"sound", raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/Annots [8 0 R]"), Page(), Page(),
                                                    "<< /Type /Annot /Subtype /Text /Rect [10 10 30 30] >>"})),
-       3, 0},
-      {"a kid listed twice", raw(Tree("5 0 R 6 0 R 7 0 R 5 0 R", 4, {Page(), Page(), Page()})), 4, 0},
-      {"a kid written in place", raw(Tree("5 0 R " + Page() + " 6 0 R", 3, {Page(), Page()})), 3, 0},
+       3, 0, false},
+      {"a kid listed twice", raw(Tree("5 0 R 6 0 R 7 0 R 5 0 R", 4, {Page(), Page(), Page()})), 4, 0, true},
+      {"a kid written in place", raw(Tree("5 0 R " + Page() + " 6 0 R", 3, {Page(), Page()})), 3, 0, true},
       {"a dangling reference in /Annots", raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/Annots [8 0 R]"), Page(), Page()})),
-       3, 1},
+       3, 1, false},
       // (qpdf saves a dictionary without a key whose value is null.)
       {"a dangling reference elsewhere",
        raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page(), Page(), Page()}, "<< /Type /Catalog /Pages 2 0 R /Foo 8 0 R >>")), 3,
-       0},
-      {"a referenced free entry", revisions(freeEntry), 3, 1},
-      {"a reference above /Size", raw(aboveSize), 3, 1},
-      {"an incremental update that frees a page", revisions(freedPage), 3, 1},
+       0, false},
+      {"a referenced free entry", revisions(freeEntry), 3, 1, false},
+      {"a reference above /Size", raw(aboveSize), 3, 1, false},
+      {"an incremental update that frees a page", revisions(freedPage), 3, 1, false},
       // Pages and the root of the tree in an object stream (8), the table a
       // stream (9); page 5 names object 10.
       {"objects in an object stream",
@@ -98,7 +101,7 @@ std::vector<Case> Cases() {
          fixtures::WriteRawPdfPacked(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/Annots [10 0 R]"), Page(), Page()}),
                                      {2, 5, 6, 7}, path);
        },
-       3, 1},
+       3, 1, false},
   };
 }
 
@@ -146,6 +149,8 @@ TEST_P(NewObjectsTest, TakeNoNumberTheDocumentUses) {
   const SessionRun run = RunSession("open " + input + "\nannot add 1 Square 300 700 320 680\nannot add " + last +
                                     " Circle 100 700 120 680\nsave " + saved + "\n");
   ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(viewer::OpenDocuments().size(), 1u);
+  EXPECT_EQ(viewer::FindDocument(viewer::OpenDocuments()[0])->nextObjectNumber < 0, c.byQpdf);
 
   const std::set<std::string> before = CheckWarnings(input);
   for (const std::string& warning : CheckWarnings(saved)) {
@@ -218,7 +223,7 @@ TEST(HighestNamedObjectTest, FindsEveryReferenceAndObjectHead) {
       {"no generation", "[12 R] /Rect [0 0 9 9] 4 R", 0},
       {"a reference-like word", "/Subject (R) (obj) endobj", 0},
       {"nine digits", "[999999999 0 R]", 999'999'999},
-      {"ten digits", "[1234567890 0 R]", viewer::kMaxPlainObjectNumber},
+      {"ten digits, answered as the bound", "[1234567890 0 R]", 1'000'000'000},
   };
   for (const Named& c : cases) {
     SCOPED_TRACE(c.name);

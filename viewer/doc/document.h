@@ -169,10 +169,11 @@ void NoteArrayWrite(Document& doc, QPDFObjectHandle array);
 // Makes `obj` (a direct object) a new indirect object of the document and
 // answers the reference to it. Its number is one no object of the document
 // has and the file names nowhere (new_objects.h): in a plain file the next
-// above the highest the file names (its table, /Size, its bytes read once
-// at the first call); in a file qpdf warned of (its page tree mended, its
-// table rebuilt), an encrypted one or one with object streams, the number
-// qpdf's makeIndirectObject gives, which first parses the whole file.
+// above the highest the file names (its table, /Size, its bytes and its
+// object streams' data, read once at the first call); in a file qpdf
+// warned of (its page tree mended, its table rebuilt) or an encrypted one,
+// the number qpdf's makeIndirectObject gives, which first parses the whole
+// file.
 QPDFObjectHandle NewIndirectObject(Document& doc, QPDFObjectHandle obj);
 
 // The 0-based number of a page object of the document, or -1.

@@ -1,9 +1,12 @@
 #include "viewer/doc/new_objects.h"
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
+#include <memory>
 
 #include "viewer/doc/document.h"
 #include "viewer/doc/file_keys.h"
@@ -82,11 +85,28 @@ long HighestNamedObject(std::string_view bytes) {
 
 namespace {
 
+// The highest number the objects stored in object streams name: their
+// bytes are the streams' data. -1 when a stream cannot be read.
+long HighestNamedInObjectStreams(Document& doc) {
+  long highest = 0;
+  try {
+    for (int number : FileKeysOf(doc).ObjectStreams()) {
+      const std::shared_ptr<Buffer> data = doc.pdf->getObject(number, 0).getStreamData(qpdf_dl_generalized);
+      highest = std::max(highest, HighestNamedObject(std::string_view(
+                                      reinterpret_cast<const char*>(data->getBuffer()), data->getSize())));
+    }
+  } catch (const std::exception&) {
+    return -1;
+  }
+  return highest;
+}
+
 // The first number free for a new object in a plain file: above the table
-// read at open, /Size and every number the bytes name. 0 when the file is
-// not plain (qpdf warned of it, mended its page tree, holds objects in
-// object streams whose references the bytes do not show, or the numbers
-// run too high), and qpdf numbers the new objects.
+// read at open, /Size and every number the file's bytes and object streams
+// name. 0 when qpdf numbers the new objects: in a file qpdf warned of (its
+// page tree mended: qpdf holds objects it made; its table rebuilt), one
+// whose table was not read (encrypted), one whose object streams cannot be
+// read, or one whose numbers run too high.
 int FirstFreeNumber(Document& doc) {
   const long table = FileKeysOf(doc).HighestObject();
   if (table == 0) return 0;
@@ -97,6 +117,11 @@ int FirstFreeNumber(Document& doc) {
     highest = std::max(highest, static_cast<long>(size.getIntValue()) - 1);
   }
   highest = std::max(highest, HighestNamedObject(doc.bytes.View()));
+  if (!FileKeysOf(doc).ObjectStreams().empty()) {
+    const long packed = HighestNamedInObjectStreams(doc);
+    if (packed < 0 || doc.pdf->numWarnings() != 0) return 0;
+    highest = std::max(highest, packed);
+  }
   return highest < kMaxPlainObjectNumber ? static_cast<int>(highest + 1) : 0;
 }
 

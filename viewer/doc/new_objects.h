@@ -7,8 +7,9 @@
 // reach the new object. qpdf's own makeIndirectObject knows them all, but
 // first parses every object of the file (some 100,000 instructions a page
 // object). So where the file is plain, new objects are numbered on from the
-// highest number it names, read from its bytes in one pass, and qpdf
-// numbers them elsewhere: see NewIndirectObject (document.h).
+// highest number it names, read in one pass over its bytes and the data of
+// its object streams, and qpdf numbers them elsewhere: see
+// NewIndirectObject (document.h).
 #pragma once
 
 #include <string_view>
