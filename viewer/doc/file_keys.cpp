@@ -293,8 +293,10 @@ FileKeys::FileKeys(Document& doc) : doc_(doc), bytes_(doc.bytes.View()) {
     offsets_.reserve(table.size());
     for (const auto& [og, entry] : table) {
       highest_ = std::max(highest_, og.getObj());
-      if (entry.getType() == 1) offsets_.emplace_back(og, entry.getOffset());
-      if (entry.getType() == 2 && (objectStreams_.empty() || objectStreams_.back() != entry.getObjStreamNumber())) {
+      const int type = entry.getType();
+      if (type == 1) {
+        offsets_.emplace_back(og, entry.getOffset());
+      } else if (type == 2 && (objectStreams_.empty() || objectStreams_.back() != entry.getObjStreamNumber())) {
         objectStreams_.push_back(entry.getObjStreamNumber());
       }
     }
