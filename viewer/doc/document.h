@@ -114,7 +114,8 @@ struct Document {
   // outline; it joins the catalog when its first entry is added.
   QPDFObjectHandle pendingOutlineRoot;
 
-  // The number NewIndirectObject gives next; 0 until its first call.
+  // The number NewIndirectObject gives next; 0 until its first call, -1
+  // when qpdf numbers the new objects.
   int nextObjectNumber = 0;
 
   // Counts the changes that may move a page box: SetPageBox, a Cos write of
@@ -166,13 +167,13 @@ bool IsPageBoxKey(const std::string& key);
 void NoteArrayWrite(Document& doc, QPDFObjectHandle array);
 
 // Makes `obj` (a direct object) a new indirect object of the document and
-// answers the reference to it. New objects are numbered on from the
-// highest object number of the file's cross-reference table, as qpdf's
-// makeIndirectObject numbers them in a sound file; unlike that call, this
-// never reads the file's other objects (qpdf reads every object first, to
-// count references to objects the file lacks). So in a damaged file that
-// refers to a missing object numbered above all of its objects, a new
-// object may take that number, and the reference then reaches it.
+// answers the reference to it. Its number is one no object of the document
+// has and the file names nowhere (new_objects.h): in a plain file the next
+// above the highest the file names (its table, /Size, its bytes and its
+// object streams' data, read once at the first call); in a file qpdf
+// warned of (its page tree mended, its table rebuilt) or an encrypted one,
+// the number qpdf's makeIndirectObject gives, which first parses the whole
+// file.
 QPDFObjectHandle NewIndirectObject(Document& doc, QPDFObjectHandle obj);
 
 // The 0-based number of a page object of the document, or -1.

@@ -168,21 +168,6 @@ PageObj& PageRecord(Document& doc, Int32 number) {
   return *slot;
 }
 
-QPDFObjectHandle NewIndirectObject(Document& doc, QPDFObjectHandle obj) {
-  if (doc.nextObjectNumber == 0) {
-    // The table as read at open when qpdf has not rebuilt it since (its
-    // copy of the table costs a node of memory for each object).
-    int highest = doc.fileKeys ? doc.fileKeys->HighestObject() : 0;
-    if (highest == 0) {
-      for (const auto& [og, entry] : doc.pdf->getXRefTable()) highest = std::max(highest, og.getObj());
-    }
-    doc.nextObjectNumber = highest + 1;
-  }
-  const QPDFObjGen og(doc.nextObjectNumber++, 0);
-  doc.pdf->replaceObject(og, obj);
-  return doc.pdf->getObject(og);
-}
-
 Int32 PageNumberOfObject(Document& doc, QPDFObjectHandle page) {
   if (!page.isInitialized() || !page.isIndirect()) return -1;
   auto it = doc.pageNumbers.find(page.getObjGen());

@@ -293,11 +293,18 @@ FileKeys::FileKeys(Document& doc) : doc_(doc), bytes_(doc.bytes.View()) {
     offsets_.reserve(table.size());
     for (const auto& [og, entry] : table) {
       highest_ = std::max(highest_, og.getObj());
-      if (entry.getType() == 1) offsets_.emplace_back(og, entry.getOffset());
+      const int type = entry.getType();
+      if (type == 1) {
+        offsets_.emplace_back(og, entry.getOffset());
+      } else if (type == 2 && (objectStreams_.empty() || objectStreams_.back() != entry.getObjStreamNumber())) {
+        objectStreams_.push_back(entry.getObjStreamNumber());
+      }
     }
   } catch (const std::exception&) {
     return;
   }
+  std::sort(objectStreams_.begin(), objectStreams_.end());
+  objectStreams_.erase(std::unique(objectStreams_.begin(), objectStreams_.end()), objectStreams_.end());
   // A file qpdf warned about is left to it: objects it read before it
   // rebuilt a damaged cross-reference table may differ from the table.
   warnings_ = doc.pdf->numWarnings();
@@ -310,7 +317,7 @@ bool FileKeys::Trusted() const {
 }
 
 int FileKeys::HighestObject() const {
-  return tableRead_ && doc_.pdf->numWarnings() == warnings_ ? highest_ : 0;
+  return tableRead_ && doc_.pdf->numWarnings() == 0 ? highest_ : 0;
 }
 
 bool FileKeys::Keys(QPDFObjGen object, std::span<const std::string_view> keys, std::span<Answer> answers) {

@@ -73,9 +73,13 @@ class FileKeys {
   bool IsDictionary(QPDFObjGen object);
 
   // The highest object number of the cross-reference table read at open,
-  // while qpdf has not warned since (a table rebuilt since may differ);
-  // 0 when not known.
+  // while qpdf has warned of nothing (a table it rebuilt may differ, a page
+  // tree it mended holds objects it made); 0 otherwise.
   int HighestObject() const;
+
+  // The numbers of the object streams that the table read at open stores
+  // objects in, ascending.
+  const std::vector<int>& ObjectStreams() const { return objectStreams_; }
 
  private:
   bool Trusted() const;
@@ -87,6 +91,7 @@ class FileKeys {
   // a node of memory for each object of the file).
   std::vector<std::pair<QPDFObjGen, qpdf_offset_t>> offsets_;
   int highest_ = 0;
+  std::vector<int> objectStreams_;
   bool tableRead_ = false;
   std::size_t warnings_ = 0;
   bool usable_ = false;
