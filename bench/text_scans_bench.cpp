@@ -3,14 +3,19 @@
 // tabsmith32 with the end-of-line scan, beside one pass over the same
 // selected words that reads each word's quad, text, style, font name and
 // metrics once through the host's operations. Items: selected words. The
-// scans are linear in the words: the ratio at 500 entries stays within 1.5
-// times the ratio at 100 (it falls, as the command's fixed part weighs less
-// per word).
+// scans are linear in the words: the ratio at 1,000 entries stays within 1.3
+// times the ratio at 200 (it falls, as the command's fixed part weighs less
+// per word). The outline command also runs on an index of 100 entries in a
+// document that holds an outline of 10,000 entries already: each new entry
+// goes after the last of those, at no more than 1.3 times the cost of the
+// same command under no outline (the ratio line beside BM_TabsmithEndOfLine
+// of the same size).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "bench/support/bench_pdfs.h"
 #include "bench/support/bench_viewer.h"
@@ -33,12 +38,17 @@ namespace PDModel = viewer::impl::PDModel;
 constexpr int kPages = 50;
 constexpr double kLineStep = 14;
 
-// The index of `entries` lines, made once per size.
-const std::string& IndexPdf(int entries) {
-  static std::map<int, std::string> made;
-  auto it = made.find(entries);
+// Entries of the outline the index holds before the command adds its own.
+constexpr int kHeldOutline = 10000;
+
+// The index of `entries` lines, under an outline of `outline` entries (one
+// level, each to a page of the document), made once per size.
+const std::string& IndexPdf(int entries, int outline = 0) {
+  static std::map<std::pair<int, int>, std::string> made;
+  auto it = made.find({entries, outline});
   if (it != made.end()) return it->second;
   fixtures::DocSpec spec = fixtures::ManyPages(kPages);
+  for (int k = 0; k < outline; ++k) spec.outline.push_back({"Held " + std::to_string(k + 1), k % kPages, {}});
   const double height = kLineStep * entries + 144;
   spec.pages.front().mediaBox = fixtures::Box{0, 0, 612, height};
   spec.pages.front().lines.clear();
@@ -47,15 +57,16 @@ const std::string& IndexPdf(int entries) {
     std::snprintf(text, sizeof text, "Entry %03d ....... %d", k + 1, k % kPages + 1);
     spec.pages.front().lines.push_back({text, 72, height - 72 - kLineStep * k, "Times-Roman", 12});
   }
-  const std::string path = bench::BenchFolder() + "/index-" + std::to_string(entries) + ".pdf";
+  const std::string path =
+      bench::BenchFolder() + "/index-" + std::to_string(entries) + "-" + std::to_string(outline) + ".pdf";
   fixtures::WritePdf(spec, path);
-  return made.emplace(entries, path).first->second;
+  return made.emplace(std::pair(entries, outline), path).first->second;
 }
 
 // Opens the index with its words read and every word selected; answers the
 // number of words.
-std::size_t OpenSelected(int entries, ViewDoc* doc) {
-  *doc = viewer::OpenDocument(IndexPdf(entries));
+std::size_t OpenSelected(int entries, ViewDoc* doc, int outline = 0) {
+  *doc = viewer::OpenDocument(IndexPdf(entries, outline));
   const Doc model = viewer::ModelOf(*doc);
   const std::size_t words = viewer::PageWords(model, 0)->size();
   viewer::TextSelectionObject& all =
@@ -100,7 +111,7 @@ void BM_SelectedWordPass(benchmark::State& state) {
 
 // One run of a plug-in's command per iteration, on a freshly opened index
 // (the opening, the reading of the words and the selection are not timed).
-void RunCommand(benchmark::State& state, const char* plugIn, const char* itemPath) {
+void RunCommand(benchmark::State& state, const char* plugIn, const char* itemPath, int outline = 0) {
   bench::FreshViewer fresh;
   viewer::LoadPlugIn(std::string(OMBRA_PLUGIN_DIR) + "/" + plugIn + ".api");
   const MenuItem item = viewer::FindMenuItemByPath(itemPath);
@@ -108,7 +119,7 @@ void RunCommand(benchmark::State& state, const char* plugIn, const char* itemPat
   for (auto _ : state) {
     state.PauseTiming();
     ViewDoc doc = nullptr;
-    words = OpenSelected(static_cast<int>(state.range(0)), &doc);
+    words = OpenSelected(static_cast<int>(state.range(0)), &doc, outline);
     state.ResumeTiming();
     viewer::ExecuteMenuItem(item);
     state.PauseTiming();
@@ -126,10 +137,16 @@ void BM_TabsmithEndOfLine(benchmark::State& state) {
   RunCommand(state, "tabsmith32", "Extensions/Ombra/Tabsmith");
 }
 
-BENCHMARK(BM_SelectedWordPass)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ThreadlyEndOfLine)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TabsmithEndOfLine)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+void BM_TabsmithUnderHeldOutline(benchmark::State& state) {
+  RunCommand(state, "tabsmith32", "Extensions/Ombra/Tabsmith", kHeldOutline);
+}
+
+BENCHMARK(BM_SelectedWordPass)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThreadlyEndOfLine)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TabsmithEndOfLine)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TabsmithUnderHeldOutline)->Arg(100)->Unit(benchmark::kMicrosecond);
 OMBRA_BENCH_RATIO(BM_ThreadlyEndOfLine, BM_SelectedWordPass);
 OMBRA_BENCH_RATIO(BM_TabsmithEndOfLine, BM_SelectedWordPass);
+OMBRA_BENCH_RATIO(BM_TabsmithUnderHeldOutline, BM_TabsmithEndOfLine);
 
 }  // namespace

@@ -80,19 +80,37 @@ HeldFileBytes& HeldFileBytes::operator=(HeldFileBytes&& other) noexcept {
 
 HeldFileBytes::~HeldFileBytes() { Release(); }
 
+bool FitsLargePages(std::size_t size, std::size_t length) { return size < length && size >= length / 2; }
+
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
-// Below this a file's few pages cost less than clearing a large page.
-constexpr std::size_t kLargeFile = std::size_t{256} << 10;
 // The most memory kept for the next file when a file's bytes are let go.
 constexpr std::size_t kKeptFileMemoryLimit = std::size_t{64} << 20;
 
-// Memory kept for the next file, when it is large enough for `length`.
-char* TakeKeptMemory(std::size_t length, std::size_t* kept) {
+// The whole large pages a file of `size` bytes (and the one byte more that
+// shows its end) takes.
+std::size_t LargePageRoom(std::size_t size) { return (size + 1 + kLargePage - 1) & ~(kLargePage - 1); }
+
+// Gives the memory kept for the next file back to the system.
+void GiveBackKeptMemory() {
   internal::KeptFileMemory& slot = internal::Live().keptFileMemory;
-  if (slot.memory == nullptr || slot.length < length) return nullptr;
-  if (::mprotect(slot.memory, slot.length, PROT_READ | PROT_WRITE) != 0) return nullptr;
+  if (slot.memory != nullptr) ::munmap(slot.memory, slot.length);
+  slot.memory = nullptr;
+  slot.length = 0;
+}
+
+// The memory kept for the next file, when a file of `size` bytes fits it
+// (FitsLargePages, the rule of fresh memory: a small file does not take a
+// large file's memory). Memory kept that the file does not fit goes back to
+// the system: nothing stays kept past the next file held.
+char* TakeKeptMemory(std::size_t size, std::size_t* kept) {
+  internal::KeptFileMemory& slot = internal::Live().keptFileMemory;
+  if (slot.memory == nullptr || !FitsLargePages(size, slot.length) ||
+      ::mprotect(slot.memory, slot.length, PROT_READ | PROT_WRITE) != 0) {
+    GiveBackKeptMemory();
+    return nullptr;
+  }
   *kept = std::exchange(slot.length, 0);
   return std::exchange(slot.memory, nullptr);
 }
@@ -104,8 +122,8 @@ void KeepMemory(char* memory, std::size_t length) {
     ::munmap(memory, length);
     return;
   }
+  GiveBackKeptMemory();
   internal::KeptFileMemory& slot = internal::Live().keptFileMemory;
-  if (slot.memory != nullptr) ::munmap(slot.memory, slot.length);
   slot.memory = memory;
   slot.length = length;
 }
@@ -152,8 +170,8 @@ char* LargePageMemory(std::size_t length) {
 // not what it was (its bytes are then read the ordinary way).
 bool ReadIntoLargePages(int fd, std::size_t expected, char** memory, std::size_t* length) {
   // One byte more than expected: a read that fills it finds the file grown.
-  std::size_t room = (expected + 1 + kLargePage - 1) & ~(kLargePage - 1);
-  char* buffer = TakeKeptMemory(room, &room);
+  std::size_t room = LargePageRoom(expected);
+  char* buffer = TakeKeptMemory(expected, &room);
   if (buffer == nullptr) buffer = LargePageMemory(room);
   if (buffer == nullptr) return false;
   std::size_t done = 0;
@@ -188,12 +206,15 @@ bool HoldFileBytes(const std::string& path, HeldFileBytes* bytes, std::string* w
   struct stat info {};
   const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   const std::size_t size = regular && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-  if (size >= kLargeFile && ReadIntoLargePages(fd, size, &held.mapped_, &held.mappedLength_)) {
+  const bool large = FitsLargePages(size, LargePageRoom(size));
+  if (large && ReadIntoLargePages(fd, size, &held.mapped_, &held.mappedLength_)) {
     held.size_ = size;
   } else {
+    // Memory kept that this file does not take goes back (TakeKeptMemory).
+    if (!large) GiveBackKeptMemory();
     // Read the ordinary way through the same open file, from the start (a
     // large read that found the file changing stopped part way).
-    const bool atStart = size < kLargeFile || ::lseek(fd, 0, SEEK_SET) == 0;
+    const bool atStart = !large || ::lseek(fd, 0, SEEK_SET) == 0;
     if (!atStart) *why = std::strerror(errno);
     if (!atStart || !ReadToEnd(fd, SizeOf(fd), &held.read_, why)) {
       ::close(fd);

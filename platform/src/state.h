@@ -232,6 +232,8 @@ struct ModuleEntry {
 // The large-page memory of the last file whose held bytes were let go, kept
 // for the next one held: a document opened again after another closed is
 // read into pages the process has already (at most kKeptFileMemoryLimit).
+// The next file held takes it when it fits it (FitsLargePages), else it goes
+// back to the system.
 struct KeptFileMemory {
   char* memory = nullptr;
   std::size_t length = 0;

@@ -6,11 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/clipboard.h"
 #include "tests/fixtures/pdf_fixtures.h"
+#include "tests/fixtures/raw_pdf.h"
 #include "tests/support/viewer_test.h"
 #include "viewer/core/atoms.h"
 #include "viewer/core/host_memory.h"
@@ -201,6 +204,84 @@ TEST_F(CitationTest, AWholeManualPageIsCopiedWithAboutOneReallocationPerKilobyte
   EXPECT_EQ(platform::ClipboardText(), expected);
   EXPECT_LE(reallocations, expected.size() / 1024 + 2) << "over " << runs << " runs";
   EXPECT_EQ(CurrentHostBalance(), HostBalance{});
+}
+
+// Words of poppler's lines set apart on one baseline (a section number and
+// its title, the cells of a table, a page number drawn apart from its
+// title) are quoted with a blank between them; words of lines apart in any
+// other way with a line end; words of one line as poppler spaced them.
+TEST_F(CitationTest, LinesSetApartAreQuotedWithABlankOnOneBaselineElseALineEnd) {
+  const struct {
+    const char* name;
+    std::vector<fixtures::TextPiece> pieces;
+    const char* quote;
+  } cases[] = {
+      {"a numbered heading drawn as two pieces",
+       {{"F1", 14, 72, 720, "2.3"}, {"F1", 14, 110, 720, "Locale Functions"}},
+       "2.3 Locale Functions"},
+      {"a two-column table drawn row by row",
+       {{"F2", 10, 72, 690, "SHOW-NONE"}, {"F2", 10, 250, 690, "Yes (C/S)"},
+        {"F2", 10, 72, 676, "SPECIAL-NAMES"}, {"F2", 10, 250, 676, "Yes"},
+        {"F2", 10, 72, 662, "STOP-RUN"}, {"F2", 10, 250, 662, "No"}},
+       "SHOW-NONE Yes (C/S)\r\nSPECIAL-NAMES Yes\r\nSTOP-RUN No"},
+      {"contents lines whose page numbers are drawn apart",
+       {{"F2", 10, 72, 630, "Writing procedures"}, {"F2", 10, 520, 630, "69"},
+        {"F2", 10, 72, 616, "Calling conventions"}, {"F2", 10, 520, 616, "71"}},
+       "Writing procedures 69\r\nCalling conventions 71"},
+      {"a line drawn apart four points lower", {{"F2", 10, 72, 700, "Alpha"}, {"F2", 10, 400, 696, "Beta"}},
+       "Alpha\r\nBeta"},
+      {"a line drawn over another", {{"F2", 10, 72, 650, "Gamma"}, {"F2", 10, 76, 650, "Delta"}},
+       "Gamma\r\nDelta"},
+      {"a raised exponent within one line",
+       {{"F2", 10, 72, 600, "x"}, {"F2", 7, 80, 604, "2"}, {"F2", 10, 90, 600, "sum"}},
+       "x 2 sum"},
+  };
+  ChooseType(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fixtures::WriteTextPiecesPdf(c.pieces, Path("pieces.pdf"));
+    const SessionRun run = RunSession("open \"" + Path("pieces.pdf") +
+                                      "\"\nselect-text 1 0 792 612 0\nmenu Extensions/Ombra/Citelet\nclose\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(platform::ClipboardText(), "\"" + std::string(c.quote) + "\"\r\n\r\nIbid., p. 1.");
+  }
+}
+
+// The quote of a whole page of a real manual (contents pages, a table of
+// options) holds nothing but the page's words between its blanks and line
+// ends: no two words glued together.
+TEST_F(CitationTest, EveryTokenOfAQuotedManualPageIsOneOfItsWords) {
+  const struct {
+    const char* manual;
+    int page;
+    const char* what;
+  } cases[] = {
+      {OMBRA_LIBIDN2_MANUAL, 3, "libidn2, contents"},
+      {OMBRA_LIBIDN2_MANUAL, 20, "libidn2, the options of idn2"},
+      {OMBRA_MPFR_MANUAL, 3, "mpfr, contents"},
+      {OMBRA_MPFR_MANUAL, 4, "mpfr, contents, second page"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(std::filesystem::exists(c.manual)) << "no manual at " << c.manual;
+    const std::string page = std::to_string(c.page);
+    const SessionRun run = RunSession("open \"" + std::string(c.manual) + "\"\nselect-text " + page +
+                                      " 0 1000 1000 0\nmenu Extensions/Ombra/Citelet\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::set<std::string> words;
+    const vw::PageWordList held = vw::PageWords(vw::ModelOf(vw::FrontDocument()), c.page - 1);
+    for (const vw::PageWord& w : *held) words.insert(w.text);
+    const std::string clip = platform::ClipboardText();
+    const std::size_t end = clip.rfind("\"\r\n\r\n");
+    ASSERT_TRUE(clip.size() > 1 && clip[0] == '"' && end != std::string::npos) << clip;
+    std::istringstream quote(clip.substr(1, end - 1));
+    std::size_t tokens = 0;
+    for (std::string token; quote >> token; ++tokens) {
+      EXPECT_EQ(words.count(token), 1u) << "\"" << token << "\" is no word of page " << page;
+    }
+    EXPECT_GT(tokens, 200u);
+    ASSERT_EQ(RunSession("close\n").status, 0);
+  }
 }
 
 TEST_F(CitationTest, RunsWithoutCharactersGiveTwoQuotes) {

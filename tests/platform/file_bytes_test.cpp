@@ -68,6 +68,35 @@ TEST_F(FileBytesTest, HeldBytesAreEveryByteAtEverySize) {
   EXPECT_GT(proc.size(), 100u);
 }
 
+// Large-page memory (2 MB pages, fresh or kept from a file let go) only for
+// a file that, with the one byte more that shows its end, fits in it and
+// fills more than half of it; any other file is read into ordinary memory.
+TEST_F(FileBytesTest, FilesFillingMostOfTheMemoryGoIntoLargePages) {
+  constexpr std::size_t kMB = std::size_t{1} << 20;
+  const struct {
+    const char* name;
+    std::size_t size;
+    std::size_t length;
+    bool fits;
+  } cases[] = {
+      {"nothing in nothing", 0, 0, false},
+      {"300 KB in one large page", 300 * 1024, 2 * kMB, false},
+      {"1 MB less one byte fills half exactly with its end byte", kMB - 1, 2 * kMB, false},
+      {"1 MB with its end byte fills more than half", kMB, 2 * kMB, true},
+      {"a 1.4 MB manual in one large page", 1398297, 2 * kMB, true},
+      {"2 MB less one fills the page with its end byte", 2 * kMB - 1, 2 * kMB, true},
+      {"2 MB leaves no room for its end byte", 2 * kMB, 2 * kMB, false},
+      {"2 MB in two large pages", 2 * kMB, 4 * kMB, true},
+      {"300 KB in the 6 MB kept of a larger file", 300 * 1024, 6 * kMB, false},
+      {"2.5 MB in the 6 MB kept of a larger file", 2 * kMB + kMB / 2, 6 * kMB, false},
+      {"4.5 MB in the 6 MB kept of a like file", 4 * kMB + kMB / 2, 6 * kMB, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(platform::FitsLargePages(c.size, c.length), c.fits);
+  }
+}
+
 // The memory of bytes let go is read into again by the next file held: each
 // file's bytes are its own, larger or smaller than the last.
 TEST_F(FileBytesTest, HeldBytesAfterOthersAreTheirOwn) {

@@ -13,3 +13,9 @@ foreach(session IN LISTS sessions)
     WORKING_DIRECTORY "${OMBRA_SESSIONS_WORKING_DIR}"
     SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 endforeach()
+
+# The examples of docs/session-commands.md and the reading of them: one test,
+# whose failures name the example (doc_examples_test.cpp).
+add_test("DocExamples" "${OMBRA_SESSION_PROGRAM}"
+  "--gtest_filter=Examples/DocExampleTest.*:DocExamplesForm.*:ReadDocExamples.*:AsShown.*")
+set_tests_properties("DocExamples" PROPERTIES WORKING_DIRECTORY "${OMBRA_SESSIONS_WORKING_DIR}")

@@ -18,8 +18,8 @@
 #include <fstream>
 #include <regex>
 #include <string>
-#include <unistd.h>
 
+#include "tests/sessions/viewer_runs.h"
 #include "tests/support/files_and_programs.h"
 #include "tests/support/replaced.h"
 #include "tests/support/viewer_test.h"
@@ -36,21 +36,14 @@ std::string Today() {
   return text;
 }
 
-// The command's output and its exit status.
-std::string Transcript(const std::string& command) {
-  const CommandRun run = RunCommand(command);
-  return run.out + "(exit " + std::to_string(run.status) + ")\n";
-}
-
 class SessionTranscriptTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SessionTranscriptTest, PrintsTheExpectedTranscript) {
   const fs::path folder = OMBRA_SESSIONS_DIR;
   const std::string name = GetParam();
   ASSERT_TRUE(fs::exists(OMBRA_BZIP2_MANUAL)) << "no bzip2 manual at " << OMBRA_BZIP2_MANUAL;
-  const fs::path work = fs::temp_directory_path() / ("ombra-session-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(work);
-  fs::create_directories(work / "settings");
+  const ScratchFolder scratch("session-" + name);
+  const fs::path& work = scratch.Path();
   fs::copy_file(std::string(OMBRA_BUILD_DIR) + "/examples/sample.pdf", work / "work.pdf");
 
   std::string script = ReadFileBytes(folder / (name + ".session"));
@@ -66,10 +59,8 @@ TEST_P(SessionTranscriptTest, PrintsTheExpectedTranscript) {
     options.erase(options.find_last_not_of(" \r\n") + 1);
     options += " ";
   }
-  std::string out = Transcript(std::string(OMBRA_BUILD_DIR) + "/bin/ombra-viewer --plugins " + PlugInFolder() +
-                        " --settings-dir " + (work / "settings").string() + " --fresh-settings " + options +
-                        (work / "script.session").string() + " 2>&1");
-  fs::remove_all(work);
+  std::string out = ViewerTranscript(fs::current_path(), scratch, "--plugins " + PlugInFolder() + " " + options,
+                                     (work / "script.session").string());
   out = Replaced(out, work.string(), "$WORK");
   out = Replaced(out, OMBRA_BZIP2_MANUAL, "$MANUAL");
   out = Replaced(out, OMBRA_BUILD_DIR, "$BUILD");

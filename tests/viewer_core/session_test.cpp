@@ -221,6 +221,33 @@ TEST_F(SessionTest, HostSettingsChangeMidScript) {
   }
 }
 
+// `show host` shows every setting the `host` command changes, those left at
+// their defaults and those holding no value ("none") as well as the others.
+TEST_F(SessionTest, ShowHostShowsEverySetting) {
+  const test::SessionRun fresh = test::RunSession("show host\n");
+  EXPECT_EQ(fresh.err, "");
+  EXPECT_EQ(fresh.out,
+            "> show host\n"
+            "product Exchange\ncan-edit 1\nproperty none\nviewer-version 3.0\n"
+            "table Core=0x20000\ntable AcroSupport=0x20002\ntable Cos=0x20002\ntable PDModel=0x20002\n"
+            "table AcroView=0x20002\ntable Win=0x20002\nhost-version 0x20000\ntoolbar-room 16\n"
+            "alert-answer none\nmodifiers 0\nextensions-menu 1\nprefs-item 1\ntools-menu 1\nclock system\n"
+            "notification-error 0\nscreen 1024x768\ndpi 96\nprinter none\nprint-dir none\nclipboard-held 0\n"
+            "progress-monitor on\nwindow-fail none\nfail none\n");
+
+  const test::SessionRun set = test::RunSession(
+      "host property Title=Mine\n"
+      "alert-answer 2\n"
+      "host alert-answer 3\n"
+      "host notification-error 5\n"
+      "show host\n");
+  EXPECT_EQ(set.err, "");
+  for (const char* lines : {"\nproperty Title=Mine\nviewer-version", "\nalert-answer 2\nalert-answer 3\nmodifiers",
+                            "\nnotification-error 5\n"}) {
+    EXPECT_NE(set.out.find(lines), std::string::npos) << lines << " in\n" << set.out;
+  }
+}
+
 // A bad value names the setting, or the command of the setting's own name.
 TEST_F(SessionTest, BadHostSettingValuesNameTheSetting) {
   const struct {

@@ -453,5 +453,60 @@ TEST_F(ActionsTest, DestroyingTheOnlyNewEntryLeavesAnEmptyOutlineAndTheRootStays
   CheckSavedOutline(PathOf("saved.pdf"));
 }
 
+// /Last is taken for the last entry only when the entry it names says so
+// (a child of this parent, without a /Next, the /Next of the entry before it
+// or else the parent's /First); a /Last that fails any of these is passed
+// over for the chain's own last entry, and the next entry goes after the
+// new one.
+TEST_F(ActionsTest, ANewLastEntryGoesAfterTheLastOfTheChainWhateverLastNames) {
+  enum class Last { Consistent, ChildOfA, AfterCNotLinked, AloneNotFirst };
+  const struct {
+    const char* name;
+    Last last;
+  } cases[] = {
+      {"/Last names C", Last::Consistent},
+      {"/Last names A's last child", Last::ChildOfA},
+      {"/Last names an entry after C that C does not lead to", Last::AfterCNotLinked},
+      {"/Last names an entry with none before it that is not the first", Last::AloneNotFirst},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string number = std::to_string(++n);
+    fixtures::DocSpec spec = fixtures::ManyPages(3);
+    spec.outline = {{"A", 0, {{"A1", 1, {}}, {"A2", 2, {}}}}, {"B", 1, {}}, {"C", 2, {}}};
+    spec.tamper = [c](QPDF& pdf) {
+      QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+      QPDFObjectHandle a = outlines.getKey("/First");
+      QPDFObjectHandle stray = QPDFObjectHandle::newDictionary();
+      stray.replaceKey("/Title", QPDFObjectHandle::newString("Stray"));
+      stray.replaceKey("/Parent", outlines);
+      switch (c.last) {
+        case Last::Consistent:
+          break;
+        case Last::ChildOfA:
+          outlines.replaceKey("/Last", a.getKey("/Last"));
+          break;
+        case Last::AfterCNotLinked:
+          stray.replaceKey("/Prev", outlines.getKey("/Last"));
+          outlines.replaceKey("/Last", pdf.makeIndirectObject(stray));
+          break;
+        case Last::AloneNotFirst:
+          outlines.replaceKey("/Last", pdf.makeIndirectObject(stray));
+          break;
+      }
+    };
+    const Doc doc = OpenSpec(spec, "last" + number + ".pdf");
+    const Bookmark root = PDModel::GetRootBookmark(doc);
+    ASSERT_TRUE(PDModel::IsBookmarkValid(PDModel::AddNewChildBookmark(root, "New")));
+    ASSERT_TRUE(PDModel::IsBookmarkValid(PDModel::AddNewChildBookmark(root, "Newer")));
+    SaveAndReopen("saved" + number + ".pdf");
+    EXPECT_EQ(Dump("outline"),
+              "outline:\n  \"A\" -> page 1\n    \"A1\" -> page 2\n    \"A2\" -> page 3\n"
+              "  \"B\" -> page 2\n  \"C\" -> page 3\n  \"New\"\n  \"Newer\"\n");
+    CheckSavedOutline(PathOf("saved" + number + ".pdf"));
+  }
+}
+
 }  // namespace
 }  // namespace ombra::test

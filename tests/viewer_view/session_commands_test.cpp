@@ -33,6 +33,20 @@ TEST_F(Utf8OutputTest, WordsWithTypographicQuotesArePrintedInUtf8) {
   EXPECT_EQ(run.out.find("\x93quoted"), std::string::npos) << "Windows-1252 bytes printed as they are";
 }
 
+// `dump words` quotes a word as the transcript quotes texts: a double quote
+// or a backslash in it is escaped, so the line still reads as one quoted text.
+TEST_F(Utf8OutputTest, WordsHoldingQuotesAndBackslashesAreEscaped) {
+  fixtures::DocSpec spec;
+  spec.pages.emplace_back();
+  spec.pages[0].lines = {fixtures::TextLine{"\".GlobalEnv\" C:\\temp"}};
+  const std::string path = SettingsFolder() + "/escapes.pdf";
+  fixtures::WritePdf(spec, path);
+  const SessionRun run = RunSession("open " + path + "\ndump words 1\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out, "words of page 1: 2\n  0 \"\\\".GlobalEnv\\\"\" [")) << run.out;
+  EXPECT_TRUE(Has(run.out, "  1 \"C:\\\\temp\" [")) << run.out;
+}
+
 TEST_F(ViewCommandsTest, SelectTextAndDumpSelection) {
   const SessionRun run = RunSession(
       "select-text 1 100 712 200 670\n"

@@ -235,28 +235,11 @@ TEST_F(WordsTest, WhatFollowsEachWord) {
   }
 }
 
-// A page whose content draws the text pieces in the order given: font F1
-// is Helvetica-Bold, F2 Times-Roman.
-struct Piece {
-  const char* font;
-  int size;
-  double x, y;
-  std::string text;
-};
+using Piece = fixtures::TextPiece;
 
 std::string PiecesPdf(const std::string& folder, const std::vector<Piece>& pieces) {
-  std::string content;
-  for (const Piece& p : pieces) {
-    content += "BT /" + std::string(p.font) + " " + std::to_string(p.size) + " Tf " + std::to_string(p.x) + " " +
-               std::to_string(p.y) + " Td (" + p.text + ") Tj ET\n";
-  }
   const std::string path = folder + "/pieces.pdf";
-  fixtures::WriteRawPdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] "
-                         "/Resources << /Font << /F1 4 0 R /F2 5 0 R >> >> /Contents 6 0 R >>",
-                         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold >>",
-                         "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman >>", fixtures::StreamObject(content)},
-                        path);
+  fixtures::WriteTextPiecesPdf(pieces, path);
   return path;
 }
 

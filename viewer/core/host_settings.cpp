@@ -271,11 +271,14 @@ std::string DescribeHostSettings() {
   };
   property("product", "Product");
   property("can-edit", "CanEdit");
+  bool otherProperty = false;
   for (const auto& [key, text] : s.properties) {
     if (key != "Product" && key != "CanEdit") {
       out << "property " << Cp1252ToUtf8(key) << '=' << Cp1252ToUtf8(text) << '\n';
+      otherProperty = true;
     }
   }
+  if (!otherProperty) out << "property none\n";
   out << "viewer-version " << s.viewerMajor << '.' << s.viewerMinor << '\n';
   for (int t = 0; t < kTableCount; ++t) {
     out << "table " << TableName(static_cast<TableId>(t)) << '=';
@@ -286,6 +289,9 @@ std::string DescribeHostSettings() {
   }
   out << "host-version " << platform::HexText(s.hostVersion) << '\n';
   out << "toolbar-room " << ToolbarFreeSlots() << '\n';
+  const std::vector<Int32> alertAnswers = QueuedAlertAnswers();
+  if (alertAnswers.empty()) out << "alert-answer none\n";
+  for (const Int32 button : alertAnswers) out << "alert-answer " << button << '\n';
   out << "modifiers " << CurrentModifierKeys() << '\n';
   out << "extensions-menu " << HostMenuPresent(HostMenuPart::kExtensionsMenu) << '\n';
   out << "prefs-item " << HostMenuPresent(HostMenuPart::kPrefsItem) << '\n';
@@ -293,6 +299,7 @@ std::string DescribeHostSettings() {
   out << "clock " << (platform::IsClockFixed() ? "\"" + platform::FormatLocalTime(platform::ClockNow()) + "\""
                                                 : std::string("system"))
       << '\n';
+  out << "notification-error " << NotificationErrorCode() << '\n';
   out << "screen " << GetSystemMetrics(SM_CXSCREEN) << 'x' << GetSystemMetrics(SM_CYSCREEN) << '\n';
   out << "dpi " << platform::ScreenDpi() << '\n';
   char device[256];
@@ -303,7 +310,9 @@ std::string DescribeHostSettings() {
   out << "progress-monitor " << (ProgressMonitorAvailable() ? "on" : "off") << '\n';
   const int windowsBeforeFailure = platform::TopLevelWindowsBeforeFailure();
   out << "window-fail " << (windowsBeforeFailure < 0 ? "none" : std::to_string(windowsBeforeFailure + 1)) << '\n';
-  for (const std::string& injected : DescribeInjectedFailures()) out << "fail " << injected << '\n';
+  const std::vector<std::string> injected = DescribeInjectedFailures();
+  if (injected.empty()) out << "fail none\n";
+  for (const std::string& failure : injected) out << "fail " << failure << '\n';
   return out.str();
 }
 

@@ -63,7 +63,10 @@ struct HostSettingInfo {
 };
 const std::vector<HostSettingInfo>& HostSettingList();
 
-// "3.0", "0x20002", "none": the settings as text, one "name value" per line.
+// "3.0", "0x20002", "none": every setting as text, in the order of
+// HostSettingList, one "name value" per line; a setting that holds several
+// values (property, table, alert-answer, fail) has a line a value, and
+// "name none" when it holds none.
 std::string DescribeHostSettings();
 
 }  // namespace ombra::viewer

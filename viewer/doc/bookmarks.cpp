@@ -59,12 +59,29 @@ void AttachRoot(Document& doc, QPDFObjectHandle root) {
   }
 }
 
+// Whether the parent's /Last is its last entry as far as the entry itself
+// tells: a child of this parent, without a /Next, and the /Next of the entry
+// before it (or, with none before it, the parent's /First). A stale /Last
+// (an entry inside the chain, one taken out, one of another parent) fails
+// one of these.
+bool LastIsConsistent(QPDFObjectHandle parent, QPDFObjectHandle last) {
+  if (!last.isDictionary() || !last.isIndirect()) return false;
+  if (!SameObject(last.getKey("/Parent"), parent) || last.hasKey("/Next")) return false;
+  QPDFObjectHandle prev = last.getKey("/Prev");
+  return prev.isDictionary() ? SameObject(prev.getKey("/Next"), last) && SameObject(prev.getKey("/Parent"), parent)
+                             : !last.hasKey("/Prev") && SameObject(parent.getKey("/First"), last);
+}
+
 // The last entry of the chain that readers follow: from /First along /Next
 // up to an entry without a /Next, or whose /Next leads back into the chain
-// (a loop). /Last is not trusted: a stale /Last names an entry inside the
-// chain, and appending after it would cut off the entries that follow it.
-// The null object when the parent has no /First.
+// (a loop). The parent's /Last when it is consistent (LastIsConsistent:
+// adding entry after entry then costs the same for each, however long the
+// chain is); otherwise the chain is walked, since a stale /Last names an
+// entry inside the chain, and appending after it would cut off the entries
+// that follow it. The null object when the parent has no /First.
 QPDFObjectHandle LastChild(QPDFObjectHandle parent) {
+  QPDFObjectHandle last = parent.getKey("/Last");
+  if (LastIsConsistent(parent, last)) return last;
   QPDFObjectHandle node = parent.getKey("/First");
   if (!node.isDictionary()) return QPDFObjectHandle::newNull();
   std::set<QPDFObjGen> seen;

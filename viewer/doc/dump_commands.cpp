@@ -42,10 +42,6 @@ std::string Number(Fixed value) {
   return buffer;
 }
 
-// A document's text as the transcript quotes texts (platform::QuoteText), in
-// UTF-8: a quote or a line end in a title stays inside its dump line.
-std::string Quoted(const std::string& text1252) { return Cp1252ToUtf8(platform::QuoteText(text1252)); }
-
 // Where an action leads, as the dumps show it.
 std::string DescribeAction(Document& doc, QPDFObjectHandle action) {
   if (!action.isDictionary()) return {};
@@ -56,7 +52,7 @@ std::string DescribeAction(Document& doc, QPDFObjectHandle action) {
     return page >= 0 ? "page " + std::to_string(page + 1) : "page ?";
   }
   if (kind == "GoToR" || kind == "Launch") {
-    std::string text = (kind == "GoToR" ? "file " : "launch ") + Quoted(FileSpecText(ActionFileSpec(action)));
+    std::string text = (kind == "GoToR" ? "file " : "launch ") + TranscriptQuoted(FileSpecText(ActionFileSpec(action)));
     if (kind == "GoToR") {
       // A page of another file is any 32-bit page number: counted wide.
       if (auto dest = ReadDestination(doc, action.getKey("/D"))) {
@@ -116,7 +112,7 @@ const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations [
           QPDFObjectHandle flags = slots[i].dict.getKey("/F");
           c.out << "  " << i << ' ' << (subtype != nullptr ? subtype : "?") << " rect="
                 << Number(r.left) << ',' << Number(r.top) << ',' << Number(r.right) << ','
-                << Number(r.bottom) << " title=" << (titled ? Quoted(title) : "-")
+                << Number(r.bottom) << " title=" << (titled ? TranscriptQuoted(title) : "-")
                 << " date=" << (dated ? DateText(date) : "-")
                 << " flags=" << (flags.isInteger() ? flags.getIntValue() : 0);
           if (subtype != nullptr && std::string(subtype) == "Link") {
@@ -211,7 +207,7 @@ void DumpOutlineLevel(Document& doc, QPDFObjectHandle parent, int depth, bool de
     QPDFObjectHandle action = item.getKey("/A");
     if (!action.isDictionary() && !item.getKey("/Dest").isNull()) action = LinkActionOf(item);
     const std::string target = DescribeAction(doc, action);
-    out << std::string(2 * depth + 2, ' ') << Quoted(TextStringTo1252(item.getKey("/Title")));
+    out << std::string(2 * depth + 2, ' ') << TranscriptQuoted(TextStringTo1252(item.getKey("/Title")));
     if (!target.empty()) out << " -> " << target;
     if (dests) out << DestinationText(doc, action);
     out << '\n';

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/transcript_text.h"
+
 namespace ombra::viewer {
 
 namespace {
@@ -58,6 +60,8 @@ std::optional<std::string> Utf8To1252Exact(std::string_view utf8, std::string* w
 std::string Cp1252ToUtf8(std::string_view text) {
   return QUtil::win_ansi_to_utf8(std::string(text));
 }
+
+std::string TranscriptQuoted(std::string_view text) { return Cp1252ToUtf8(platform::QuoteText(std::string(text))); }
 
 int CopyBounded(std::string_view text, char* buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;

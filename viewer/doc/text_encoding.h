@@ -24,6 +24,11 @@ QPDFObjectHandle TextStringFrom1252(std::string_view text);
 std::string Utf8To1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view text);
 
+// A Windows-1252 text as the session's output prints texts: in double quotes
+// with C escapes (platform::QuoteText), in UTF-8. A quote or a line end in
+// the text stays inside its line: "\".GlobalEnv\"".
+std::string TranscriptQuoted(std::string_view text);
+
 // A UTF-8 text in Windows-1252 with every character kept, for texts that
 // must reach the plug-ins as they were written (a script's window titles,
 // menu paths, typed text). Answers nullopt when the text is not UTF-8 or

@@ -26,7 +26,7 @@ const CommandRegistrar kDumpFile{{"dump file", "dump file PATH", {1, 1},
       while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         end = end == std::string::npos ? text.size() : end + 1;
-        c.out << "  " << platform::QuoteText(Cp1252ToUtf8(text.substr(start, end - start))) << '\n';
+        c.out << "  " << TranscriptQuoted(text.substr(start, end - start)) << '\n';
         start = end;
       }
     }}};

@@ -69,6 +69,8 @@ void QueueAlertAnswer(Int32 button) { Ui().alertAnswers.push_back(button); }
 
 std::size_t PendingAlertAnswers() { return Ui().alertAnswers.size(); }
 
+std::vector<Int32> QueuedAlertAnswers() { return {Ui().alertAnswers.begin(), Ui().alertAnswers.end()}; }
+
 namespace impl::AcroView {
 
 Int32 ShowAlert(Int16 icon, const char* message, const char* button1, const char* button2,

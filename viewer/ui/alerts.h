@@ -38,7 +38,8 @@ void ReportHostFailure(const std::string& what, const std::string& failure);
 // Called with every record as it is shown (null: none). For the session.
 void SetShownSink(std::function<void(const ShownRecord&)> sink);
 
-// Alert answers still queued.
+// Alert answers still queued, and the buttons they press, the next alert's first.
 std::size_t PendingAlertAnswers();
+std::vector<Int32> QueuedAlertAnswers();
 
 }  // namespace ombra::viewer

@@ -49,7 +49,7 @@ const CommandRegistrar kDumpClipboard{{"dump clipboard", "dump clipboard", {0, 0
         c.out << "clipboard: empty\n";
         return;
       }
-      c.out << "clipboard: " << platform::QuoteText(Cp1252ToUtf8(platform::ClipboardText())) << '\n';
+      c.out << "clipboard: " << TranscriptQuoted(platform::ClipboardText()) << '\n';
     }}};
 
 }  // namespace

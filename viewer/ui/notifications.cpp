@@ -60,6 +60,8 @@ void ForgetNotificationsOf(ExtensionId extension) {
 
 void SetNotificationErrorCode(Int32 code) { Ui().notificationErrorCode = code; }
 
+Int32 NotificationErrorCode() { return Ui().notificationErrorCode; }
+
 void RaiseAppQuit() {
   Raise<AppQuitHandler>(kNotifyAppQuit, [](auto proc, void* data) { proc(data); });
 }

@@ -29,6 +29,7 @@ void RaiseAnnotKeyChanged(Annot annot, Atom key);
 // The error code passed to the handlers of the next notifications that carry
 // one (36, 38, 41); 0 by default. For tests.
 void SetNotificationErrorCode(Int32 code);
+Int32 NotificationErrorCode();
 
 // The handlers registered for a selector, in registration order (tests).
 struct NotificationHandler {

@@ -111,24 +111,43 @@ Quad MakeQuad(const FixedRect& box, Vec reading) {
   return q;
 }
 
-// Whether `next` starts a new line after `word` (both in poppler's space).
-bool StartsNewLine(const DeviceBox& word, int wordRot, const DeviceBox& next, int nextRot) {
-  if ((wordRot & 3) != (nextRot & 3)) return true;
-  const bool horizontal = (wordRot & 1) == 0;
-  // Across the line: the word's extent and the next word's centre.
-  const double lo = horizontal ? word.top : word.left;
-  const double hi = horizontal ? word.bottom : word.right;
-  const double centre = horizontal ? (next.top + next.bottom) / 2 : (next.left + next.right) / 2;
-  if (centre < lo || centre > hi) return true;
-  // Along the line: the next word must not start before this one.
-  switch (wordRot & 3) {
-    case 1: return next.top < word.top;
-    case 2: return next.right > word.right;
-    case 3: return next.bottom > word.bottom;
-    default: return next.left < word.left;
+// Where a word lies in poppler's space, and what poppler says of it.
+struct WordPlace {
+  DeviceBox box;
+  int rotation;       // quarter turns clockwise
+  double baseline;    // y of the baseline (x for text turned a quarter)
+  double fontSize;
+  int line;           // which of poppler's lines holds it
+  bool spaceAfter;    // poppler's flag: a gap to the next word of its line
+};
+
+// Whether `next`, a word of another of poppler's lines, goes on after
+// `word` on one line of the page with a gap between them: a table's next
+// cell, a section title after its number, a page number after its title.
+// Both read the same way, their baselines lie within a tenth of the
+// smaller font size of each other, and `next` starts past `word`'s end
+// along the line.
+bool OnOneBaselineAfterAGap(const WordPlace& word, const WordPlace& next) {
+  if ((word.rotation & 3) != (next.rotation & 3)) return false;
+  if (std::abs(word.baseline - next.baseline) > 0.1 * std::min(word.fontSize, next.fontSize)) return false;
+  const DeviceBox& a = word.box;
+  const DeviceBox& b = next.box;
+  switch (word.rotation & 3) {
+    case 1: return b.top > a.bottom;
+    case 2: return b.right < a.left;
+    case 3: return b.bottom < a.top;
+    default: return b.left > a.right;
   }
 }
 
+// What follows a word on the page. Within one of poppler's lines, poppler's
+// own flag: a space or nothing. Between its lines, which poppler marks as
+// "nothing" always, a space where the next word goes on along the same
+// baseline after a gap, else a line end.
+WordFollow FollowOf(const WordPlace& word, const WordPlace& next) {
+  if (word.line == next.line) return word.spaceAfter ? WordFollow::kSpace : WordFollow::kNothing;
+  return OnOneBaselineAfterAGap(word, next) ? WordFollow::kSpace : WordFollow::kLineEnd;
+}
 
 // poppler's lines of the page's text, each one left to right, in its
 // layout order (flows, their blocks, their lines).
@@ -255,17 +274,16 @@ std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
   const int count = static_cast<int>(ordered.size());
 
   std::vector<PageWord> words;
-  std::vector<DeviceBox> deviceBoxes;
-  std::vector<int> rotations;
-  std::vector<bool> spaceAfter;
+  std::vector<WordPlace> places;
   words.reserve(static_cast<std::size_t>(count));
-  deviceBoxes.reserve(static_cast<std::size_t>(count));
-  rotations.reserve(static_cast<std::size_t>(count));
-  spaceAfter.reserve(static_cast<std::size_t>(count));
+  places.reserve(static_cast<std::size_t>(count));
   const TextFontInfo* lastFontInfo = nullptr;  // most words share their neighbour's font
   TextFont* lastFont = nullptr;
+  int line = 0;
   for (int i = 0; i < count; ++i) {
     const TextWord& read = *ordered[static_cast<std::size_t>(i)];
+    // Each line is listed whole, its words linked in order.
+    if (i > 0 && ordered[static_cast<std::size_t>(i) - 1]->getNext() != &read) ++line;
     std::string text1252 = WordText(read);
     if (text1252.empty()) continue;
     DeviceBox d{};
@@ -287,17 +305,9 @@ std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
     }
     word.style = &StyleOf(text, *lastFont, ToFixed(read.getFontSize()));
     words.push_back(std::move(word));
-    deviceBoxes.push_back(d);
-    rotations.push_back(read.getRotation());
-    spaceAfter.push_back(read.hasSpaceAfter());
+    places.push_back({d, read.getRotation(), read.getBaseline(), read.getFontSize(), line, read.hasSpaceAfter()});
   }
-  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-    if (StartsNewLine(deviceBoxes[i], rotations[i], deviceBoxes[i + 1], rotations[i + 1])) {
-      words[i].follow = WordFollow::kLineEnd;
-    } else {
-      words[i].follow = spaceAfter[i] ? WordFollow::kSpace : WordFollow::kNothing;
-    }
-  }
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) words[i].follow = FollowOf(places[i], places[i + 1]);
   return words;
 }
 

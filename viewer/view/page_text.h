@@ -27,8 +27,11 @@
 // Per word the viewer keeps its text in Windows-1252 (ligatures spelt out,
 // '?' for what the code page cannot hold), its quad and box in page space,
 // the style of its first character (font and size) and what follows it on
-// the page: a space, a line end, or nothing (the next word continues the
-// same line without a blank, or it is the page's last word).
+// the page: a space, a line end, or nothing. Between two words of one of
+// poppler's lines that is poppler's finding, a space or nothing; after a
+// line's last word, a space when the next line goes on along the same
+// baseline after a gap (a table's next cell, a title after its section
+// number set apart), else a line end; nothing after the page's last word.
 #pragma once
 
 #include <cstddef>

@@ -335,7 +335,7 @@ const CommandRegistrar kDumpWords{{"dump words", "dump words PAGE", {1, 1},
       c.out << "words of page " << page + 1 << ": " << words.size() << '\n';
       for (std::size_t i = 0; i < words.size(); ++i) {
         const PageWord& w = words[i];
-        c.out << "  " << i << " \"" << Cp1252ToUtf8(w.text) << "\" " << PageRectText(w.box) << ' '
+        c.out << "  " << i << ' ' << TranscriptQuoted(w.text) << ' ' << PageRectText(w.box) << ' '
               << w.style->font->name << ' ' << FixedText(w.style->size);
         if (w.follow == WordFollow::kLineEnd) c.out << " (line end)";
         c.out << '\n';

@@ -16,14 +16,18 @@ namespace platform {
 PLATFORM_API bool ReadFileBytes(const std::string& path, std::string* bytes, std::string* why);
 
 // A whole file's bytes as they were when read, held read only for as long
-// as the object lives. A large file is read into memory of its own, aligned
-// to the system's large pages and marked for them: a few page faults where
-// memory of small pages costs one for each 4 KB (a 1.4 MB document 350,
-// which cost more than parsing it). When the bytes are let go, that memory
-// is kept (up to 64 MB) for the next large file held, so a session that
-// opens document after document reads each into pages it has already. A
-// small file, or one that changes size while read, is read as ReadFileBytes
-// reads it.
+// as the object lives. A file that fills most of the large pages it takes
+// (FitsLargePages) is read into memory of its own, aligned to the system's
+// large pages and marked for them: a few page faults where memory of small
+// pages costs one for each 4 KB (a 1.4 MB document 350, which cost more than
+// parsing it). When the bytes are let go, that memory is kept (up to 64 MB)
+// for the next file held, which takes it when it fits it by the same rule;
+// else it goes back to the system. So a session that opens document after
+// document reads each into pages it has already, and no document holds much
+// more memory than its bytes. Any other file (a smaller one, where a 2 MB
+// page would be mostly empty: twenty open documents of 300 KB took 2.9 MB
+// each, against 1.1 MB in ordinary memory), or one that changes size while
+// read, is read as ReadFileBytes reads it.
 class PLATFORM_API HeldFileBytes {
  public:
   HeldFileBytes() = default;
@@ -46,6 +50,13 @@ class PLATFORM_API HeldFileBytes {
   std::size_t size_ = 0;
   std::string read_;
 };
+
+// Whether a file of `size` bytes is read into `length` bytes of large-page
+// memory (fresh, or kept from a file let go): the file and the one byte more
+// that shows its end fit in it and fill more than half of it. So a file of
+// less than 1 MB is never read into large pages (a 2 MB page would be mostly
+// empty), and a larger one leaves less of its pages empty than it fills.
+PLATFORM_API bool FitsLargePages(std::size_t size, std::size_t length);
 
 // The file at `path` held whole in *bytes (replaced only on success), or
 // false with the system's reason in *why, as ReadFileBytes.
