@@ -9,6 +9,8 @@
 #   make faults  build, then run the whole fault sweep: every host call of
 #              every scenario of tests/sweep/scenarios made to fail in turn
 #              (JOBS scenarios at a time; tests/sweep/README.md)
+#   make faults-sanitize  the same in SANITIZE_BUILD, built as make sanitize
+#              builds it
 # and for measuring:
 #   make bench build the benchmarks (RelWithDebInfo, in build-bench) and run
 #              them all; BENCH_ARGS passes options to each program, e.g.
@@ -31,10 +33,11 @@ FUZZ_TIME ?= 60
 FUZZ_CORPUS ?= $(HOME)/.cache/ombra-fuzz
 FUZZ_TARGETS ?= resource_script session_line profile pdf_dates pdf_open
 SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS = -DOMBRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 BENCH_BUILD ?= build-bench
 BENCH_ARGS ?=
 
-.PHONY: run test sanitize build setup clean bench fuzz faults
+.PHONY: run test sanitize build setup clean bench fuzz faults faults-sanitize
 
 setup:
 	@scripts/setup-debian.sh
@@ -54,10 +57,13 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 sanitize:
-	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="-DOMBRA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)"
+	$(MAKE) test BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="$(SANITIZE_FLAGS) $(CMAKE_FLAGS)"
 
 faults: build
 	$(BUILD)/bin/ombra-sweep --part all -j $(JOBS)
+
+faults-sanitize:
+	$(MAKE) faults BUILD=$(SANITIZE_BUILD) CMAKE_FLAGS="$(SANITIZE_FLAGS) $(CMAKE_FLAGS)"
 
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOMBRA_BENCH=ON $(CMAKE_FLAGS)

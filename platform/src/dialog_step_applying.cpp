@@ -5,6 +5,7 @@
 
 #include "dialog_steps.h"
 #include "internal.h"
+#include "tracking_sizes.h"
 #include "platform/gdi.h"
 
 namespace platform {

@@ -23,13 +23,6 @@ using platform::QuoteText;
 bool LookUpClass(const char* name, WindowClass* windowClass, std::string* canonical);
 WNDPROC ClassProc(WindowClass windowClass);
 
-// A window's tracking sizes: the system's, then the window's own answer to
-// WM_GETMINMAXINFO; and a size kept within them (window.cpp). SetWindowPos
-// keeps a resizable (WS_THICKFRAME) window within them, a frame drag any
-// window.
-MINMAXINFO TrackingSizes(HWND window);
-void KeepWithinTrackingSizes(HWND window, int* width, int* height);
-
 // Non-client thickness of a window of this class and style.
 RECT ComputeFrame(WindowClass windowClass, DWORD style, DWORD exStyle);
 

@@ -4,23 +4,25 @@
 
 namespace platform {
 
-std::string QuoteText(const std::string& text) {
+std::string QuoteText(const std::string& text, QuoteEscapes escapes) {
+  const bool literal = escapes == QuoteEscapes::kSourceLiteral;
   std::string quoted = "\"";
   for (char c : text) {
-    switch (c) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\t': quoted += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
-          quoted += escaped;
-        } else {
-          quoted += c;
-        }
+    const auto byte = static_cast<unsigned char>(c);
+    char escaped[8];
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (literal && (byte < 0x20 || byte >= 0x7F)) {
+      std::snprintf(escaped, sizeof escaped, "\\%03o", byte);
+      quoted += escaped;
+    } else if (c == '\r' || c == '\n' || c == '\t') {
+      quoted += c == '\r' ? "\\r" : c == '\n' ? "\\n" : "\\t";
+    } else if (byte < 0x20) {
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      quoted += escaped;
+    } else {
+      quoted += c;
     }
   }
   return quoted + "\"";

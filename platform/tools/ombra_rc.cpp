@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "image_files.h"
+#include "platform/transcript_text.h"
 #include "resource_script.h"
 
 namespace {
@@ -38,22 +39,7 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string CString(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\%03o", static_cast<unsigned char>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+std::string CString(const std::string& text) { return platform::QuoteText(text, platform::QuoteEscapes::kSourceLiteral); }
 
 struct Embedded {
   std::string name;

@@ -187,6 +187,7 @@ TEST(StepTextTest, RefusesBadSteps) {
 }
 
 TEST(TranscriptText, TextsPointsRectanglesAndColours) {
+  constexpr auto kLiteral = platform::QuoteEscapes::kSourceLiteral;
   struct Case {
     const char* name;
     std::string shown;
@@ -197,6 +198,12 @@ TEST(TranscriptText, TextsPointsRectanglesAndColours) {
       {"line breaks and tab", platform::QuoteText("a\r\nb\tc"), "\"a\\r\\nb\\tc\""},
       {"other control bytes", platform::QuoteText(std::string("\x01\x1f", 2)), "\"\\x01\\x1F\""},
       {"bytes from 0x80 up", platform::QuoteText("caf\xc3\xa9"), "\"caf\xc3\xa9\""},
+      {"byte 0x7F", platform::QuoteText("a\x7f"), "\"a\x7f\""},
+      // ombra-rc's C++ literals: plain ASCII, three octal digits a byte.
+      {"literal: quote and backslash", platform::QuoteText("say \"C:\\x\"", kLiteral), "\"say \\\"C:\\\\x\\\"\""},
+      {"literal: control bytes", platform::QuoteText("a\r\nb\tc\x01", kLiteral), "\"a\\015\\012b\\011c\\001\""},
+      {"literal: bytes from 0x7F up", platform::QuoteText("caf\xc3\xa9\x7f", kLiteral), "\"caf\\303\\251\\177\""},
+      {"literal: a digit after an escape", platform::QuoteText("\x01" "7", kLiteral), "\"\\0017\""},
       {"point", platform::PointText({-3, 7}), "(-3,7)"},
       {"place and size", platform::RectText({100, 150, 800, 450}), "(100,150 700x300)"},
       {"corners", platform::CornersText({583, -3, 620, 33}), "(583,-3)-(620,33)"},

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kMaxDashes = 10;
 
-QPDFObjectHandle Real(Fixed value) { return NewReal(FromFixed(value), 16); }
-
 // An action's dictionary while it is valid (a dictionary naming its kind).
 bool ActionOf(Action action, CosValue& out) {
   out = Resolve(AsCosObj(action));
@@ -75,18 +73,15 @@ Dest NewDest(Doc docHandle, Page pageHandle, Atom fitType, const FixedRect* rect
   const FixedRect r = rect != nullptr ? *rect : FixedRect{0, 0, 0, 0};
   std::vector<QPDFObjectHandle> items{page, QPDFObjectHandle::newName("/" + fit)};
   if (fit == "XYZ") {
-    items.push_back(Real(r.left));
-    items.push_back(Real(r.top));
-    items.push_back(zoom == 0 ? QPDFObjectHandle::newNull() : Real(zoom));
+    items.push_back(FixedReal(r.left));
+    items.push_back(FixedReal(r.top));
+    items.push_back(zoom == 0 ? QPDFObjectHandle::newNull() : FixedReal(zoom));
   } else if (fit == "FitH" || fit == "FitBH") {
-    items.push_back(Real(r.top));
+    items.push_back(FixedReal(r.top));
   } else if (fit == "FitV" || fit == "FitBV") {
-    items.push_back(Real(r.left));
+    items.push_back(FixedReal(r.left));
   } else if (fit == "FitR") {
-    items.push_back(Real(std::min(r.left, r.right)));
-    items.push_back(Real(std::min(r.top, r.bottom)));
-    items.push_back(Real(std::max(r.left, r.right)));
-    items.push_back(Real(std::max(r.top, r.bottom)));
+    for (const QPDFObjectHandle& side : FixedRectArray(r).getArrayAsVector()) items.push_back(side);
   } else if (fit != "Fit" && fit != "FitB") {
     // An unknown fit makes no destination: the caller sees an invalid one.
     return Dest{0, 0};
@@ -269,7 +264,7 @@ void SetLinkBorder(Annot link, const BorderRecord* border) {
   const int dashes = std::clamp<int>(border->dashCount, 0, kMaxDashes);
   if (dashes > 0) {
     std::vector<QPDFObjectHandle> dash;
-    for (int i = 0; i < dashes; ++i) dash.push_back(Real(border->dash[i]));
+    for (int i = 0; i < dashes; ++i) dash.push_back(FixedReal(border->dash[i]));
     items.push_back(QPDFObjectHandle::newArray(dash));
   }
   ref.dict.replaceKey("/Border", QPDFObjectHandle::newArray(items));

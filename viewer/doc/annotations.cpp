@@ -170,16 +170,6 @@ void RaiseUndatedAnnotations(Doc handle) {
 
 namespace {
 
-QPDFObjectHandle RectArray(const FixedRect& rect) {
-  const double l = FromFixed(rect.left), r = FromFixed(rect.right);
-  const double t = FromFixed(rect.top), b = FromFixed(rect.bottom);
-  return QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
-      NewReal(std::min(l, r), 16),
-      NewReal(std::min(t, b), 16),
-      NewReal(std::max(l, r), 16),
-      NewReal(std::max(t, b), 16)});
-}
-
 double NumberAt(QPDFObjectHandle array, int index) {
   QPDFObjectHandle item = array.getArrayItem(index);
   return item.isNumber() ? item.getNumericValue() : 0.0;
@@ -207,6 +197,17 @@ void ShiftSlotsAfter(PageObj& page, int position, int shift) {
     if (slot.position >= position) slot.position += shift;
   }
   DropListsOfArray(*page.doc, page.annots.array, &page);
+}
+
+// The page's annotation at `index` (0 is the first); an index outside the
+// page's list raises kErrBadAnnot with the operation's name.
+const AnnotSlot& SlotAt(PageObj& page, Int32 index, const char* operation) {
+  const std::vector<AnnotSlot>& slots = AnnotSlots(page);
+  if (index < 0 || index >= static_cast<Int32>(slots.size())) {
+    RaiseHostError(kErrBadAnnot, std::string(operation) + ": page " + std::to_string(page.number) +
+                                     " has no annotation " + std::to_string(index));
+  }
+  return slots[static_cast<std::size_t>(index)];
 }
 
 // Puts an annotation into the page's list after `index` (-1 the front, -2
@@ -268,7 +269,7 @@ Annot NewAnnot(Page pageHandle, Atom subtype, const FixedRect* rect) {
   QPDFObjectHandle dict = QPDFObjectHandle::newDictionary();
   dict.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
   dict.replaceKey("/Subtype", QPDFObjectHandle::newName(std::string("/") + name));
-  dict.replaceKey("/Rect", RectArray(*rect));
+  dict.replaceKey("/Rect", FixedRectArray(*rect));
   dict.replaceKey("/P", page.page);
   dict = NewIndirectObject(doc, dict);
   const CosObj words = WordsOf(doc, dict);
@@ -296,12 +297,7 @@ void InsertAnnot(Page pageHandle, Int32 index, Annot annot) {
 
 void RemoveAnnot(Page pageHandle, Int32 index) {
   PageObj& page = PageOfHandle(pageHandle);
-  const auto& slots = AnnotSlots(page);
-  if (index < 0 || index >= static_cast<Int32>(slots.size())) {
-    RaiseHostError(kErrBadAnnot, "RemoveAnnot: page " + std::to_string(page.number) +
-                                     " has no annotation " + std::to_string(index));
-  }
-  const AnnotSlot slot = slots[static_cast<std::size_t>(index)];
+  const AnnotSlot slot = SlotAt(page, index, "RemoveAnnot");
   const Annot removed = PlacedAnnotWords(*page.doc, slot.dict);
   const CosObj words = AsCosObj(removed);
   FixedRect area{};
@@ -318,12 +314,7 @@ void RemoveAnnot(Page pageHandle, Int32 index) {
 
 Annot GetAnnot(Page pageHandle, Int32 index) {
   PageObj& page = PageOfHandle(pageHandle);
-  const auto& slots = AnnotSlots(page);
-  if (index < 0 || index >= static_cast<Int32>(slots.size())) {
-    RaiseHostError(kErrBadAnnot, "GetAnnot: page " + std::to_string(page.number) +
-                                     " has no annotation " + std::to_string(index));
-  }
-  return PlacedAnnotWords(*page.doc, slots[static_cast<std::size_t>(index)].dict);
+  return PlacedAnnotWords(*page.doc, SlotAt(page, index, "GetAnnot").dict);
 }
 
 Int32 GetAnnotCount(Page pageHandle) {
@@ -367,7 +358,7 @@ void SetAnnotRect(Annot annot, const FixedRect* rect) {
   GetAnnotRect(annot, &old);
   const FixedRect changed = *rect;
   ViewsOnAnnotAreaChanged(ref.doc->AsDoc(), annot, old);
-  PutAnnotKey(ref, "/Rect", RectArray(changed), "Rect");
+  PutAnnotKey(ref, "/Rect", FixedRectArray(changed), "Rect");
   ViewsOnAnnotAreaChanged(ref.doc->AsDoc(), annot, changed);
 }
 
@@ -407,7 +398,7 @@ void SetAnnotColor(Annot annot, const Color* color) {
   const int components = color->space == 0 ? 1 : color->space == 2 ? 4 : 3;
   std::vector<QPDFObjectHandle> values;
   for (int i = 0; i < components; ++i) {
-    values.push_back(NewReal(FromFixed(color->value[i]), 16));
+    values.push_back(FixedReal(color->value[i]));
   }
   PutAnnotKey(ref, "/C", QPDFObjectHandle::newArray(values), "C");
 }

@@ -119,7 +119,7 @@ CosObj NewFixed(CosDoc cosDoc, Bool16 indirect, Fixed value) {
   }
   Document& doc = DocumentOf(cosDoc, "NewFixed");
   QPDFObjectHandle number = whole ? QPDFObjectHandle::newInteger(value >> 16)
-                                  : NewReal(FromFixed(value), 16);
+                                  : FixedReal(value);
   return WordsOf(doc, NewIndirectObject(doc, number));
 }
 

@@ -114,7 +114,7 @@ CosValue Resolve(CosObj obj) {
       return value;
     case kTagFixed: {
       const Int32 fixed = static_cast<Int32>(obj.id);
-      value.obj = NewReal(static_cast<double>(fixed) / 65536.0, 16);
+      value.obj = FixedReal(fixed);
       return value;
     }
     case kTagBoolean:

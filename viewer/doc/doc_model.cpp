@@ -139,13 +139,8 @@ void GetPageBox(Page page, FixedRect* out) {
 
 void SetPageBox(Page pageHandle, Fixed left, Fixed top, Fixed right, Fixed bottom) {
   PageObj& page = PageOfHandle(pageHandle);
-  const double l = FromFixed(left), r = FromFixed(right), t = FromFixed(top), b = FromFixed(bottom);
-  if (l == r || t == b) RaiseHostError(kErrBadArgument, "SetPageBox: the box is empty");
-  page.page.replaceKey("/CropBox", QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
-                                       NewReal(std::min(l, r), 16),
-                                       NewReal(std::min(t, b), 16),
-                                       NewReal(std::max(l, r), 16),
-                                       NewReal(std::max(t, b), 16)}));
+  if (left == right || top == bottom) RaiseHostError(kErrBadArgument, "SetPageBox: the box is empty");
+  page.page.replaceKey("/CropBox", FixedRectArray(FixedRect{left, top, right, bottom}));
   ++page.doc->boxEdits;
   page.doc->MarkModified();
 }

@@ -1,7 +1,11 @@
 #include "viewer/doc/real_numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <vector>
+
+#include "viewer/doc/fixed_values.h"
 
 namespace ombra::viewer {
 
@@ -21,6 +25,14 @@ std::string RealText(double value, int decimalPlaces) {
 
 QPDFObjectHandle NewReal(double value, int decimalPlaces) {
   return QPDFObjectHandle::newReal(RealText(value, decimalPlaces));
+}
+
+QPDFObjectHandle FixedReal(Fixed value) { return NewReal(FromFixed(value), kFixedDecimalPlaces); }
+
+QPDFObjectHandle FixedRectArray(const FixedRect& rect) {
+  return QPDFObjectHandle::newArray(std::vector<QPDFObjectHandle>{
+      FixedReal(std::min(rect.left, rect.right)), FixedReal(std::min(rect.top, rect.bottom)),
+      FixedReal(std::max(rect.left, rect.right)), FixedReal(std::max(rect.top, rect.bottom))});
 }
 
 }  // namespace ombra::viewer

@@ -9,6 +9,7 @@
 #include "viewer/session/commands.h"
 #include "viewer/session/session_output.h"
 #include "viewer/session/session_state.h"
+#include "viewer/view/pdf_messages.h"
 
 namespace ombra::viewer {
 
@@ -57,6 +58,9 @@ bool RunScriptLine(const std::string& text, std::ostream& out, std::ostream& err
     ++Session().errors;
     return false;
   };
+  // poppler's messages about the documents the command read: one line per
+  // document, after the command's own output.
+  const PdfMessageReport pdfMessages(err);
   // A NUL byte would cut the line short for everything that reads it as C
   // text (paths, names): the whole line is refused.
   if (text.find('\0') != std::string::npos) return report("the line holds a NUL byte");
@@ -111,6 +115,7 @@ int RunScript(std::istream& in, const std::string& scriptName, std::ostream& out
   if (options.quitAtEnd && !Session().quit) {
     SessionOutput shown(out);
     const platform::ProfileWriteScope oneReplacementPerFile;
+    const PdfMessageReport pdfMessages(err);
     QuitViewer();
     Session().quit = true;
   }

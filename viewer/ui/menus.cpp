@@ -140,6 +140,17 @@ std::string WithoutMarks(const std::string& title) {
 
 std::string ItemLabel(const MenuItemRec& item) { return "menu item \"" + item.title + "\""; }
 
+// Gives back one reference that an Acquire operation took on a menu or an
+// item (`kind` names it in the error); one never taken is a bad argument.
+template <typename Rec>
+void GiveBackReference(Rec& rec, const char* operation, const char* kind) {
+  if (rec.references <= 0) {
+    RaiseHostError(kErrBadArgument,
+                   std::string(operation) + ": the " + kind + " \"" + rec.title + "\" was not acquired");
+  }
+  --rec.references;
+}
+
 bool RunItemProc(const ItemProcedure& procedure, const std::string& what, bool whenNone) {
   if (procedure.proc == 0) return whenNone;
   auto proc = CallbackAs<ItemProc>(procedure.proc);
@@ -410,12 +421,7 @@ Menu NewMenu(const char* title, const char* name, ExtensionId extension) {
 }
 
 void ReleaseMenu(Menu menu) {
-  MenuRec& rec = CheckedMenu(menu, "AcroView.ReleaseMenu");
-  if (rec.references <= 0) {
-    RaiseHostError(kErrBadArgument,
-                   "AcroView.ReleaseMenu: the menu \"" + rec.title + "\" was not acquired");
-  }
-  --rec.references;
+  GiveBackReference(CheckedMenu(menu, "AcroView.ReleaseMenu"), "AcroView.ReleaseMenu", "menu");
 }
 
 Int32 GetMenuItemCount(Menu menu) {
@@ -468,12 +474,7 @@ MenuItem NewMenuItem(const char* title, const char* name, Menu submenu, Bool16 l
 }
 
 void ReleaseMenuItem(MenuItem item) {
-  MenuItemRec& rec = CheckedMenuItem(item, "AcroView.ReleaseMenuItem");
-  if (rec.references <= 0) {
-    RaiseHostError(kErrBadArgument,
-                   "AcroView.ReleaseMenuItem: the item \"" + rec.title + "\" was not acquired");
-  }
-  --rec.references;
+  GiveBackReference(CheckedMenuItem(item, "AcroView.ReleaseMenuItem"), "AcroView.ReleaseMenuItem", "item");
 }
 
 void SetMenuItemExecuteProc(MenuItem item, Callback proc, void* clientData) {

@@ -1,6 +1,5 @@
 #include "viewer/view/page_text.h"
 
-#include <Error.h>
 #include <GlobalParams.h>
 #include <PDFDoc.h>
 #include <Stream.h>
@@ -10,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 
 #include "viewer/core/host_error.h"
 #include "viewer/core/viewer_state.h"
@@ -228,18 +226,11 @@ DocText& TextOf(Doc doc) {
   return made;
 }
 
-// poppler's messages about a damaged file, one line each on standard error.
-void PrintPdfError(ErrorCategory, Goffset position, const char* message) {
-  std::cerr << "poppler/error";
-  if (position >= 0) std::cerr << " (" << position << ")";
-  std::cerr << ": " << message << std::endl;
-}
-
 PdfTextSource& SourceOf(DocText& text) {
   if (!text.text) {
+    const PdfMessagesTo messages(text.messages, text.path);
     // poppler's settings are one per process: made on first use, kept.
     if (!globalParams) globalParams = std::make_unique<GlobalParams>();
-    setErrorCallback(&PrintPdfError);
     const std::string_view bytes = DocFileBytes(text.doc);
     auto source = std::make_unique<PdfTextSource>();
     source->document = std::make_unique<PDFDoc>(
@@ -267,6 +258,7 @@ std::string WordText(const TextWord& word) {
 std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
   const Page page = PageOf(text.doc, pageNumber);
   const PageFrame frame{PageCropBox(page), PageRotation(page)};
+  const PdfMessagesTo messages(text.messages, text.path);
   PdfTextSource& source = SourceOf(text);
   PDFDoc& document = *source.document;
   if (pageNumber >= document.getNumPages() || document.getPage(pageNumber + 1) == nullptr) {

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "frame/host/host_api.h"
+#include "viewer/view/pdf_messages.h"
 
 namespace ombra::viewer {
 
@@ -98,6 +99,7 @@ struct DocText {
   long long uses = 0;
   std::deque<TextFont> fonts;       // stable addresses
   std::deque<TextStyle> styles;
+  PdfMessageLog messages;           // poppler's, about this document
 };
 
 // The words of a page (0-based), read when the document does not keep them.
