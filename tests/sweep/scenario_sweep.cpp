@@ -95,6 +95,8 @@ class ScenarioServer {
   // From the count run: per swept line, the calls and the state after it;
   // the state at the end.
   std::vector<CallCounts> calls_;
+  ViewerState scene_;  // before the first swept line
+  bool listUnfiltered_ = true;  // no count-run state has a list filter hiding a row
   std::vector<ViewerState> after_;
   std::vector<std::vector<std::string>> afterProblems_;
   ViewerState end_;
@@ -180,7 +182,7 @@ void ScenarioServer::Clean(const std::string& problem) {
 // calls of each swept line counted and the state read after each.
 bool ScenarioServer::CountCalls() {
   Script script;
-  AddStateDumps(script);
+  const std::size_t scene = AddStateDumps(script);
   std::vector<std::size_t> counts, states;
   for (const ScriptLine& line : scenario_.swept) {
     script.AddDump("dump host-calls");
@@ -205,16 +207,24 @@ bool ScenarioServer::CountCalls() {
     Clean("the count run stopped early");
     return false;
   }
+  scene_ = ReadState(t, scene);
+  for (std::size_t i = 0; i < scenario_.swept.size(); ++i) after_.push_back(ReadState(t, states[i]));
+  end_ = ReadState(t, end);
+  // A scenario that filters the list (in the count run) has its rows
+  // checked one way only: a failing run may leave another filter in force.
+  listUnfiltered_ = ListShowsEverything(scene_) && ListShowsEverything(end_);
+  for (const ViewerState& state : after_) listUnfiltered_ = listUnfiltered_ && ListShowsEverything(state);
   for (std::size_t i = 0; i < scenario_.swept.size(); ++i) {
     calls_.push_back(ReadCalls(t.output[counts[i]]));
-    after_.push_back(ReadState(t, states[i]));
-    afterProblems_.push_back(CheckWhole(after_.back()));
+    afterProblems_.push_back(CheckWhole(after_[i], scene_, listUnfiltered_));
     for (const std::string& problem : afterProblems_.back()) {
       Clean("after `" + scenario_.swept[i].text + "`: " + problem);
     }
+    for (const std::string& problem : CheckTaken(after_[i], i == 0 ? scene_ : after_[i - 1])) {
+      Clean("after `" + scenario_.swept[i].text + "`: " + problem);
+    }
   }
-  end_ = ReadState(t, end);
-  endProblems_ = CheckWhole(end_);
+  endProblems_ = CheckWhole(end_, scene_, listUnfiltered_);
   for (const std::string& problem : Without(endProblems_, afterProblems_.back())) Clean("at the end: " + problem);
   return true;
 }
@@ -303,13 +313,14 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
   const ViewerState stateAfter = ReadState(t, after);
   if (stateAfter.read) {
     const ViewerState& clean = after_[point.line];
-    Append(problems, "after the command: ", Without(CheckWhole(stateAfter), afterProblems_[point.line]));
+    Append(problems, "after the command: ", Without(CheckWhole(stateAfter, scene_, listUnfiltered_), afterProblems_[point.line]));
     Append(problems, "after the command: ", CheckHeld(stateAfter, clean, point.operation));
     Append(problems, "after the command: ", CheckRestored(stateAfter, stateBefore, clean, point.operation));
+    Append(problems, "after the command: ", CheckCompared(stateAfter, stateBefore, clean));
   }
   const ViewerState stateEnd = ReadState(t, end);
   if (stateEnd.read) {
-    Append(problems, "at the end: ", Without(CheckWhole(stateEnd), endProblems_));
+    Append(problems, "at the end: ", Without(CheckWhole(stateEnd, scene_, listUnfiltered_), endProblems_));
     Append(problems, "at the end: ", CheckHeld(stateEnd, end_, point.operation));
   }
   return problems;
