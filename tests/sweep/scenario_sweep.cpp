@@ -316,7 +316,7 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
     Append(problems, "after the command: ", Without(CheckWhole(stateAfter, scene_, listUnfiltered_), afterProblems_[point.line]));
     Append(problems, "after the command: ", CheckHeld(stateAfter, clean, point.operation));
     Append(problems, "after the command: ", CheckRestored(stateAfter, stateBefore, clean, point.operation));
-    Append(problems, "after the command: ", CheckCompared(stateAfter, stateBefore, clean));
+    Append(problems, "after the command: ", CheckCompared(stateAfter, stateBefore, clean, point.operation));
   }
   const ViewerState stateEnd = ReadState(t, end);
   if (stateEnd.read) {

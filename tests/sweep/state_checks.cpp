@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -127,11 +128,16 @@ void CheckAnnotations(const ViewerState& state, const ViewerState& scene, std::v
   for (std::size_t document = 0; document < documents.size(); ++document) {
     const std::string where =
         state.documents.size() > 1 ? "document " + std::to_string(document + 1) + " " : std::string();
+    // The scene's links of the same file (numbers change as documents
+    // close).
     std::map<std::string, long> ownLinks;
-    if (document < scene.documents.size()) {
-      for (const AnnotationSeen& annot : scene.documents[document]) {
+    const std::string name = document < state.documentNames.size() ? state.documentNames[document] : std::string();
+    for (std::size_t seen = 0; seen < scene.documents.size() && seen < scene.documentNames.size(); ++seen) {
+      if (scene.documentNames[seen] != name && !(name.empty() && seen == document)) continue;
+      for (const AnnotationSeen& annot : scene.documents[seen]) {
         if (annot.subtype == "Link") ++ownLinks[LinkGroup(annot)];
       }
+      break;
     }
     for (const AnnotationSeen& annot : documents[document]) {
       std::vector<std::string> missing;
@@ -323,10 +329,27 @@ std::vector<std::string> CheckTaken(const ViewerState& after, const ViewerState&
   return problems;
 }
 
-std::vector<std::string> CheckCompared(const ViewerState& after, const ViewerState& before, const ViewerState& clean) {
+// What a refused give-back leaves in the compared state, by the operation
+// refused: the host's record of a window whose platform window is gone
+// (AcroView.DestroyWindow), a page box not put back (PDModel.SetPageBox,
+// which area print calls to put the box back). Those lines are not compared.
+std::vector<std::string> WithoutRefused(const std::string& what, std::vector<std::string> lines,
+                                        const std::string& failed) {
+  if (what == "windows" && failed == "AcroView.DestroyWindow") {
+    std::erase_if(lines, [](const std::string& line) { return line.ends_with("(its platform window is gone)"); });
+    if (lines.empty()) lines.push_back("no windows");
+  }
+  if (what == "page view" && failed == "PDModel.SetPageBox") lines.clear();
+  return lines;
+}
+
+std::vector<std::string> CheckCompared(const ViewerState& after, const ViewerState& before, const ViewerState& clean,
+                                       const std::string& failed) {
   std::vector<std::string> problems;
   if (!after.read || !before.read || !clean.read) return problems;
-  for (const auto& [what, lines] : after.compared) {
+  for (const auto& [what, shown] : after.compared) {
+    const std::vector<std::string> lines = WithoutRefused(what, shown, failed);
+    if (lines.empty()) continue;
     const auto was = before.compared.find(what);
     const auto made = clean.compared.find(what);
     if ((was != before.compared.end() && was->second == lines) || (made != clean.compared.end() && made->second == lines)) {

@@ -34,8 +34,12 @@ bool ListShowsEverything(const ViewerState& state);
 std::vector<std::string> CheckTaken(const ViewerState& after, const ViewerState& before);
 
 // The state compared whole (ViewerState::compared) after a failing command:
-// each part as it was before the command or as the clean run made it.
-std::vector<std::string> CheckCompared(const ViewerState& after, const ViewerState& before, const ViewerState& clean);
+// each part as it was before the command or as the clean run made it. When
+// `failed` is a give-back the host refused, what it keeps is not compared:
+// the record of a window (AcroView.DestroyWindow), the page box area print
+// puts back (PDModel.SetPageBox).
+std::vector<std::string> CheckCompared(const ViewerState& after, const ViewerState& before, const ViewerState& clean,
+                                       const std::string& failed);
 
 // Nothing held beyond what the clean run held at the same point: pages,
 // word finders and lists, text selections, page edits, ports, memory

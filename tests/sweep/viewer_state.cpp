@@ -11,7 +11,7 @@ namespace {
 // The dumps in their order in the block.
 enum Dump {
   kHeld, kView, kCursor, kAnnotations, kOutline, kWindows, kList, kHome, kSelection,
-  kSettings, kToolbar, kTools, kInfo, kClipboard, kHeaders, kDocument1,
+  kSettings, kToolbar, kTools, kInfo, kClipboard, kHeaders, kDocuments, kDocument1,
   kDumpCount = kDocument1 + kDocumentsDumped
 };
 
@@ -95,6 +95,7 @@ std::size_t AddStateDumps(Script& script) {
     script.AddDump(dump);
   }
   script.AddDump(kHeadersDump);
+  script.AddDump("documents");
   for (int document = 1; document <= kDocumentsDumped; ++document) {
     script.AddDump("dump annotations --doc " + std::to_string(document) + " --keys");
   }
@@ -129,6 +130,14 @@ ViewerState ReadState(const Transcript& transcript, std::size_t first) {
   for (int document = 0; document < kDocumentsDumped && !failed(Dump(kDocument1 + document)); ++document) {
     state.documents.push_back(ReadAnnotations(output(Dump(kDocument1 + document))));
   }
+  // "* 2 bzip2-manual.pdf (38 pages)" -> "bzip2-manual.pdf"
+  for (const std::string& line : output(kDocuments)) {
+    std::istringstream words(line.substr(std::min<std::size_t>(2, line.size())));
+    int number = 0;
+    std::string name;
+    words >> number >> name;
+    state.documentNames.push_back(name);
+  }
   // Compared whole: what a failing command must leave as it was or make as
   // the clean run made it.
   // The settings file's lines without its first, which names the file
@@ -138,7 +147,13 @@ ViewerState ReadState(const Transcript& transcript, std::size_t first) {
   state.compared["toolbar"] = output(kToolbar);
   state.compared["tools"] = output(kTools);
   state.compared["clipboard"] = output(kClipboard);
-  state.compared["windows"] = output(kWindows);
+  // The windows without the host's count of calls into a record ("Op200
+  // calls 3"), which is no state.
+  for (std::string line : output(kWindows)) {
+    const auto calls = line.find(", Op200 calls ");
+    if (calls != std::string::npos) line.erase(calls);
+    state.compared["windows"].push_back(line);
+  }
   if (state.hasDocument) {
     const std::string& view = output(kView)[0];
     state.compared["page view"] = {view.substr(0, view.find(", drawing colour"))};

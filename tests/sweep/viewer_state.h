@@ -42,6 +42,7 @@ struct ViewerState {
   std::string cursor;                 // "stock 0"
   std::vector<AnnotationSeen> annotations;  // the front document's
   std::vector<std::vector<AnnotationSeen>> documents;  // every open document's, in opening order
+  std::vector<std::string> documentNames;              // their file names, in the same order
   std::vector<std::string> outline;   // the entries' lines
   bool homeRemembered = false;        // hearthway32 keeps one path on purpose
   bool annotationSelected = false;    // the front document's selection holds a host block
