@@ -68,8 +68,10 @@ bool IsPainted(HWND window);
 // WM_DRAWITEM to the control's parent, on the control's device context.
 void DrawControlItem(HWND control, UINT type, int item, UINT action, UINT state, const RECT& rect,
                      DWORD_PTR data);
-// Runs a delivery inside the host's guard (modeless.h).
+// The host's guard (message_guard.cpp, modeless.h): runs a delivery inside
+// it, and delivers a message to a window's class-library object inside it.
 bool RunGuarded(const std::string& what, void (*call)(void*), void* context);
+LRESULT DeliverToObject(HWND window, CWnd* object, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The registered bundle's script, parsed at the first call (resources.cpp);
 // null when it does not parse.

@@ -59,15 +59,6 @@ void PaintTree(HWND handle) {
   for (HWND child : children) PaintTree(child);
 }
 
-bool RunGuarded(const std::string& what, void (*call)(void*), void* context) {
-  MessageGuard guard = Lasting().messageGuard;
-  if (guard == nullptr) {
-    call(context);
-    return true;
-  }
-  return guard(what, call, context);
-}
-
 bool IsPainted(HWND handle) {
   Window* window = FindWindow(handle);
   if (window == nullptr || window->invalid || !window->redraw) return false;
@@ -150,7 +141,5 @@ void PaintPendingWindows() {
         [](void* handle) { PaintTree(static_cast<HWND>(handle)); }, top);
   }
 }
-
-void SetMessageGuard(MessageGuard guard) { Lasting().messageGuard = guard; }
 
 }  // namespace platform
