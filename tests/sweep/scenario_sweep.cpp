@@ -85,6 +85,7 @@ class ScenarioServer {
   Run RunInChildOf(const Script& script);
   bool CountCalls();
   std::vector<InjectionPoint> ChoosePoints() const;
+  std::vector<InjectionPoint> ChooseSinglePoints() const;
   std::vector<std::string> RunCase(const InjectionPoint& point);
   void Clean(const std::string& problem);
 
@@ -230,11 +231,30 @@ bool ScenarioServer::CountCalls() {
 }
 
 std::vector<InjectionPoint> ScenarioServer::ChoosePoints() const {
+  std::vector<InjectionPoint> points = ChooseSinglePoints();
+  if (!options_.undo) return points;
+  std::vector<InjectionPoint> withUndo;
+  for (const InjectionPoint& point : points) {
+    withUndo.push_back(point);
+    for (const std::string& undo : UndoOperations()) {
+      bool called = false;
+      for (const auto& [operation, count] : calls_[point.line]) called = called || operation == undo;
+      if (!called && undo != point.operation) {
+        InjectionPoint twice = point;
+        twice.undo = undo;
+        withUndo.push_back(twice);
+      }
+    }
+  }
+  return withUndo;
+}
+
+std::vector<InjectionPoint> ScenarioServer::ChooseSinglePoints() const {
   std::vector<InjectionPoint> points;
   if (options_.part == Part::kAll) {
     for (std::size_t line = 0; line < calls_.size(); ++line) {
       for (const auto& [operation, count] : calls_[line]) {
-        for (std::uint64_t call = 1; call <= count; ++call) points.push_back({line, operation, call});
+        for (std::uint64_t call = 1; call <= count; ++call) points.push_back({line, operation, call, {}});
       }
     }
     return points;
@@ -245,9 +265,9 @@ std::vector<InjectionPoint> ScenarioServer::ChoosePoints() const {
     for (const auto& [operation, count] : calls_[line]) {
       auto found = ends.find(operation);
       if (found == ends.end()) {
-        ends[operation] = {{line, operation, 1}, {line, operation, count}};
+        ends[operation] = {{line, operation, 1, {}}, {line, operation, count, {}}};
       } else {
-        found->second.second = {line, operation, count};
+        found->second.second = {line, operation, count, {}};
       }
     }
   }
@@ -266,6 +286,7 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
   const std::size_t before = AddStateDumps(script);
   script.AddDump("dump host-calls");
   script.AddDump("host fail " + point.operation + "=" + std::to_string(point.call));
+  if (!point.undo.empty()) script.AddDump("host fail " + point.undo + "=1");
   const std::size_t failing = script.Add(scenario_.swept[point.line].text);
   const std::size_t counted = script.AddDump("dump host-calls");
   const std::size_t after = AddStateDumps(script);
@@ -377,7 +398,13 @@ int ScenarioServer::Sweep() {
 
 std::string CaseName(const Scenario& scenario, const InjectionPoint& point) {
   return scenario.name + ":" + std::to_string(scenario.swept[point.line].number) + " " + point.operation + "=" +
-         std::to_string(point.call);
+         std::to_string(point.call) + (point.undo.empty() ? "" : "+" + point.undo + "=1");
+}
+
+const std::vector<std::string>& UndoOperations() {
+  static const std::vector<std::string> operations = {"PDModel.RemoveAnnot", "PDModel.DestroyBookmark",
+                                                      "AcroSupport.GetErrorText", "AcroView.ShowMessage"};
+  return operations;
 }
 
 int SweepScenario(const Scenario& scenario, const SweepOptions& options) {

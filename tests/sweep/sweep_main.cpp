@@ -38,9 +38,10 @@ struct Options {
 void Usage(std::ostream& out) {
   out << "usage: ombra-sweep [--part ends|all] [--only NAME]... [--exclude FILE] [-j N]\n"
          "                   [--timeout SECONDS] [--plugins DIR] [--scenarios DIR]\n"
-         "                   [--sample PDF] [--bzip2 PDF] [--work DIR] [--keep] [--verbose]\n"
+         "                   [--sample PDF] [--bzip2 PDF] [--work DIR] [--keep] [--verbose] [--undo]\n"
          "  --part ends   the first and the last call of every operation of every scenario (default)\n"
          "  --part all    every call\n"
+         "  --undo        each point also with the first call of an undo or report path failing\n"
          "  --exclude     a file of case names not to run, one a line (# comments)\n";
 }
 
@@ -88,6 +89,8 @@ Options Parse(int argc, char** argv) {
       options.places["@bzip2"] = value();
     } else if (arg == "--work") {
       options.work = value();
+    } else if (arg == "--undo") {
+      options.sweep.undo = true;
     } else if (arg == "--keep") {
       options.sweep.keep = true;
     } else if (arg == "--verbose") {
