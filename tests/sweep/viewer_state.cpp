@@ -151,7 +151,7 @@ ViewerState ReadState(const Transcript& transcript, std::size_t first) {
   // calls 3"), which is no state.
   for (std::string line : output(kWindows)) {
     const auto calls = line.find(", Op200 calls ");
-    if (calls != std::string::npos) line.erase(calls);
+    if (calls != std::string::npos) line.erase(calls, line.find_first_not_of("0123456789", calls + 14) - calls);
     state.compared["windows"].push_back(line);
   }
   if (state.hasDocument) {
