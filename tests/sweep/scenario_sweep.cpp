@@ -54,6 +54,25 @@ std::vector<std::string> Without(const std::vector<std::string>& more, const std
   return left;
 }
 
+// A removal the host refused (the undo mode's PDModel.RemoveAnnot or
+// PDModel.DestroyBookmark) keeps the half-made annotation or outline entry
+// it was to take away: a give-back refused, which the plug-ins drop. The
+// problems naming one such object are not faults then.
+std::vector<std::string> WithoutKept(std::vector<std::string> problems, const InjectionPoint& point) {
+  std::string prefix;
+  if (point.undo == "PDModel.RemoveAnnot") prefix = "half-made ";
+  if (point.undo == "PDModel.DestroyBookmark") prefix = "outline entry ";
+  if (prefix.empty()) return problems;
+  std::string kept;  // the first object's words up to "without" / the entry's line
+  std::erase_if(problems, [&](const std::string& problem) {
+    if (problem.rfind(prefix, 0) != 0) return false;
+    const std::string object = problem.substr(0, problem.find(") without"));
+    if (kept.empty()) kept = object;
+    return object == kept;
+  });
+  return problems;
+}
+
 std::string Trimmed(const std::string& line) {
   const auto first = line.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : line.substr(first);
@@ -289,6 +308,9 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
   if (!point.undo.empty()) script.AddDump("host fail " + point.undo + "=1");
   const std::size_t failing = script.Add(scenario_.swept[point.line].text);
   const std::size_t counted = script.AddDump("dump host-calls");
+  // The undo path is the failing line's: the lines after it make their own
+  // calls of the operation.
+  if (!point.undo.empty()) script.AddDump("host fail " + point.undo + "=none");
   const std::size_t after = AddStateDumps(script);
   for (std::size_t line = point.line + 1; line < scenario_.swept.size(); ++line) script.Add(scenario_.swept[line].text);
   for (const ScriptLine& line : scenario_.then) script.Add(line.text);
@@ -334,14 +356,15 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
   const ViewerState stateAfter = ReadState(t, after);
   if (stateAfter.read) {
     const ViewerState& clean = after_[point.line];
-    Append(problems, "after the command: ", Without(CheckWhole(stateAfter, scene_, listUnfiltered_), afterProblems_[point.line]));
+    Append(problems, "after the command: ",
+           WithoutKept(Without(CheckWhole(stateAfter, scene_, listUnfiltered_), afterProblems_[point.line]), point));
     Append(problems, "after the command: ", CheckHeld(stateAfter, clean, point.operation));
     Append(problems, "after the command: ", CheckRestored(stateAfter, stateBefore, clean, point.operation));
     Append(problems, "after the command: ", CheckCompared(stateAfter, stateBefore, clean, point.operation));
   }
   const ViewerState stateEnd = ReadState(t, end);
   if (stateEnd.read) {
-    Append(problems, "at the end: ", Without(CheckWhole(stateEnd, scene_, listUnfiltered_), endProblems_));
+    Append(problems, "at the end: ", WithoutKept(Without(CheckWhole(stateEnd, scene_, listUnfiltered_), endProblems_), point));
     Append(problems, "at the end: ", CheckHeld(stateEnd, end_, point.operation));
   }
   return problems;
