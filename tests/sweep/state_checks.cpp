@@ -347,12 +347,27 @@ std::vector<std::string> CheckCompared(const ViewerState& after, const ViewerSta
                                        const std::string& failed) {
   std::vector<std::string> problems;
   if (!after.read || !before.read || !clean.read) return problems;
+  // A Preferences OK whose toolbar update failed writes the button setting
+  // as the toolbar still shows it: then the settings file's "button" lines
+  // follow the toolbar, which is as before, not the clean run's.
+  const auto toolbar = [](const ViewerState& state) {
+    const auto found = state.compared.find("toolbar");
+    return found == state.compared.end() ? std::vector<std::string>{} : found->second;
+  };
+  const bool toolbarKept = toolbar(after) == toolbar(before) && toolbar(after) != toolbar(clean);
+  const auto compared = [&](const std::string& what, std::vector<std::string> lines) {
+    if (what == "settings file" && toolbarKept) {
+      std::erase_if(lines, [](const std::string& line) { return line.rfind("  button=", 0) == 0; });
+    }
+    return lines;
+  };
   for (const auto& [what, shown] : after.compared) {
-    const std::vector<std::string> lines = WithoutRefused(what, shown, failed);
+    const std::vector<std::string> lines = compared(what, WithoutRefused(what, shown, failed));
     if (lines.empty()) continue;
     const auto was = before.compared.find(what);
     const auto made = clean.compared.find(what);
-    if ((was != before.compared.end() && was->second == lines) || (made != clean.compared.end() && made->second == lines)) {
+    if ((was != before.compared.end() && compared(what, was->second) == lines) ||
+        (made != clean.compared.end() && compared(what, made->second) == lines)) {
       continue;
     }
     problems.push_back(what + " neither as before the command nor as the clean run made it: " + Joined(lines) +
