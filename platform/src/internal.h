@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi.h"
 #include "platform/transcript_text.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -59,6 +60,29 @@ bool ValidIndex(const Window* window, WPARAM index);
 inline constexpr int kShiftClick = 1;
 inline constexpr int kCtrlClick = 2;
 std::string ClickListItem(HWND list, int item, int modifier, bool doubleClick);
+
+// A window's device context (GetDC) held for the length of a scope and
+// given back (ReleaseDC) on every way out, also when a message sent while it
+// is held raises; with kWithFont the window's font is selected into it.
+class WindowDC {
+ public:
+  enum Font { kAsMade, kWithFont };
+  explicit WindowDC(HWND window, Font font = kAsMade) : window_(window), dc_(::GetDC(window)) {
+    const Window* held = FindWindow(window);
+    if (font == kWithFont && dc_ != nullptr && held != nullptr && held->font != nullptr)
+      ::SelectObject(dc_, held->font);
+  }
+  ~WindowDC() {
+    if (dc_ != nullptr) ::ReleaseDC(window_, dc_);
+  }
+  WindowDC(const WindowDC&) = delete;
+  WindowDC& operator=(const WindowDC&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
 
 // Painting (painting.cpp).
 void PaintTree(HWND window);  // the window, then its children, when invalid
