@@ -6,6 +6,7 @@
 #include "frame/annot/annot_selection.h"
 #include "frame/annot/annot_stamp.h"
 #include "frame/host/guarded_call.h"
+#include "frame/scope/call_flag.h"
 #include "frame/scope/give_back.h"
 #include "frame/scope/held_page.h"
 
@@ -100,23 +101,22 @@ void DeleteAnnotation(Int32 pageNumber, Int32 index) {
   if (!HasAnnotAt(page, index)) return;
   const PageView view = AcroView::GetPageView(front);
   const Annot annot = PDModel::GetAnnot(page, index);
-  if (!MayDelete(annot)) {
-    OwnDeletePending = 0;
-  } else {
-    OwnDeletePending = 1;
-    DeviceRect area{};
-    AcroView::GetAnnotDeviceRect(view, annot, &area);
-    area.left = static_cast<Int16>(area.left - kInvalidateMargin);
-    area.top = static_cast<Int16>(area.top - kInvalidateMargin);
-    area.right = static_cast<Int16>(area.right + kInvalidateMargin);
-    area.bottom = static_cast<Int16>(area.bottom + kInvalidateMargin);
-    AcroView::InvalidateRect(view, &area);
+  if (!MayDelete(annot)) return;
+  DeviceRect area{};
+  AcroView::GetAnnotDeviceRect(view, annot, &area);
+  area.left = static_cast<Int16>(area.left - kInvalidateMargin);
+  area.top = static_cast<Int16>(area.top - kInvalidateMargin);
+  area.right = static_cast<Int16>(area.right + kInvalidateMargin);
+  area.bottom = static_cast<Int16>(area.bottom + kInvalidateMargin);
+  AcroView::InvalidateRect(view, &area);
+  {
+    // Set for this removal only: neither a removal notification that
+    // carried an error code nor a host error leaves it set, and the next
+    // removal by someone else is not taken for ours.
+    const frame::CallFlag ownDeletion(OwnDeletePending, Int16{1});
     PDModel::RemoveAnnot(page, index);
-    // A removal notification that carried an error code left the flag set;
-    // the next removal by someone else must not be taken for ours.
-    OwnDeletePending = 0;
-    RemoveRow(pageNumber, index);
   }
+  RemoveRow(pageNumber, index);
 }
 
 void StampAnnotationDate(Int32 pageNumber, Int32 index) {

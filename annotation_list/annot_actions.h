@@ -9,8 +9,9 @@ namespace ombra::glintlist {
 
 // 1 while the list's own deletion waits for the host's removal notification
 // of the annotation it removes (the removal handler then leaves the rows to
-// the deletion, which drops the row itself). Cleared when PDModel.RemoveAnnot
-// returns, whatever the notification did.
+// the deletion, which drops the row itself). Set only while PDModel.RemoveAnnot
+// runs, and cleared on every way out of it (frame/scope/call_flag.h),
+// whatever the notification did.
 extern Int16 OwnDeletePending;
 
 // Turns the front document's page view to the page, makes the annotation

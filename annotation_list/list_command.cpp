@@ -69,9 +69,10 @@ Bool16 ExecuteOpenList(void*) {
   ListOpen = 1;
   const HWND list = ListBox();
   {
-    // The window is open: whatever breaks in, it shows a list that agrees
-    // with itself.
-    const EmptyListOnError unfilled;
+    // A window that cannot show the front document's annotations is not
+    // left open empty: whatever breaks in closes it again, as before the
+    // command.
+    const frame::UndoOnUnwind unfilled(&CloseListWindowAfterError);
     ::SendMessage(list, WM_SETREDRAW, FALSE, 0);
     AcroView::UpdateToolbar(AcroView::GetToolbar());
     const ViewDoc front = AcroView::GetFrontDocument();

@@ -11,6 +11,7 @@
 #include "annotation_list/row_text_format.h"
 #include "annotation_list/window_placement.h"
 #include "frame/host/binding.h"
+#include "frame/scope/gdi_holders.h"
 
 namespace ombra::glintlist {
 
@@ -63,16 +64,16 @@ void DrawRow(HWND dialog, HFONT listFont, const DRAWITEMSTRUCT& item) {
   }
   const HDC dc = item.hDC;
   RECT rect = item.rcItem;
-  const HBRUSH white = ::CreateSolidBrush(kWhite);
-  ::FillRect(dc, &rect, white);
+  const frame::HeldGdiObject<HBRUSH> white(::CreateSolidBrush(kWhite));
+  ::FillRect(dc, &rect, white.Get());
   const COLORREF color = ::SetTextColor(dc, kBlack);
-  const HGDIOBJ font = ::SelectObject(dc, listFont);
-  ::TabbedTextOut(dc, rect.left + 1, rect.top + 1, text, static_cast<int>(std::strlen(text)), 4, stops, 0);
-  if (font != nullptr) ::SelectObject(dc, font);
+  {
+    const frame::GdiSelection font(dc, listFont);
+    ::TabbedTextOut(dc, rect.left + 1, rect.top + 1, text, static_cast<int>(std::strlen(text)), 4, stops, 0);
+  }
   ::SetTextColor(dc, color);
   if (item.itemState & ODS_SELECTED) ::InvertRect(dc, &rect);
   if (item.itemState & ODS_FOCUS) ::DrawFocusRect(dc, &rect);
-  ::DeleteObject(white);
 }
 
 // A column header: its word with the first letter underlined, no face.
@@ -89,28 +90,28 @@ void DrawHeader(const DRAWITEMSTRUCT& item) {
   const HFONT heldFont = platform::CurrentFont(dc);
   ::GetObject(heldFont, sizeof held, &held);
   held.lfUnderline = TRUE;
-  const HFONT underlined = ::CreateFontIndirect(&held);
-  ::SelectObject(dc, underlined);
-  const int mode = ::SetBkMode(dc, TRANSPARENT);
-  const UINT align = ::SetTextAlign(dc, TA_UPDATECP);
-  ::TextOut(dc, 0, 0, word.c_str(), 1);
-  ::SelectObject(dc, heldFont);
+  const frame::HeldGdiObject<HFONT> underlined(::CreateFontIndirect(&held));
+  int mode = 0;
+  UINT align = 0;
+  {
+    // The first letter underlined; the held font is selected again after it.
+    const frame::GdiSelection first(dc, underlined.Get());
+    mode = ::SetBkMode(dc, TRANSPARENT);
+    align = ::SetTextAlign(dc, TA_UPDATECP);
+    ::TextOut(dc, 0, 0, word.c_str(), 1);
+  }
   ::TextOut(dc, 0, 0, word.c_str() + 1, static_cast<int>(word.size() - 1));
   ::SetTextAlign(dc, align);
   ::SetBkMode(dc, mode);
-  ::DeleteObject(underlined);
 }
 
 void DrawSizeGrip(HBITMAP grip, const DRAWITEMSTRUCT& item) {
-  const HDC dc = ::GetDC(item.hwndItem);
-  const HDC memory = ::CreateCompatibleDC(dc);
-  const HGDIOBJ old = ::SelectObject(memory, grip);
+  const frame::HeldWindowDC dc(item.hwndItem);
+  const frame::HeldMemoryDC memory(dc.Get());
+  const frame::GdiSelection selected(memory.Get(), grip);
   BITMAP info{};
   ::GetObject(grip, sizeof info, &info);
-  ::BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
-  if (old != nullptr) ::SelectObject(memory, old);
-  ::DeleteDC(memory);
-  ::ReleaseDC(item.hwndItem, dc);
+  ::BitBlt(dc.Get(), 0, 0, info.bmWidth, info.bmHeight, memory.Get(), 0, 0, SRCCOPY);
 }
 
 void DrawSeparator(const DRAWITEMSTRUCT& item) {
@@ -221,11 +222,13 @@ bool DrawNavigationButton(CWnd*, LPDRAWITEMSTRUCT item) {
   if (item->CtlType != ODT_BUTTON || id < kFirstButtonId || id > kLastButtonId) return false;
   if (!(item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT | ODA_FOCUS))) return false;
   const int bitmapId = id + ((item->itemState & ODS_SELECTED) ? kPressedBitmapOffset : 0);
-  const HBITMAP bitmap = ::LoadBitmap(frame::ModuleInstance(), MAKEINTRESOURCE(bitmapId));
+  const frame::HeldGdiObject<HBITMAP> held(::LoadBitmap(frame::ModuleInstance(), MAKEINTRESOURCE(bitmapId)));
+  const HBITMAP bitmap = held.Get();
   if (bitmap == nullptr) return false;
   const HDC dc = item->hDC;
-  const HDC memory = ::CreateCompatibleDC(dc);
-  const HGDIOBJ old = ::SelectObject(memory, bitmap);
+  const frame::HeldMemoryDC memoryDC(dc);
+  const HDC memory = memoryDC.Get();
+  const frame::GdiSelection selected(memory, bitmap);
   ::SetStretchBltMode(dc, BLACKONWHITE);
   BITMAP info{};
   ::GetObject(bitmap, sizeof info, &info);
@@ -241,9 +244,6 @@ bool DrawNavigationButton(CWnd*, LPDRAWITEMSTRUCT item) {
     RECT focus{rect.left + 3, rect.top + 3, rect.right - 3, rect.bottom - 3};
     ::DrawFocusRect(dc, &focus);
   }
-  if (old != nullptr) ::SelectObject(memory, old);
-  ::DeleteDC(memory);
-  ::DeleteObject(bitmap);
   return true;
 }
 

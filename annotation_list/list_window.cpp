@@ -5,6 +5,7 @@
 #include "annotation_list/annot_list_settings.h"
 #include "annotation_list/list_ids.h"
 #include "annotation_list/list_module.h"
+#include "annotation_list/list_repair.h"
 #include "annotation_list/window_placement.h"
 #include "frame/scope/give_back.h"
 #include "frame/ui/small_font.h"
@@ -25,18 +26,25 @@ Scale ScaleOfWindow(CWnd* window) {
 // window does not stay open. The rest of the closing is done without the
 // host, except the destruction of a record not yet asked for, whose failure
 // is dropped (frame/scope/give_back.h); the placement is not written then.
+void CloseWithoutHost(CAnnotListDlg* window) {
+  if (const HostWindow host = std::exchange(HostListWindow, nullptr))
+    frame::GiveBack([host] { AcroView::DestroyWindow(host); });
+  ListWindow = nullptr;
+  ListOpen = 0;
+  window->DestroyWindow();  // PostNcDestroy deletes the object
+}
+
 struct CloseAfterError {
   CAnnotListDlg* window;
-  void operator()() const {
-    if (const HostWindow host = std::exchange(HostListWindow, nullptr))
-      frame::GiveBack([host] { AcroView::DestroyWindow(host); });
-    ListWindow = nullptr;
-    ListOpen = 0;
-    window->DestroyWindow();  // PostNcDestroy deletes the object
-  }
+  void operator()() const { CloseWithoutHost(window); }
 };
 
 }  // namespace
+
+void CloseListWindowAfterError() {
+  EmptyList();
+  if (ListWindow != nullptr) CloseWithoutHost(ListWindow);
+}
 
 // The handlers of the second and third parts of the list (actions, export,
 // the header filters) join this map in its order.

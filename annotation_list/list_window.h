@@ -96,6 +96,12 @@ void LayOutListWindow(CWnd* window);
 // Draws one navigation button (1002 to 1005); answers whether it drew.
 bool DrawNavigationButton(CWnd* window, LPDRAWITEMSTRUCT item);
 
+// The list window closed as its close box closes it when a host error
+// breaks in, and emptied (EmptyList): the host's record of it destroyed (a
+// refusal dropped), the window destroyed, the list marked closed; the
+// placement is not written. For a window whose opening could not fill it.
+void CloseListWindowAfterError();
+
 // The list box 1009 of the list window (null without a window).
 HWND ListBox();
 

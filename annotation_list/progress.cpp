@@ -5,6 +5,7 @@
 #include "annotation_list/list_ids.h"
 #include "annotation_list/list_module.h"
 #include "annotation_list/list_window.h"
+#include "frame/scope/gdi_holders.h"
 #include "frame/scope/give_back.h"
 #include "platform/win32.h"
 
@@ -51,7 +52,7 @@ void ShowProgressText(ProgressText kind, Int32 n) {
 void PaintStatusBand() {
   if (ListWindow == nullptr) return;
   const HWND window = ListWindow->m_hWnd;
-  const HBRUSH brush = ::CreateSolidBrush(RGB(0x80, 0x80, 0x80));
+  const frame::HeldGdiObject<HBRUSH> brush(::CreateSolidBrush(RGB(0x80, 0x80, 0x80)));
   const HWND list = ::GetDlgItem(window, kListId);
   ::SetFocus(list);
   ::InvalidateRect(list, nullptr, TRUE);
@@ -64,9 +65,8 @@ void PaintStatusBand() {
   RECT band{field.left - windowRect.left, field.top - windowRect.top, windowRect.right - windowRect.left,
             field.bottom - windowRect.top};
   const HDC dc = ::GetWindowDC(window);
-  ::FillRect(dc, &band, brush);
+  ::FillRect(dc, &band, brush.Get());
   ::ReleaseDC(window, dc);
-  ::DeleteObject(brush);
 }
 
 }  // namespace ombra::glintlist

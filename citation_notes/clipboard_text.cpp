@@ -76,9 +76,11 @@ void PutTextOnClipboard(const char* text) {
   ClipboardBlock block(MakeClipboardText(text));
   // Without a block the user's clipboard is not emptied for nothing.
   if (block.Get() == nullptr) return;
+  // The wait cursor first: a host error then comes before the user's
+  // clipboard is emptied.
   frame::CursorScope cursor;
-  EmptyClipboard();
   cursor.ShowWait();
+  EmptyClipboard();
   SetClipboardData(CF_TEXT, block.Release());
   clipboard.Close();
 }

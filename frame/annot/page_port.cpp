@@ -13,7 +13,9 @@ HeldPagePort::HeldPagePort(PageView view, Focus focus)
 }
 
 HeldPagePort::~HeldPagePort() {
-  if (focusLent_) ::SetFocus(keptFocus_);
+  // The window that gets the focus back runs its focus handlers, which may
+  // call the host (the annotation list refreshes its status then).
+  if (focusLent_) GiveBack([this] { ::SetFocus(keptFocus_); });
   if (port_ != nullptr) GiveBack([this] { AcroView::ReleasePageViewPort(view_, port_); });
 }
 

@@ -9,7 +9,10 @@
 // Host errors: the constructor lets AcquirePageViewPort's error pass (the
 // focus is where it was, no port is held); the destructor never lets
 // ReleasePageViewPort's error out: a failed release is dropped, unreported,
-// and the host keeps the port (frame/scope/give_back.h).
+// and the host keeps the port (frame/scope/give_back.h). Giving the focus
+// back runs the focus handlers of the window that gets it; a host error
+// raised there is the host's guard's to report (platform/modeless.h,
+// SetMessageGuard) and is dropped here when it still arrives.
 #pragma once
 
 #include "frame/host/host_api.h"

@@ -35,7 +35,8 @@ struct LibraryState {
   // The tool record handed to AcroView.RegisterTool (tool deliverables).
   ToolRecord toolRecord = {};
   // Set when OnToolActivated opened the Preferences dialog, so that the
-  // ActivateTool that caused the activation does not open it again.
+  // ActivateTool that caused the activation does not open it again; false
+  // outside that ActivateTool's SetActiveTool (frame/scope/call_flag.h).
   bool prefsOpenedByActivation = false;
 };
 

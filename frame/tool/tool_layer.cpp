@@ -5,6 +5,7 @@
 #include "frame/deliverable.h"
 #include "frame/host/binding.h"
 #include "frame/host/library_state.h"
+#include "frame/scope/call_flag.h"
 #include "frame/ui/module_resources.h"
 
 namespace ombra::frame {
@@ -63,10 +64,12 @@ Bool16 ActivateTool(void*) {
   const bool persistent = (AcroView::GetModifierKeys() & kModifierKeepActive) != 0;
   // The host calls OnToolActivated inside SetActiveTool; when that already
   // opened the Preferences dialog for this press, it is not opened again.
-  Library().prefsOpenedByActivation = false;
-  AcroView::SetActiveTool(OwnToolRecord(), persistent ? 1 : 0);
-  const bool openedOnActivation = Library().prefsOpenedByActivation;
-  Library().prefsOpenedByActivation = false;
+  bool openedOnActivation = false;
+  {
+    const CallFlag activation(Library().prefsOpenedByActivation, false);
+    AcroView::SetActiveTool(OwnToolRecord(), persistent ? 1 : 0);
+    openedOnActivation = Library().prefsOpenedByActivation;
+  }
   if (kDeliverable.tool != nullptr && kDeliverable.tool->activatePrefsOnEight &&
       AcroView::GetModifierKeys() == 8 && !openedOnActivation) {
     RunPrefs();

@@ -21,6 +21,13 @@ class HeldMenu {
   HeldMenu(const HeldMenu&) = delete;
   HeldMenu& operator=(const HeldMenu&) = delete;
   Menu get() const { return menu_; }
+  // Hands the menu over (to the caller that gives it back); the holder holds
+  // nothing after.
+  Menu Release() {
+    const Menu menu = menu_;
+    menu_ = nullptr;
+    return menu;
+  }
 
  private:
   Menu menu_;

@@ -30,13 +30,11 @@ bool HangAfterPrefsItem(Menubar menubar, Menu submenu) {
 // "Prefs" item; acquired, or null.
 Menu AcquireOmbraPrefsSubmenu(Menubar menubar) {
   if (Menu found = AcroView::AcquireMenuByName(menubar, kOmbraPrefsMenuName)) return found;
-  const Menu submenu = AcroView::NewMenu(kOmbraPrefsMenuTitle, kOmbraPrefsMenuName, GetExtensionId());
-  if (submenu == nullptr) return nullptr;
-  if (!HangAfterPrefsItem(menubar, submenu)) {
-    AcroView::ReleaseMenu(submenu);
-    return nullptr;
-  }
-  return submenu;
+  // Given back when it cannot be hung, or a host error comes first.
+  HeldMenu submenu(AcroView::NewMenu(kOmbraPrefsMenuTitle, kOmbraPrefsMenuName, GetExtensionId()));
+  if (submenu.get() == nullptr) return nullptr;
+  if (!HangAfterPrefsItem(menubar, submenu.get())) return nullptr;
+  return submenu.Release();
 }
 
 }  // namespace
@@ -45,16 +43,14 @@ HBITMAP LoadMenuBitmap() { return LoadModuleBitmap(kDeliverable.menuBitmapId); }
 
 Menu AcquireOmbraSubmenu(Menubar menubar, Menu extensions) {
   if (Menu found = AcroView::AcquireMenuByName(menubar, kOmbraMenuName)) return found;
-  const Menu submenu = AcroView::NewMenu(kOmbraMenuTitle, kOmbraMenuName, GetExtensionId());
-  if (submenu == nullptr) return nullptr;
-  const MenuItem parent = AcroView::NewMenuItem(kOmbraMenuTitle, kOmbraMenuTitle, submenu, 0, 0,
-                                                0, nullptr, GetExtensionId());
-  if (parent == nullptr) {
-    AcroView::ReleaseMenu(submenu);
-    return nullptr;
-  }
+  // Given back when it cannot be hung, or a host error comes first.
+  HeldMenu submenu(AcroView::NewMenu(kOmbraMenuTitle, kOmbraMenuName, GetExtensionId()));
+  if (submenu.get() == nullptr) return nullptr;
+  const MenuItem parent = AcroView::NewMenuItem(kOmbraMenuTitle, kOmbraMenuTitle, submenu.get(), 0,
+                                                0, 0, nullptr, GetExtensionId());
+  if (parent == nullptr) return nullptr;
   AcroView::AddMenuItem(extensions, parent, 9999);
-  return submenu;
+  return submenu.Release();
 }
 
 void AppendItemWithProcs(Menu menu, MenuItem item, ItemProc execute, ItemProc enabled,

@@ -1,6 +1,7 @@
 #include "frame/ui/prefs_dialog.h"
 
 #include "frame/deliverable.h"
+#include "frame/scope/give_back.h"
 #include "frame/ui/placement.h"
 #include "frame/ui/small_font.h"
 #include "frame/ui/toolbar_button.h"
@@ -32,6 +33,27 @@ BOOL CPrefsDlgBase::OnInitDialog() {
   return TRUE;
 }
 
+namespace {
+
+void WriteRecord() {
+  if (kDeliverable.writeSettings != nullptr) kDeliverable.writeSettings();
+}
+
+// After a toolbar update that a host error broke: `button` follows what the
+// toolbar shows (it stays as the user chose when the toolbar cannot be
+// asked either), and the record is written all the same, so that the values
+// in use, the settings file and the toolbar agree.
+void FollowToolbarAndWrite() {
+  GiveBack([] {
+    const Toolbar toolbar = AcroView::GetToolbar();
+    if (toolbar != nullptr && kDeliverable.buttonSetting != nullptr)
+      *kDeliverable.buttonSetting = ToolbarHoldsOwnButton(toolbar) ? 1 : 0;
+  });
+  WriteRecord();
+}
+
+}  // namespace
+
 void CPrefsDlgBase::OnOK() {
   if (!ValidateFeatureFields()) return;
   if (!UpdateData(TRUE)) return;
@@ -39,8 +61,12 @@ void CPrefsDlgBase::OnOK() {
   StoreFeatureFields();
   const Int32 button = m_showButton != 0 ? 1 : 0;
   if (kDeliverable.buttonSetting != nullptr) *kDeliverable.buttonSetting = button;
-  if (button != m_initialButton) RunToolbarUpdate();
-  if (kDeliverable.writeSettings != nullptr) kDeliverable.writeSettings();
+  if (button != m_initialButton) {
+    UndoOnUnwind followToolbar(&FollowToolbarAndWrite);
+    RunToolbarUpdate();
+    followToolbar.Keep();
+  }
+  WriteRecord();
 }
 
 // ---- CSimplePrefsDlg ----

@@ -15,6 +15,10 @@
 //      deliverable's toolbar update runs (UpdateToolbarButton, or
 //      hearthway32's UpdateHomeButtonGroup).
 //   6. The record is written with the deliverable's writer.
+//   A host error that breaks step 5 leaves `button` following what the
+//   toolbar shows and the record written all the same (then goes on to the
+//   host, which reports it): the values in use, the settings file and the
+//   toolbar agree.
 //
 // Cancel and the close box store nothing.
 //

@@ -71,11 +71,11 @@ void AskControlColors(HWND dialog, HWND edit, ControlView* item) {
   Window* window = FindWindow(edit);
   if (window == nullptr) return;
   const UINT message = (window->style & ES_READONLY) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
-  HDC dc = ::GetDC(edit);
-  const LRESULT brush = ::SendMessage(dialog, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit));
+  const WindowDC dc(edit);
+  const LRESULT brush =
+      ::SendMessage(dialog, message, reinterpret_cast<WPARAM>(dc.get()), reinterpret_cast<LPARAM>(edit));
   item->ownColors = brush != 0;
-  item->background = ::GetBkColor(dc);
-  ::ReleaseDC(edit, dc);
+  item->background = ::GetBkColor(dc.get());
 }
 
 // The first line of a view: template, caption, place, focus and colours.

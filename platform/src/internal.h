@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi.h"
 #include "platform/transcript_text.h"
 #include "platform/types.h"
 #include "platform/window.h"
@@ -53,6 +54,29 @@ inline constexpr int kShiftClick = 1;
 inline constexpr int kCtrlClick = 2;
 std::string ClickListItem(HWND list, int item, int modifier, bool doubleClick);
 
+// A window's device context (GetDC) held for the length of a scope and
+// given back (ReleaseDC) on every way out, also when a message sent while it
+// is held raises; with kWithFont the window's font is selected into it.
+class WindowDC {
+ public:
+  enum Font { kAsMade, kWithFont };
+  explicit WindowDC(HWND window, Font font = kAsMade) : window_(window), dc_(::GetDC(window)) {
+    const Window* held = FindWindow(window);
+    if (font == kWithFont && dc_ != nullptr && held != nullptr && held->font != nullptr)
+      ::SelectObject(dc_, held->font);
+  }
+  ~WindowDC() {
+    if (dc_ != nullptr) ::ReleaseDC(window_, dc_);
+  }
+  WindowDC(const WindowDC&) = delete;
+  WindowDC& operator=(const WindowDC&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
 // Painting (painting.cpp).
 void PaintTree(HWND window);  // the window, then its children, when invalid
 // Whether the window is on the screen with nothing pending, so that a
@@ -61,8 +85,10 @@ bool IsPainted(HWND window);
 // WM_DRAWITEM to the control's parent, on the control's device context.
 void DrawControlItem(HWND control, UINT type, int item, UINT action, UINT state, const RECT& rect,
                      DWORD_PTR data);
-// Runs a delivery inside the host's guard (modeless.h).
+// The host's guard (message_guard.cpp, modeless.h): runs a delivery inside
+// it, and delivers a message to a window's class-library object inside it.
 bool RunGuarded(const std::string& what, void (*call)(void*), void* context);
+LRESULT DeliverToObject(HWND window, CWnd* object, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The registered bundle's script, parsed at the first call (resources.cpp);
 // null when it does not parse.

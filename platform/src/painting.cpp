@@ -18,25 +18,6 @@ void MarkInvalid(HWND handle, bool erase) {
   for (HWND child : children) MarkInvalid(child, erase);
 }
 
-// A device context on a control with its font selected, given back at the
-// end of the scope (also when the drawing fails).
-class ControlDC {
- public:
-  explicit ControlDC(HWND control) : control_(control), dc_(::GetDC(control)) {
-    Window* window = FindWindow(control);
-    if (dc_ != nullptr && window != nullptr && window->font != nullptr) ::SelectObject(dc_, window->font);
-  }
-  ~ControlDC() {
-    if (dc_ != nullptr) ::ReleaseDC(control_, dc_);
-  }
-  ControlDC(const ControlDC&) = delete;
-  ControlDC& operator=(const ControlDC&) = delete;
-  HDC get() const { return dc_; }
-
- private:
-  HWND control_;
-  HDC dc_;
-};
 
 struct GuardedCall {
   void (*call)(HWND);
@@ -59,15 +40,6 @@ void PaintTree(HWND handle) {
   for (HWND child : children) PaintTree(child);
 }
 
-bool RunGuarded(const std::string& what, void (*call)(void*), void* context) {
-  MessageGuard guard = Lasting().messageGuard;
-  if (guard == nullptr) {
-    call(context);
-    return true;
-  }
-  return guard(what, call, context);
-}
-
 bool IsPainted(HWND handle) {
   Window* window = FindWindow(handle);
   if (window == nullptr || window->invalid || !window->redraw) return false;
@@ -80,7 +52,7 @@ void DrawControlItem(HWND control, UINT type, int item, UINT action, UINT state,
   if (window == nullptr || window->parent == nullptr) return;
   HWND parent = window->parent;
   const int id = window->id;
-  ControlDC dc(control);
+  const WindowDC dc(control, WindowDC::kWithFont);
   DRAWITEMSTRUCT draw{type, static_cast<UINT>(id), static_cast<UINT>(item), action, state, control,
                       dc.get(), rect, data};
   ::SendMessage(parent, WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&draw));
@@ -150,7 +122,5 @@ void PaintPendingWindows() {
         [](void* handle) { PaintTree(static_cast<HWND>(handle)); }, top);
   }
 }
-
-void SetMessageGuard(MessageGuard guard) { Lasting().messageGuard = guard; }
 
 }  // namespace platform

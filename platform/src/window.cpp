@@ -259,7 +259,7 @@ LRESULT SendMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     SetError(ERROR_INVALID_HANDLE);
     return 0;
   }
-  if (window->object != nullptr) return window->object->WindowProc(message, wParam, lParam);
+  if (window->object != nullptr) return DeliverToObject(handle, window->object, message, wParam, lParam);
   return window->proc(handle, message, wParam, lParam);
 }
 

@@ -1,6 +1,7 @@
 #include "start_document/hearthset32/home_mark_edit.h"
 
 #include "frame/annot/annot_stamp.h"
+#include "frame/annot/pending_annot.h"
 #include "frame/host/host_api.h"
 #include "frame/scope/held_page.h"
 #include "start_document/home_mark.h"
@@ -29,8 +30,11 @@ void AddHomeMark() {
   const Annot mark = PDModel::NewAnnot(page, Core::AtomFromString(kHomeMarkSubtype), &rect);
   if (PDModel::IsAnnotValid(mark)) {
     PDModel::InsertAnnot(page, kAppend, mark);
+    // A host error before the mark is complete takes it off the page again.
+    frame::PendingAnnot pending(page, mark);
     PDModel::SetAnnotFlags(mark, kInvisibleFlag);
     frame::StampAnnotation(mark, kHomeMarkSubtype);
+    pending.Keep();
   }
 }
 

@@ -17,15 +17,16 @@ using frame::kDeliverable;
 // has none. Null when it cannot be made.
 Menu AcquireOrMakeExtensionsMenu(Menubar menubar) {
   if (Menu found = AcroView::AcquireMenuByName(menubar, "Extensions")) return found;
-  const Menu made = AcroView::NewMenu("Plug-ins", "Extensions", GetExtensionId());
-  if (made == nullptr) return nullptr;
+  // Both given back on every way out; the one made is handed to the caller
+  // once it is on the menubar.
+  frame::HeldMenu made(AcroView::NewMenu("Plug-ins", "Extensions", GetExtensionId()));
+  if (made.get() == nullptr) return nullptr;
   Int32 position = 9999;
-  if (Menu tools = AcroView::AcquireMenuByName(menubar, "Tools")) {
-    position = AcroView::GetMenubarIndex(menubar, tools) + 1;
-    AcroView::ReleaseMenu(tools);
+  if (const frame::HeldMenu tools(AcroView::AcquireMenuByName(menubar, "Tools")); tools.get() != nullptr) {
+    position = AcroView::GetMenubarIndex(menubar, tools.get()) + 1;
   }
-  AcroView::AddMenuToMenubar(menubar, made, position);
-  return made;
+  AcroView::AddMenuToMenubar(menubar, made.get(), position);
+  return made.Release();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A host error while the list is being filled (a rebuild when the front
-// document changes, or the opening of the list) leaves the list empty and
-// whole: no rows held, no items, the empty list's status, every page given
+// document changes; the opening of the list closes the window again) leaves
+// the list empty and whole: no rows held, no items, the empty list's status, every page given
 // back; the next change to the document finds a list it can work with.
 #include <gtest/gtest.h>
 
@@ -93,18 +93,24 @@ TEST_F(ListHostErrorsTest, ARebuildThatFailsInTheCountPassLeavesAnEmptyList) {
 // The opening fails in the gather pass (three pages counted, the second one
 // gathered fails). Before, the count said three rows while one was stored:
 // the status counted rows that were not there and the export wrote them
-// from memory never filled.
-TEST_F(ListHostErrorsTest, AnOpeningThatFailsInTheGatherPassLeavesAnEmptyList) {
+// from memory never filled. Later the window stayed open and empty, "No
+// annotations found." for a document with three. Sound: the window closes
+// again, as before the command, nothing held, and the next opening lists
+// every annotation.
+TEST_F(ListHostErrorsTest, AnOpeningThatFailsInTheGatherPassClosesTheWindowAgain) {
   Load();
   Run("open " + OneSquarePerPage(3, "pages.pdf") + "\n");
+  const HostBalance before = CurrentHostBalance();
   RunFailing("host fail PDModel.AcquirePage=5\nmenu Extensions/Ombra/Glintlist\n");
-  ExpectEmptyAndWhole();
+  EXPECT_EQ(Run("windows\n"), "> windows\nno windows\n");
+  EXPECT_EQ(CurrentHostBalance(), before);
 
+  Run("menu Extensions/Ombra/Glintlist\n");
+  const ListWindowView window = Window();
+  EXPECT_EQ(window.items, 3);
+  EXPECT_EQ(window.status1, "Item 1 of 3");
   Run("file-answer " + PathOf("list") + "\nwindow \"Glint Window 1.2\" press 1017\n");
-  EXPECT_EQ(ReadFileBytes(PathOf("list.txt")), "") << "an empty list exports an empty file";
-
-  Run("annot add 2 Square 10 100 30 80\n");
-  EXPECT_EQ(Window().items, 4) << "the addition rebuilt the empty list";
+  EXPECT_NE(ReadFileBytes(PathOf("list.txt")), "") << "the export writes the rows";
 }
 
 // The wait cursor set back and the selection's block freed when the pass

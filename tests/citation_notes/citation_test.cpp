@@ -349,7 +349,7 @@ TEST_F(CitationTest, AHostErrorLeavesNothingHeldAndTheClipboardFree) {
       "PDModel.GetTextSelectionPage=1",  // the page to cite
       "PDModel.GetDocInfo=1",            // the citation's first entry
       "AcroView.GetCursor=1",            // the cursor to set back, the clipboard open
-      "AcroView.GetStockCursor=1",       // the wait cursor, the clipboard emptied
+      "AcroView.GetStockCursor=1",       // the wait cursor
       "AcroView.SetCursor=1",
   };
   for (const char* operation : operations) {
@@ -365,8 +365,7 @@ TEST_F(CitationTest, AHostErrorLeavesNothingHeldAndTheClipboardFree) {
     EXPECT_EQ(GetOpenClipboardWindow(), nullptr) << "the clipboard is closed";
     EXPECT_NE(run.out.find("cursor: none\n"), std::string::npos);
     EXPECT_EQ(run.out.find("cursor: stock 1112"), std::string::npos) << "no wait cursor left: " << run.out;
-    EXPECT_TRUE(platform::ClipboardText() == "old text" || platform::ClipboardText().empty())
-        << platform::ClipboardText();
+    EXPECT_EQ(platform::ClipboardText(), "old text") << "the user's clipboard is not emptied for nothing";
 
     EXPECT_EQ(CopyAbc(Path("doc.pdf")).rfind("\"abc\"\r\n\r\n", 0), 0u) << "the next copy works";
     EXPECT_EQ(ShownLines().size(), 1u);

@@ -7,6 +7,7 @@
 #include "platform/styles.h"
 #include "tests/deliverables/deliverable_table.h"
 #include "tests/support/viewer_test.h"
+#include "viewer/core/injected_errors.h"
 
 namespace ombra::test {
 namespace {
@@ -129,6 +130,48 @@ TEST_P(DeliverableDialogTest, PreferencesSwitchTheButtonOffAndOn) {
   }
   EXPECT_EQ(ToolbarButtonNames(), expected);
   EXPECT_EQ(SectionValue(ReadSettingsFile(), c.section, "button"), "1");
+}
+
+// A host error that breaks the toolbar update of the Preferences OK: the
+// error is reported once, the toolbar keeps what it showed, and the button
+// setting in use and the settings file (written whole all the same) say
+// what the toolbar shows.
+TEST_P(DeliverableDialogTest, PreferencesOkBrokenInTheToolbarKeepsSettingAndToolbarAgreeing) {
+  const DeliverableCase& c = GetParam();
+  struct Switch {
+    const char* name;
+    bool shownBefore;
+    const char* failing;
+  };
+  for (const Switch& s : {Switch{"switched off, the removal fails", true, "AcroView.RemoveToolbarButton"},
+                          Switch{"switched on, the placing fails", false, "AcroView.AddToolbarButton"}}) {
+    SCOPED_TRACE(s.name);
+    ViewerTest::TearDown();
+    ViewerTest::SetUp();
+    WriteSettingsFile(SectionText(c.section, {{"button", s.shownBefore ? "1" : "0"}}));
+    ASSERT_EQ(LoadPlugIn(c.api).status, viewer::PlugInStatus::kLoaded);
+    const std::vector<std::string> toolbar = ToolbarButtonNames();
+    const std::string shown = s.shownBefore ? "1" : "0";
+
+    viewer::InjectHostFailure(*viewer::FindOperation(s.failing), 1);
+    platform::QueueDialogAnswer({DialogStep::Check(c.prefsCheckId, !s.shownBefore), DialogStep::Press(IDOK)});
+    RunMenuItem(c.PrefsPath());
+    const std::vector<std::string> texts = ShownTexts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("Injected error") != std::string::npos; }),
+              1);
+    EXPECT_EQ(ToolbarButtonNames(), toolbar);
+    const std::string file = ReadSettingsFile();
+    EXPECT_EQ(SectionValue(file, c.section, "button"), shown);
+    EXPECT_NE(SectionValue(file, c.section, "version"), "") << "the section is written whole";
+
+    // The setting in use: the Preferences open with the box as the toolbar is.
+    platform::QueueDialogAnswer({DialogStep::Press(IDCANCEL)});
+    ASSERT_TRUE(RunMenuItem(c.PrefsPath()));
+    const ControlView* box = FindControl(platform::DialogRuns().back().shown, c.prefsCheckId);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->check, s.shownBefore ? 1 : 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DeliverableDialogTest, ::testing::ValuesIn(DeliverableCases()),

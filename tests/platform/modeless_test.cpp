@@ -153,12 +153,14 @@ TEST_F(ModelessTest, TheHostsGuardRunsPaintingAndSteps) {
   platform::PaintPendingWindows();
   platform::ActOnWindow(dialog_.m_hWnd, {DialogStep::Click(IDC_ROWS, 1)});
   platform::SetMessageGuard(nullptr);
-  // The painting failed, the click's drawing failed, and the painting after
-  // the step (the button was never painted) failed.
-  ASSERT_EQ(gGuarded.size(), 3u);
-  EXPECT_EQ(gGuarded[0], "the painting of the window \"Rows\": drawing failed");
-  EXPECT_EQ(gGuarded[1], "the window \"Rows\" (click 1040 1): drawing failed");
-  EXPECT_EQ(gGuarded[2], gGuarded[0]);
+  // Each drawing of an item is a message to the dialog's object, delivered
+  // inside the guard: each drawing of the painting, of the click and of the
+  // painting after the step (the button was never painted) fails on its
+  // own, and the rest goes on.
+  ASSERT_EQ(gGuarded.size(), 6u);
+  for (const std::string& failure : gGuarded) {
+    EXPECT_EQ(failure, "the window \"Rows\" (message 43): drawing failed");  // WM_DRAWITEM
+  }
 }
 
 }  // namespace

@@ -107,6 +107,27 @@ TEST_F(MarkCommandTest, AnUnmarkedPageAsksToMarkAndOkAppendsTheMark) {
   EXPECT_NE(run.out.find("modified: yes"), std::string::npos) << run.out;
 }
 
+// A host error while the mark is being completed (its flags, title or
+// date) takes the mark off the page again: no mark is left half made, and
+// the next mark command marks the page whole.
+TEST_F(MarkCommandTest, AMarkHalfMadeByAHostErrorIsTakenOffAgain) {
+  for (const char* failing : {"PDModel.SetAnnotFlags=1", "PDModel.SetAnnotTitle=1", "PDModel.SetAnnotDate=1"}) {
+    SCOPED_TRACE(failing);
+    WriteMarkedPdf(path_, {{{"Text", ""}}});
+    const SessionRun run = Run(std::string("host fail ") + failing +
+                               "\nanswer press OK\nmenu Extensions/Ombra/Hearthset\n");
+    EXPECT_NE(run.out.find("Injected error"), std::string::npos) << run.out;
+    EXPECT_EQ(ShortPage(run.out, 1), (std::vector<std::string>{"0 Text title=-"}));
+    const SessionRun again = RunSession("answer press OK\nmenu Extensions/Ombra/Hearthset\ndump annotations\n");
+    ASSERT_EQ(again.status, 0) << again.err;
+    const std::vector<std::string> lines = PageLines(again.out, 1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("1 Hearthway rect=1,1,1,1 title=\"Hearthway\" date=2"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(" flags=1"), std::string::npos) << lines[1];
+    RunSession("close\n");
+  }
+}
+
 TEST_F(MarkCommandTest, CancelChangesNothing) {
   struct Case {
     const char* name;

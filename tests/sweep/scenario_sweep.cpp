@@ -54,6 +54,25 @@ std::vector<std::string> Without(const std::vector<std::string>& more, const std
   return left;
 }
 
+// A removal the host refused (the undo mode's PDModel.RemoveAnnot or
+// PDModel.DestroyBookmark) keeps the half-made annotation or outline entry
+// it was to take away: a give-back refused, which the plug-ins drop. The
+// problems naming one such object are not faults then.
+std::vector<std::string> WithoutKept(std::vector<std::string> problems, const InjectionPoint& point) {
+  std::string prefix;
+  if (point.undo == "PDModel.RemoveAnnot") prefix = "half-made ";
+  if (point.undo == "PDModel.DestroyBookmark") prefix = "outline entry ";
+  if (prefix.empty()) return problems;
+  std::string kept;  // the first object's words up to "without" / the entry's line
+  std::erase_if(problems, [&](const std::string& problem) {
+    if (problem.rfind(prefix, 0) != 0) return false;
+    const std::string object = problem.substr(0, problem.find(") without"));
+    if (kept.empty()) kept = object;
+    return object == kept;
+  });
+  return problems;
+}
+
 std::string Trimmed(const std::string& line) {
   const auto first = line.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : line.substr(first);
@@ -85,6 +104,7 @@ class ScenarioServer {
   Run RunInChildOf(const Script& script);
   bool CountCalls();
   std::vector<InjectionPoint> ChoosePoints() const;
+  std::vector<InjectionPoint> ChooseSinglePoints() const;
   std::vector<std::string> RunCase(const InjectionPoint& point);
   void Clean(const std::string& problem);
 
@@ -95,6 +115,8 @@ class ScenarioServer {
   // From the count run: per swept line, the calls and the state after it;
   // the state at the end.
   std::vector<CallCounts> calls_;
+  ViewerState scene_;  // before the first swept line
+  bool listUnfiltered_ = true;  // no count-run state has a list filter hiding a row
   std::vector<ViewerState> after_;
   std::vector<std::vector<std::string>> afterProblems_;
   ViewerState end_;
@@ -180,7 +202,7 @@ void ScenarioServer::Clean(const std::string& problem) {
 // calls of each swept line counted and the state read after each.
 bool ScenarioServer::CountCalls() {
   Script script;
-  AddStateDumps(script);
+  const std::size_t scene = AddStateDumps(script);
   std::vector<std::size_t> counts, states;
   for (const ScriptLine& line : scenario_.swept) {
     script.AddDump("dump host-calls");
@@ -205,26 +227,53 @@ bool ScenarioServer::CountCalls() {
     Clean("the count run stopped early");
     return false;
   }
+  scene_ = ReadState(t, scene);
+  for (std::size_t i = 0; i < scenario_.swept.size(); ++i) after_.push_back(ReadState(t, states[i]));
+  end_ = ReadState(t, end);
+  // A scenario that filters the list (in the count run) has its rows
+  // checked one way only: a failing run may leave another filter in force.
+  listUnfiltered_ = ListShowsEverything(scene_) && ListShowsEverything(end_);
+  for (const ViewerState& state : after_) listUnfiltered_ = listUnfiltered_ && ListShowsEverything(state);
   for (std::size_t i = 0; i < scenario_.swept.size(); ++i) {
     calls_.push_back(ReadCalls(t.output[counts[i]]));
-    after_.push_back(ReadState(t, states[i]));
-    afterProblems_.push_back(CheckWhole(after_.back()));
+    afterProblems_.push_back(CheckWhole(after_[i], scene_, listUnfiltered_));
     for (const std::string& problem : afterProblems_.back()) {
       Clean("after `" + scenario_.swept[i].text + "`: " + problem);
     }
+    for (const std::string& problem : CheckTaken(after_[i], i == 0 ? scene_ : after_[i - 1])) {
+      Clean("after `" + scenario_.swept[i].text + "`: " + problem);
+    }
   }
-  end_ = ReadState(t, end);
-  endProblems_ = CheckWhole(end_);
+  endProblems_ = CheckWhole(end_, scene_, listUnfiltered_);
   for (const std::string& problem : Without(endProblems_, afterProblems_.back())) Clean("at the end: " + problem);
   return true;
 }
 
 std::vector<InjectionPoint> ScenarioServer::ChoosePoints() const {
+  std::vector<InjectionPoint> points = ChooseSinglePoints();
+  if (!options_.undo) return points;
+  std::vector<InjectionPoint> withUndo;
+  for (const InjectionPoint& point : points) {
+    withUndo.push_back(point);
+    for (const std::string& undo : UndoOperations()) {
+      bool called = false;
+      for (const auto& [operation, count] : calls_[point.line]) called = called || operation == undo;
+      if (!called && undo != point.operation) {
+        InjectionPoint twice = point;
+        twice.undo = undo;
+        withUndo.push_back(twice);
+      }
+    }
+  }
+  return withUndo;
+}
+
+std::vector<InjectionPoint> ScenarioServer::ChooseSinglePoints() const {
   std::vector<InjectionPoint> points;
   if (options_.part == Part::kAll) {
     for (std::size_t line = 0; line < calls_.size(); ++line) {
       for (const auto& [operation, count] : calls_[line]) {
-        for (std::uint64_t call = 1; call <= count; ++call) points.push_back({line, operation, call});
+        for (std::uint64_t call = 1; call <= count; ++call) points.push_back({line, operation, call, {}});
       }
     }
     return points;
@@ -235,9 +284,9 @@ std::vector<InjectionPoint> ScenarioServer::ChoosePoints() const {
     for (const auto& [operation, count] : calls_[line]) {
       auto found = ends.find(operation);
       if (found == ends.end()) {
-        ends[operation] = {{line, operation, 1}, {line, operation, count}};
+        ends[operation] = {{line, operation, 1, {}}, {line, operation, count, {}}};
       } else {
-        found->second.second = {line, operation, count};
+        found->second.second = {line, operation, count, {}};
       }
     }
   }
@@ -256,8 +305,12 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
   const std::size_t before = AddStateDumps(script);
   script.AddDump("dump host-calls");
   script.AddDump("host fail " + point.operation + "=" + std::to_string(point.call));
+  if (!point.undo.empty()) script.AddDump("host fail " + point.undo + "=1");
   const std::size_t failing = script.Add(scenario_.swept[point.line].text);
   const std::size_t counted = script.AddDump("dump host-calls");
+  // The undo path is the failing line's: the lines after it make their own
+  // calls of the operation.
+  if (!point.undo.empty()) script.AddDump("host fail " + point.undo + "=none");
   const std::size_t after = AddStateDumps(script);
   for (std::size_t line = point.line + 1; line < scenario_.swept.size(); ++line) script.Add(scenario_.swept[line].text);
   for (const ScriptLine& line : scenario_.then) script.Add(line.text);
@@ -303,13 +356,15 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
   const ViewerState stateAfter = ReadState(t, after);
   if (stateAfter.read) {
     const ViewerState& clean = after_[point.line];
-    Append(problems, "after the command: ", Without(CheckWhole(stateAfter), afterProblems_[point.line]));
+    Append(problems, "after the command: ",
+           WithoutKept(Without(CheckWhole(stateAfter, scene_, listUnfiltered_), afterProblems_[point.line]), point));
     Append(problems, "after the command: ", CheckHeld(stateAfter, clean, point.operation));
     Append(problems, "after the command: ", CheckRestored(stateAfter, stateBefore, clean, point.operation));
+    Append(problems, "after the command: ", CheckCompared(stateAfter, stateBefore, clean, point.operation));
   }
   const ViewerState stateEnd = ReadState(t, end);
   if (stateEnd.read) {
-    Append(problems, "at the end: ", Without(CheckWhole(stateEnd), endProblems_));
+    Append(problems, "at the end: ", WithoutKept(Without(CheckWhole(stateEnd, scene_, listUnfiltered_), endProblems_), point));
     Append(problems, "at the end: ", CheckHeld(stateEnd, end_, point.operation));
   }
   return problems;
@@ -366,7 +421,13 @@ int ScenarioServer::Sweep() {
 
 std::string CaseName(const Scenario& scenario, const InjectionPoint& point) {
   return scenario.name + ":" + std::to_string(scenario.swept[point.line].number) + " " + point.operation + "=" +
-         std::to_string(point.call);
+         std::to_string(point.call) + (point.undo.empty() ? "" : "+" + point.undo + "=1");
+}
+
+const std::vector<std::string>& UndoOperations() {
+  static const std::vector<std::string> operations = {"PDModel.RemoveAnnot", "PDModel.DestroyBookmark",
+                                                      "AcroSupport.GetErrorText", "AcroView.ShowMessage"};
+  return operations;
 }
 
 int SweepScenario(const Scenario& scenario, const SweepOptions& options) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/sweep/scenario.h"
 
@@ -29,7 +30,18 @@ struct SweepOptions {
   std::set<std::string> excluded;       // case names not run
   bool verbose = false;                 // a line for every case, also the sound ones
   bool keep = false;                    // leave each run's folder
+  // Also fail the first call of an undo or report path after each point:
+  // every point is run again once per operation of UndoOperations() that
+  // its line makes no call of in the clean run (so its first call comes
+  // only on a way out that the failure opened).
+  bool undo = false;
 };
+
+// The operations of undo and report paths that the undo mode makes fail
+// after the point's failure: the removal of a half-made annotation
+// (PendingAnnot) or outline entry (PendingBookmark), the error's text, the
+// message that reports it.
+const std::vector<std::string>& UndoOperations();
 
 // An injection point: the `call`-th call (1-based) of `operation` in swept
 // line `line` (an index into Scenario::swept).
@@ -37,10 +49,12 @@ struct InjectionPoint {
   std::size_t line = 0;
   std::string operation;
   std::uint64_t call = 0;
+  std::string undo;  // with --undo: an operation whose first call fails too ("" none)
 };
 
 // "ink_stroke:12 PDModel.AddNewAnnot=1": the scenario, the line's number in
-// its file, and the injection as `host fail` takes it.
+// its file, and the injection as `host fail` takes it; with an undo
+// operation "+PDModel.RemoveAnnot=1" follows.
 std::string CaseName(const Scenario& scenario, const InjectionPoint& point);
 
 // Sweeps the scenario in this process, whose working folder is its own;

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <initializer_list>
+#include <map>
+#include <set>
 #include <utility>
 #include <sstream>
 
@@ -52,7 +55,17 @@ const std::vector<KindNeeds>& Needs() {
       {"VELK_foldnook", {{"/VELK_foldnook"}}},
       // A link: where it leads.
       {"Link", {{"/A", "/Dest"}}},
+      // The start-document mark: invisible, with its title and date.
+      {"Hearthway", {{"/F"}, {"/T"}, {"/M"}}},
   };
+  return needs;
+}
+
+// What a link a plug-in makes carries: its action, border, colour and
+// highlight (under the visible or the invisible rectangle's name).
+const std::vector<std::vector<std::string>>& MadeLinkNeeds() {
+  static const std::vector<std::vector<std::string>> needs = {
+      {"/A"}, {"/Border"}, {"/C"}, {"/VisibleRect", "/InvisibleRect"}};
   return needs;
 }
 
@@ -62,17 +75,82 @@ std::string Alternatives(const std::vector<std::string>& keys) {
   return text;
 }
 
-void CheckAnnotations(const ViewerState& state, std::vector<std::string>& problems) {
-  for (const AnnotationSeen& annot : state.annotations) {
-    for (const KindNeeds& kind : Needs()) {
-      if (annot.subtype != kind.subtype) continue;
-      for (const auto& keys : kind.keys) {
-        bool found = false;
-        for (const std::string& key : keys) found = found || annot.keys.count(key) > 0;
-        if (!found) {
-          problems.push_back("half-made " + annot.subtype + " (page " + std::to_string(annot.page) +
-                             " index " + std::to_string(annot.index) + ") without " + Alternatives(keys));
-        }
+// The links of a page leading to one target ("1 -> page 2"). A document's
+// own links need not carry what a plug-in writes (nor do they keep their
+// rectangle or keys: other programs and the list change them), so the links
+// of a group lacking any of it may be no more than the scene had.
+std::string LinkGroup(const AnnotationSeen& annot) { return std::to_string(annot.page) + " -> " + annot.target; }
+
+std::vector<std::string> Missing(const AnnotationSeen& annot, const std::vector<std::vector<std::string>>& needs) {
+  std::vector<std::string> missing;
+  for (const auto& keys : needs) {
+    bool found = false;
+    for (const std::string& key : keys) found = found || annot.keys.count(key) > 0;
+    if (!found) missing.push_back(Alternatives(keys));
+  }
+  return missing;
+}
+
+// What no command keeps once it ended (`dump held`): none may be held after
+// one, whatever was before.
+bool IsGivenBackByEveryCommand(const std::string& what) {
+  for (const char* kind : {"pages", "word finders", "word lists", "text selections", "page edits open", "ports"}) {
+    if (what == kind) return true;
+  }
+  return false;
+}
+
+// The graphics objects the list window holds while it is open (its fonts).
+constexpr long kListWindowGraphics = 3;
+
+// How many of a kind the state holds on purpose: the path of hearthway32's
+// tracker while it remembers a start document; the host block of an
+// annotation selection, and the list's block of rows while it has rows;
+// the list window's fonts while it is open.
+long OnPurpose(const std::string& what, const ViewerState& state) {
+  if (what == "paths") return state.homeRemembered ? 1 : 0;
+  if (what == "memory blocks") return (state.annotationSelected ? 1 : 0) + (state.listItems > 0 ? 1 : 0);
+  if (what == "graphics objects") return state.listOpen ? kListWindowGraphics : 0;
+  return 0;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : " | ") + line;
+  return "\"" + text + "\"";
+}
+
+void CheckAnnotations(const ViewerState& state, const ViewerState& scene, std::vector<std::string>& problems) {
+  // Every open document's annotations (the front document's alone when
+  // they could not be read by number).
+  std::vector<std::vector<AnnotationSeen>> documents = state.documents;
+  if (documents.empty()) documents.push_back(state.annotations);
+  for (std::size_t document = 0; document < documents.size(); ++document) {
+    const std::string where =
+        state.documents.size() > 1 ? "document " + std::to_string(document + 1) + " " : std::string();
+    // The scene's links of the same file (numbers change as documents
+    // close).
+    std::map<std::string, long> ownLinks;
+    const std::string name = document < state.documentNames.size() ? state.documentNames[document] : std::string();
+    for (std::size_t seen = 0; seen < scene.documents.size() && seen < scene.documentNames.size(); ++seen) {
+      if (scene.documentNames[seen] != name && !(name.empty() && seen == document)) continue;
+      for (const AnnotationSeen& annot : scene.documents[seen]) {
+        if (annot.subtype == "Link") ++ownLinks[LinkGroup(annot)];
+      }
+      break;
+    }
+    for (const AnnotationSeen& annot : documents[document]) {
+      std::vector<std::string> missing;
+      for (const KindNeeds& kind : Needs()) {
+        if (annot.subtype == kind.subtype) missing = Missing(annot, kind.keys);
+      }
+      if (missing.empty() && annot.subtype == "Link" && !Missing(annot, MadeLinkNeeds()).empty() &&
+          ownLinks[LinkGroup(annot)]-- <= 0) {
+        missing = Missing(annot, MadeLinkNeeds());
+      }
+      for (const std::string& keys : missing) {
+        problems.push_back("half-made " + annot.subtype + " (" + where + "page " + std::to_string(annot.page) +
+                           " index " + std::to_string(annot.index) + ") without " + keys);
       }
     }
   }
@@ -127,7 +205,11 @@ std::string StaticText(const std::string& line) {
   return line.substr(open + 1, close - open - 1);
 }
 
-void CheckList(const ViewerState& state, std::vector<std::string>& problems) {
+// A row's key: the page's index above 16 bits, the annotation's index on
+// the page below.
+std::int64_t RowKey(const AnnotationSeen& annot) { return (std::int64_t{annot.page - 1} << 16) | annot.index; }
+
+void CheckList(const ViewerState& state, bool unfiltered, std::vector<std::string>& problems) {
   if (!state.listOpen || state.listControls.size() < 3) return;
   const std::string& box = state.listControls[0];
   const long items = NumberAfter(box, " items ");
@@ -136,14 +218,26 @@ void CheckList(const ViewerState& state, std::vector<std::string>& problems) {
   if (items != static_cast<long>(keys.size())) {
     problems.push_back("list: " + std::to_string(items) + " items but " + std::to_string(keys.size()) + " keys");
   }
+  std::set<std::int64_t> rows;
   for (const std::int64_t key : keys) {
     const int page = static_cast<int>(key >> 16) + 1;
     const int index = static_cast<int>(key & 0xFFFF);
     bool there = false;
-    for (const AnnotationSeen& annot : state.annotations) there = there || (annot.page == page && annot.index == index);
+    for (const AnnotationSeen& annot : state.annotations) there = there || RowKey(annot) == key;
     if (!there) {
       problems.push_back("list row names no annotation: page " + std::to_string(page) + " index " +
                          std::to_string(index));
+    }
+    if (!rows.insert(key).second) {
+      problems.push_back("list rows name one annotation twice: page " + std::to_string(page) + " index " +
+                         std::to_string(index));
+    }
+  }
+  // The other way: with no filter in force every annotation has its row.
+  for (const AnnotationSeen& annot : unfiltered ? state.annotations : std::vector<AnnotationSeen>{}) {
+    if (rows.count(RowKey(annot)) == 0) {
+      problems.push_back("list has no row for annotation: page " + std::to_string(annot.page) + " index " +
+                         std::to_string(annot.index) + " " + annot.subtype);
     }
   }
   // "Item K of N": N rows; "Page item number: M": the K-th row's index + 1.
@@ -169,11 +263,11 @@ void CheckList(const ViewerState& state, std::vector<std::string>& problems) {
 
 }  // namespace
 
-std::vector<std::string> CheckWhole(const ViewerState& state) {
+std::vector<std::string> CheckWhole(const ViewerState& state, const ViewerState& scene, bool listUnfiltered) {
   std::vector<std::string> problems;
-  CheckAnnotations(state, problems);
+  CheckAnnotations(state, scene, problems);
   CheckOutline(state, problems);
-  CheckList(state, problems);
+  CheckList(state, listUnfiltered, problems);
   return problems;
 }
 
@@ -184,15 +278,11 @@ std::vector<std::string> CheckHeld(const ViewerState& state, const ViewerState& 
   for (const auto& [what, count] : state.held) {
     const auto found = clean.held.find(what);
     long cleanCount = found == clean.held.end() ? 0 : found->second;
-    // The start-document tracker's path is held on purpose while it
-    // remembers one: a run whose command failed may remember where the
-    // clean run did not (a mark that stayed), or the other way round.
-    if (what == "paths") cleanCount += (state.homeRemembered ? 1 : 0) - (clean.homeRemembered ? 1 : 0);
-    // Likewise the block an annotation selection hands to the host: a
-    // command that failed may leave the mark it would have deleted selected.
-    if (what == "memory blocks") {
-      cleanCount += (state.annotationSelected ? 1 : 0) - (clean.annotationSelected ? 1 : 0);
-    }
+    // What is held on purpose with a state (OnPurpose) is counted by that
+    // state: a run whose command failed may rightly be in it where the
+    // clean run was not (a start document remembered after a mark that
+    // stayed, the mark a failed deletion left selected), or the other way.
+    cleanCount += OnPurpose(what, state) - OnPurpose(what, clean);
     if (count > cleanCount + (what == refused ? 1 : 0)) {
       problems.push_back(what + " held " + std::to_string(count) + " (clean run: " + std::to_string(cleanCount) + ")");
     }
@@ -211,6 +301,78 @@ std::vector<std::string> CheckRestored(const ViewerState& after, const ViewerSta
   // The host shows its arrow when a plug-in's cursor procedure fails.
   if (failed != kSetCursor && after.cursor != before.cursor && after.cursor != clean.cursor && after.cursor != kHostArrow) {
     problems.push_back("\"" + after.cursor + "\" (before: \"" + before.cursor + "\", clean run: \"" + clean.cursor + "\")");
+  }
+  return problems;
+}
+
+bool ListShowsEverything(const ViewerState& state) {
+  std::vector<std::string> problems;
+  CheckList(state, true, problems);
+  for (const std::string& problem : problems) {
+    if (problem.rfind("list has no row", 0) == 0) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> CheckTaken(const ViewerState& after, const ViewerState& before) {
+  std::vector<std::string> problems;
+  for (const auto& [what, count] : after.held) {
+    const auto found = before.held.find(what);
+    long allowed = found == before.held.end() ? 0 : found->second;
+    if (IsGivenBackByEveryCommand(what)) allowed = 0;
+    allowed += OnPurpose(what, after) - OnPurpose(what, before);
+    if (count > allowed) {
+      problems.push_back(what + " held " + std::to_string(count) + " (before the command: " +
+                         std::to_string(found == before.held.end() ? 0 : found->second) + ")");
+    }
+  }
+  return problems;
+}
+
+// What a refused give-back leaves in the compared state, by the operation
+// refused: the host's record of a window whose platform window is gone
+// (AcroView.DestroyWindow), a page box not put back (PDModel.SetPageBox,
+// which area print calls to put the box back). Those lines are not compared.
+std::vector<std::string> WithoutRefused(const std::string& what, std::vector<std::string> lines,
+                                        const std::string& failed) {
+  if (what == "windows" && failed == "AcroView.DestroyWindow") {
+    std::erase_if(lines, [](const std::string& line) { return line.ends_with("(its platform window is gone)"); });
+    if (lines.empty()) lines.push_back("no windows");
+  }
+  if (what == "page view" && failed == "PDModel.SetPageBox") lines.clear();
+  return lines;
+}
+
+std::vector<std::string> CheckCompared(const ViewerState& after, const ViewerState& before, const ViewerState& clean,
+                                       const std::string& failed) {
+  std::vector<std::string> problems;
+  if (!after.read || !before.read || !clean.read) return problems;
+  // A Preferences OK whose toolbar update failed writes the button setting
+  // as the toolbar still shows it: then the settings file's "button" lines
+  // follow the toolbar, which is as before, not the clean run's.
+  const auto toolbar = [](const ViewerState& state) {
+    const auto found = state.compared.find("toolbar");
+    return found == state.compared.end() ? std::vector<std::string>{} : found->second;
+  };
+  const bool toolbarKept = toolbar(after) == toolbar(before) && toolbar(after) != toolbar(clean);
+  const auto compared = [&](const std::string& what, std::vector<std::string> lines) {
+    if (what == "settings file" && toolbarKept) {
+      std::erase_if(lines, [](const std::string& line) { return line.rfind("  button=", 0) == 0; });
+    }
+    return lines;
+  };
+  for (const auto& [what, shown] : after.compared) {
+    const std::vector<std::string> lines = compared(what, WithoutRefused(what, shown, failed));
+    if (lines.empty()) continue;
+    const auto was = before.compared.find(what);
+    const auto made = clean.compared.find(what);
+    if ((was != before.compared.end() && compared(what, was->second) == lines) ||
+        (made != clean.compared.end() && compared(what, made->second) == lines)) {
+      continue;
+    }
+    problems.push_back(what + " neither as before the command nor as the clean run made it: " + Joined(lines) +
+                       " (before: " + (was == before.compared.end() ? "-" : Joined(was->second)) +
+                       "; clean run: " + (made == clean.compared.end() ? "-" : Joined(made->second)) + ")");
   }
   return problems;
 }

@@ -14,7 +14,32 @@ namespace ombra::sweep {
 // kind the plug-ins make has what that kind needs; every outline entry has
 // its title and leads somewhere) and the annotation list's rows and status
 // agree with each other and with the document.
-std::vector<std::string> CheckWhole(const ViewerState& state);
+// `scene` is the state before the swept lines: the links it has are the
+// documents' own; any other link is a plug-in's and must carry all that a
+// plug-in writes (action, border, colour, highlight). Every open document
+// is looked at. With `listUnfiltered` (no list filter in force anywhere in
+// the scenario) the list is checked both ways: every annotation of the
+// front document has its row, as well as every row its annotation.
+std::vector<std::string> CheckWhole(const ViewerState& state, const ViewerState& scene, bool listUnfiltered);
+
+// Whether the list, if open, has a row for every annotation of the front
+// document (no filter hides one).
+bool ListShowsEverything(const ViewerState& state);
+
+// After a command of the clean run, nothing it took stays held (an absolute
+// check, not a comparison): no page, word finder or list, text selection,
+// page edit or port at all, and no more memory blocks, paths, graphics
+// objects, device contexts or menu references than before it, but for what
+// is held on purpose (see CheckHeld).
+std::vector<std::string> CheckTaken(const ViewerState& after, const ViewerState& before);
+
+// The state compared whole (ViewerState::compared) after a failing command:
+// each part as it was before the command or as the clean run made it. When
+// `failed` is a give-back the host refused, what it keeps is not compared:
+// the record of a window (AcroView.DestroyWindow), the page box area print
+// puts back (PDModel.SetPageBox).
+std::vector<std::string> CheckCompared(const ViewerState& after, const ViewerState& before, const ViewerState& clean,
+                                       const std::string& failed);
 
 // Nothing held beyond what the clean run held at the same point: pages,
 // word finders and lists, text selections, page edits, ports, memory

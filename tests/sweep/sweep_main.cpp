@@ -42,7 +42,7 @@ struct Options {
 void Usage(std::ostream& out) {
   out << "usage: ombra-sweep [--part ends|all] [--only NAME]... [--exclude FILE] [-j N]\n"
          "                   [--timeout SECONDS] [--plugins DIR] [--scenarios DIR]\n"
-         "                   [--sample PDF] [--bzip2 PDF] [--work DIR] [--keep] [--verbose]\n"
+         "                   [--sample PDF] [--bzip2 PDF] [--work DIR] [--keep] [--verbose] [--undo]\n"
          "  --part ends   the first and the last call of every operation of every scenario (default)\n"
          "  --part all    every call\n"
          "  --only NAME   only the scenario NAME (scenarios/NAME.session; repeatable)\n"
@@ -50,6 +50,7 @@ void Usage(std::ostream& out) {
          "  -j N          N scenarios at a time (1 to 1024, default 1)\n"
          "  --timeout S   seconds one run may take (1 to 86400, default 60)\n"
          "  --plugins     the folder of the .api files (default the build's)\n"
+         "  --undo        each point also with the first call of an undo or report path failing\n"
          "  -h, --help    prints this and exits\n"
          "Exit status: 0 when nothing was found, 1 for a fault or a problem, 2 for a bad\n"
          "command line (a one-line error; the usage too for an unknown argument).\n";
@@ -123,6 +124,8 @@ Options Parse(int argc, char** argv) {
       options.places["@bzip2"] = value();
     } else if (arg == "--work") {
       options.work = value();
+    } else if (arg == "--undo") {
+      options.sweep.undo = true;
     } else if (arg == "--keep") {
       options.sweep.keep = true;
     } else if (arg == "--verbose") {

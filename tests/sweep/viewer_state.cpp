@@ -1,5 +1,6 @@
 #include "tests/sweep/viewer_state.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <sstream>
 
@@ -8,9 +9,16 @@ namespace ombra::sweep {
 namespace {
 
 // The dumps in their order in the block.
-enum Dump { kHeld, kView, kCursor, kAnnotations, kOutline, kWindows, kList, kHome, kSelection, kDumpCount };
+enum Dump {
+  kHeld, kView, kCursor, kAnnotations, kOutline, kWindows, kList, kHome, kSelection,
+  kSettings, kToolbar, kTools, kInfo, kClipboard, kHeaders, kDocuments, kDocument1,
+  kDumpCount = kDocument1 + kDocumentsDumped
+};
 
 const std::string kListDump = std::string("dump window \"") + kListWindow + "\" 1009 1016 1015";
+// The list's header buttons: type, page, information, date (their texts
+// name the filter in force).
+const std::string kHeadersDump = std::string("dump window \"") + kListWindow + "\" 1025 1026 1027 1028";
 // Hearthway's command is enabled exactly while its tracker remembers a
 // start document's path.
 const std::string kHomeDump = "menu-state Extensions/Ombra/Hearthway";
@@ -55,6 +63,8 @@ std::vector<AnnotationSeen> ReadAnnotations(const std::vector<std::string>& line
     std::istringstream words(line);
     words >> seen.index >> seen.subtype;
     const auto keys = line.rfind(" keys");
+    const auto arrow = line.find(" -> ");
+    if (arrow != std::string::npos) seen.target = line.substr(arrow + 4, keys == std::string::npos ? keys : keys - arrow - 4);
     if (keys != std::string::npos) {
       std::istringstream names(line.substr(keys + 5));
       for (std::string key; names >> key;) seen.keys.insert(key);
@@ -62,6 +72,13 @@ std::vector<AnnotationSeen> ReadAnnotations(const std::vector<std::string>& line
     annotations.push_back(std::move(seen));
   }
   return annotations;
+}
+
+// The number after `key` in `line` ("items 3" -> 3), or -1.
+long NumberAfter(const std::string& line, const std::string& key) {
+  const auto at = line.find(key);
+  if (at == std::string::npos) return -1;
+  return std::stol(line.substr(at + key.size()));
 }
 
 }  // namespace
@@ -74,6 +91,14 @@ std::size_t AddStateDumps(Script& script) {
   script.AddDump(kListDump);
   script.AddDump(kHomeDump);
   script.AddDump("dump selection");
+  for (const char* dump : {"show settings", "show toolbar", "show tools", "dump info", "dump clipboard"}) {
+    script.AddDump(dump);
+  }
+  script.AddDump(kHeadersDump);
+  script.AddDump("documents");
+  for (int document = 1; document <= kDocumentsDumped; ++document) {
+    script.AddDump("dump annotations --doc " + std::to_string(document) + " --keys");
+  }
   return first;
 }
 
@@ -95,11 +120,47 @@ ViewerState ReadState(const Transcript& transcript, std::size_t first) {
     if (line.find(std::string("\"") + kListWindow + "\"") != std::string::npos) state.listOpen = true;
   }
   if (state.listOpen && !failed(kList)) state.listControls = output(kList);
+  if (!state.listControls.empty()) state.listItems = std::max(0L, NumberAfter(state.listControls[0], " items "));
   state.homeRemembered = !failed(kHome) && !output(kHome).empty() &&
                          output(kHome)[0].find(": enabled") != std::string::npos;
   // The host keeps an "Annotation" selection's block with the selection.
   state.annotationSelected = !failed(kSelection) && !output(kSelection).empty() &&
                              output(kSelection)[0] == "selection: Annotation";
+  if (state.listOpen && !failed(kHeaders)) state.listHeaders = output(kHeaders);
+  for (int document = 0; document < kDocumentsDumped && !failed(Dump(kDocument1 + document)); ++document) {
+    state.documents.push_back(ReadAnnotations(output(Dump(kDocument1 + document))));
+  }
+  // "* 2 bzip2-manual.pdf (38 pages)" -> "bzip2-manual.pdf"
+  for (const std::string& line : output(kDocuments)) {
+    std::istringstream words(line.substr(std::min<std::size_t>(2, line.size())));
+    int number = 0;
+    std::string name;
+    words >> number >> name;
+    state.documentNames.push_back(name);
+  }
+  // Compared whole: what a failing command must leave as it was or make as
+  // the clean run made it.
+  // The settings file's lines without its first, which names the file
+  // (each run has a folder of its own).
+  const std::vector<std::string>& settings = output(kSettings);
+  state.compared["settings file"] = {settings.begin() + (settings.empty() ? 0 : 1), settings.end()};
+  state.compared["toolbar"] = output(kToolbar);
+  state.compared["tools"] = output(kTools);
+  state.compared["clipboard"] = output(kClipboard);
+  // The windows without the host's count of calls into a record ("Op200
+  // calls 3"), which is no state.
+  for (std::string line : output(kWindows)) {
+    const auto calls = line.find(", Op200 calls ");
+    if (calls != std::string::npos) line.erase(calls, line.find_first_not_of("0123456789", calls + 14) - calls);
+    state.compared["windows"].push_back(line);
+  }
+  if (state.hasDocument) {
+    const std::string& view = output(kView)[0];
+    state.compared["page view"] = {view.substr(0, view.find(", drawing colour"))};
+  }
+  for (const std::string& line : output(kInfo)) {
+    if (line.rfind("modified: ", 0) == 0) state.compared["modified flag"] = {line};
+  }
   return state;
 }
 

@@ -21,7 +21,18 @@ struct AnnotationSeen {
   std::string subtype;
   std::set<std::string> keys;  // "/C", "/Rect", ...
   std::string line;            // as dumped
+  std::string target;          // a link's: what the dump names after " -> "
 };
+
+// The documents whose annotations the state dumps read (`dump annotations
+// --doc N` for N up to this; a session of the scenarios opens at most two).
+inline constexpr int kDocumentsDumped = 3;
+
+// The parts of the state compared whole, by name: the settings file, the
+// toolbar (buttons and states), the tools and the active one, the page
+// view's page and crop box, the front document's modified flag, the
+// clipboard, the open windows.
+using ComparedState = std::map<std::string, std::vector<std::string>>;
 
 struct ViewerState {
   bool read = false;                  // the dumps ran
@@ -30,11 +41,16 @@ struct ViewerState {
   std::string drawingColour;          // "rgb(0,0,0)"
   std::string cursor;                 // "stock 0"
   std::vector<AnnotationSeen> annotations;  // the front document's
+  std::vector<std::vector<AnnotationSeen>> documents;  // every open document's, in opening order
+  std::vector<std::string> documentNames;              // their file names, in the same order
   std::vector<std::string> outline;   // the entries' lines
   bool homeRemembered = false;        // hearthway32 keeps one path on purpose
   bool annotationSelected = false;    // the front document's selection holds a host block
   bool listOpen = false;
   std::vector<std::string> listControls;  // the list box, then both status texts
+  long listItems = 0;                     // the list box's items
+  std::vector<std::string> listHeaders;   // the four filter header buttons' lines
+  ComparedState compared;
 };
 
 // Adds the dumps to the script; answers the index of the first.

@@ -52,6 +52,22 @@ TEST_F(AnnotDumpTest, OneKeyAndAnotherDocument) {
   EXPECT_NE(run.out.find("> dump annot 3 0 URI\n/URI (absent)\n"), std::string::npos) << run.out;
 }
 
+// dump annotations --doc N lists the N-th open document's annotations, not
+// the front one's; a number past the open documents is an error.
+TEST_F(AnnotDumpTest, TheAnnotationsOfAnotherDocument) {
+  const std::string marks = Write(Marks(), "marks.pdf");
+  const std::string sample = Write(fixtures::SampleDocument(), "sample.pdf");
+  const SessionRun run = RunSession("open " + marks + "\nopen " + sample +
+                                    "\ndump annotations --doc 1 --keys\ndump annotations --doc 3\n");
+  EXPECT_NE(run.status, 0);
+  const std::string listed = run.out.substr(run.out.find("> dump annotations --doc 1 --keys\n"));
+  EXPECT_NE(listed.find("page 1: 2\n  0 VELK_scribbet rect=97,695,143,677 title=\"User 1\""), std::string::npos)
+      << listed;
+  EXPECT_NE(listed.find(" keys /Border /C /ColorInk "), std::string::npos) << listed;
+  EXPECT_NE(listed.find("2 annotations\n"), std::string::npos) << listed;
+  EXPECT_NE(run.err.find("dump annotations --doc"), std::string::npos) << run.err;
+}
+
 // A link into another file names its page by number, any 32-bit one: the
 // dump counts it from 1 without wrapping.
 TEST_F(AnnotDumpTest, ALinkToTheLastPageNumberOfAnotherFile) {

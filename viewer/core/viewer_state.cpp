@@ -34,11 +34,17 @@ struct ViewerState {
     docs = std::make_unique<DocState>();
     views = std::make_unique<ViewState>();
     session = std::make_unique<SessionState>();
+    // A host error in plug-in code that a window message runs is reported
+    // as a failing host callback is.
+    platform::SetMessageGuard(&DispatchToPlugIn);
   }
 
   // Each subsystem goes while the ones it depends on are still there (a
   // selection gives its block back to the host's memory, for example).
   void Drop() {
+    // The guard needs the state: the windows closed while it goes (the main
+    // window with the core) get their last messages plainly.
+    platform::SetMessageGuard(nullptr);
     session.reset();
     views.reset();
     docs.reset();
@@ -55,9 +61,6 @@ std::unique_ptr<ViewerState>& Holder() {
   if (!state) {
     state = std::make_unique<ViewerState>();
     state->ui->BuildHostUi();
-    // A host error in plug-in code that a window message runs is reported
-    // as a failing host callback is.
-    platform::SetMessageGuard(&DispatchToPlugIn);
   }
   return state;
 }

@@ -85,15 +85,21 @@ std::string KeyList(QPDFObjectHandle dict) {
   return keys;
 }
 
-const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations [--keys]", {0, 1},
-    "prints the front document's annotations per page: index, subtype, rect (left,top,right,"
-    "bottom), title, date, flags, where a link leads, and with --keys the keys each one has",
-    [](const CommandArgs& args, CommandContext& c) {
+const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations [--doc N] [--keys]", {0, 1, kAfterDocOption},
+    "prints the front document's (or the N-th document's) annotations per page: index, subtype, rect "
+    "(left,top,right,bottom), title, date, flags, where a link leads, and with --keys the keys each one has",
+    [](const CommandArgs& all, CommandContext& c) {
+      CommandArgs args = all;
+      Document* chosen = nullptr;
+      if (!args.empty() && args[0] == "--doc") {
+        chosen = FindDocument(NumberedDocument(args[1], "dump annotations --doc"));
+        args.erase(args.begin(), args.begin() + 2);
+      }
       if (args.size() == 1 && args[0] != "--keys") {
-        throw ScriptError("dump annotations: unknown option \"" + args[0] + "\" (only --keys)");
+        throw ScriptError("dump annotations: unknown option \"" + args[0] + "\" (only --doc N and --keys)");
       }
       const bool keys = args.size() == 1;
-      Document& doc = FrontDocumentOrFail("dump annotations");
+      Document& doc = chosen != nullptr ? *chosen : FrontDocumentOrFail("dump annotations");
       int total = 0;
       for (std::size_t p = 0; p < doc.pageObjects.size(); ++p) {
         std::vector<AnnotSlot> slots = AnnotSlots(PageRecord(doc, static_cast<Int32>(p)));
