@@ -168,7 +168,8 @@ TEST_P(DeliverableDialogTest, PreferencesOkBrokenInTheToolbarKeepsSettingAndTool
     // The setting in use: the Preferences open with the box as the toolbar is.
     platform::QueueDialogAnswer({DialogStep::Press(IDCANCEL)});
     ASSERT_TRUE(RunMenuItem(c.PrefsPath()));
-    const ControlView* box = FindControl(platform::DialogRuns().back().shown, c.prefsCheckId);
+    const std::vector<platform::DialogRun> runs = platform::DialogRuns();
+    const ControlView* box = FindControl(runs.back().shown, c.prefsCheckId);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->check, s.shownBefore ? 1 : 0);
   }
