@@ -59,12 +59,12 @@ void OnListNotification1(void*) {}
 void OnListNotification10(ViewDoc, Atom, void*, void*) {}
 
 // The host has already made the change when these run: until the rows have
-// taken it in, a host error empties the list; after that, it leaves the
-// status fields following the rows (list_repair.h).
+// taken it in, a host error fills the list again from the document; after
+// that, it leaves the status fields following the rows (list_repair.h).
 
 void OnListAnnotAdded(Page page, Annot annot, Int32 error, void*) {
   if (ListOpen != 1 || error != 0) return;
-  EmptyListOnError unfollowed;
+  RefillOnError unfollowed;
   // Dated first, so that the row is listed exactly when a rebuild would list
   // it (the date filter judges the new date). The annotation the
   // notification names is dated, whichever document it is in.
@@ -85,7 +85,7 @@ void OnListAnnotRemoved(Page page, Int32 index, Int32 error, void*) {
     OwnDeletePending = 0;
     return;
   }
-  EmptyListOnError unfollowed;
+  RefillOnError unfollowed;
   const Int32 pageNumber = PDModel::GetPageNumber(page);
   if (!OnFrontDocument(page)) return;
   const Int32 place = RowPlace(pageNumber, index);

@@ -3,6 +3,7 @@
 #include "annotation_list/list_module.h"
 #include "annotation_list/list_window.h"
 #include "annotation_list/progress.h"
+#include "annotation_list/row_model.h"
 
 namespace ombra::glintlist {
 
@@ -23,6 +24,14 @@ void EmptyList() {
     RedrawAgain(list);
   }
   ClearListRows();
+}
+
+void RefillList() {
+  if (ListOpen != 1 || ListWindow == nullptr) {
+    EmptyList();
+    return;
+  }
+  RebuildFrontListOnce();
 }
 
 void ShowStatusWithoutHost() {

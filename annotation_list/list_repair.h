@@ -2,21 +2,29 @@
 // list whose items are its rows, whose rows name annotations of the front
 // document, and whose status fields describe the items.
 //
-// Two guards, for use outside guarded sections (frame/host/guarded_call.h),
+// Three guards, for use outside guarded sections (frame/host/guarded_call.h),
 // each doing its work only while a host error unwinds through its scope; the
 // error then goes on to the host's dispatcher, which reports it once:
-//   - EmptyListOnError, where the rows may no longer follow the document: a
-//     rebuild between emptying and refilling, the front document or the
-//     filters changed and not yet taken in, a notification handler before
-//     its row change is made. The list is emptied (EmptyList).
+//   - RefillOnError, where a change the list follows was broken off before
+//     the rows took it in: the front document or the filters changed (a
+//     rebuild), an annotation added or removed by another program (a
+//     notification handler before its row change is made). The list is
+//     filled again from the document, by the same count and gather passes
+//     as a rebuild (RefillList), so that it lists the annotations the
+//     document has; when the host breaks that off too, the list is emptied.
+//   - EmptyListOnError, where the rows may no longer follow the document and
+//     no second try is made: a rebuild between emptying and refilling (the
+//     refill itself among them). The list is emptied (EmptyList).
 //   - StatusOnError, where the rows follow the document but the status
 //     fields may not follow the rows: a deletion half done, an action or a
 //     status refresh broken off after the rows changed. The items' keys are
 //     set from the rows and the status fields written again, without the
 //     host (ShowStatusWithoutHost).
-// Both switch the list box's redrawing back on. Nothing here calls the host
-// but the free of the rows, whose failure is dropped (frame/scope/
-// give_back.h): the host keeps the block, the list is empty either way.
+// All switch the list box's redrawing back on. Nothing here calls the host
+// but the free of the rows and the refill, whose failures are dropped
+// (frame/scope/give_back.h) after emptying the list: the host keeps a block
+// it refused, the list is empty either way. The refill's error is not
+// reported: the error that broke off the change is, once.
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -35,8 +43,19 @@ void EmptyList();
 // list says "No annotations found.". Nothing without a window.
 void ShowStatusWithoutHost();
 
+// The open list filled again from the front document (rows, items, the
+// status fields from a selection of item 0), as RebuildFrontListOnce does;
+// a host error that breaks it off leaves the list emptied and goes on.
+// Without an open list window, the list is emptied.
+void RefillList();
+
 // Keep(): the rows follow the document again, an error from here on keeps
 // them.
+class RefillOnError : public frame::UndoOnUnwind<void (*)()> {
+ public:
+  RefillOnError() : UndoOnUnwind(&RefillList) {}
+};
+
 class EmptyListOnError : public frame::UndoOnUnwind<void (*)()> {
  public:
   EmptyListOnError() : UndoOnUnwind(&EmptyList) {}

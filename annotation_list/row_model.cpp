@@ -162,6 +162,11 @@ void RebuildList(ViewDoc document) {
 }
 
 void RebuildFrontList() {
+  const RefillOnError retried;
+  RebuildFrontListOnce();
+}
+
+void RebuildFrontListOnce() {
   if (ListOpen != 1 || ListWindow == nullptr) return;
   ViewDoc front = nullptr;
   {

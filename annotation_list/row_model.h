@@ -37,9 +37,14 @@ void AppendListItem(UInt32 key);
 void RebuildList(ViewDoc document);
 
 // RebuildList for the document AcroView.GetFrontDocument answers, for the
-// callers whose rows no longer follow the document or the filters: when that
-// call raises, the list is emptied before the error goes on.
+// callers whose rows no longer follow the document or the filters. A host
+// error that breaks it off fills the list once more from the document
+// (RefillOnError, list_repair.h) before the error goes on.
 void RebuildFrontList();
+
+// RebuildFrontList without that second try: when a host error breaks it
+// off, the list is emptied before the error goes on.
+void RebuildFrontListOnce();
 
 // A row for an annotation the host has just added at `index` on `page`:
 // the rows of the page from that index on move up by one; the new row is

@@ -1,7 +1,9 @@
 // A host error while the list is being filled (a rebuild when the front
-// document changes; the opening of the list closes the window again) leaves
-// the list empty and whole: no rows held, no items, the empty list's status, every page given
-// back; the next change to the document finds a list it can work with.
+// document changes whose second try fails too; the opening of the list
+// closes the window again) leaves the list empty and whole: no rows held, no
+// items, the empty list's status, every page given back; the next change to
+// the document finds a list it can work with. A change the list follows that
+// a host error breaks off fills the list again from the document.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,15 +75,16 @@ class ListHostErrorsTest : public ListTest {
   }
 };
 
-// The rebuild for `front 1` fails at its second page: the count pass never
-// ends. Before, the rows were freed and the old count kept, and the next
-// title change or removal walked a null array.
+// The rebuild for `front 1` fails at its second page, and its second try at
+// the page count: the count pass never ends. Before, the rows were freed and
+// the old count kept, and the next title change or removal walked a null
+// array.
 TEST_F(ListHostErrorsTest, ARebuildThatFailsInTheCountPassLeavesAnEmptyList) {
   Load();
   Run("open " + OneSquarePerPage(3, "first.pdf") + "\nopen " + OneSquarePerPage(3, "second.pdf") +
       "\nmenu Extensions/Ombra/Glintlist\n");
   ASSERT_EQ(Window().items, 3);
-  RunFailing("host fail PDModel.AcquirePage=2\nfront 1\n");
+  RunFailing("host fail PDModel.AcquirePage=2\nhost fail PDModel.GetPageCount=2\nfront 1\n");
   ExpectEmptyAndWhole();
 
   Run("annot set 1 0 T \"Berta\"\nannot remove 1 0\n");
@@ -146,34 +149,53 @@ TEST_F(ListHostErrorsTest, AFailedGiveBackAtTheEndOfAPassEndsNothing) {
 
 // A change the rows have not taken in yet (another front document, another
 // filter, an annotation another program added or removed), broken by a host
-// error before they do: before, the rows of the old state stayed, naming
-// annotations that had moved or gone. Sound: the list is empty and whole,
-// and the next change fills it again.
-TEST_F(ListHostErrorsTest, AChangeBrokenOffBeforeTheRowsFollowItLeavesAnEmptyList) {
+// error before they do. Before, the rows of the old state stayed, naming
+// annotations that had moved or gone; later the list was emptied and lacked
+// the document's annotations until another change rebuilt it. Sound: the
+// error is reported once and the list is filled again from the document,
+// one row per annotation with its key, "Item 1 of N".
+TEST_F(ListHostErrorsTest, AChangeBrokenOffBeforeTheRowsFollowItListsTheDocumentAgain) {
   struct Case {
     const char* name;
     const char* failing;
     const char* step;
+    const char* list;  // the list box afterwards
   };
+  // Document 1: a square (index 0) and a circle (index 1) on each of its
+  // three pages; a key is page << 16 | index.
   const std::vector<Case> cases = {
-      {"the front document changed", "AcroView.GetFrontDocument=1", "front 1"},
+      {"the front document changed", "AcroView.GetFrontDocument=1", "front 1",
+       "items 6 sel [0] data [0,1,65536,65537,131072,131073]"},
       {"the type filter changed to circles", "AcroView.GetFrontDocument=1",
-       "popup-answer 40004\nwindow \"Glint Window 1.2\" press 1025"},
-      {"a square removed by another program", "PDModel.GetPageNumber=1", "annot remove 2 0"},
+       "popup-answer 40004\nwindow \"Glint Window 1.2\" press 1025", "items 3 sel [0] data [1,65537,131073]"},
+      {"a square removed by another program", "PDModel.GetPageNumber=1", "annot remove 2 0",
+       "items 5 sel [0] data [0,1,65536,131072,131073]"},
       {"a circle added by another program before the square", "PDModel.GetAnnotIndex=1",
-       "annot add 2 Circle 10 100 30 80 0"},
+       "annot add 2 Circle 10 100 30 80 0", "items 7 sel [0] data [0,1,65536,65537,65538,131072,131073]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OpenShapesThenSquares();
     if (std::string(c.step) == "front 1") Run("front 2\n");
     RunFailing(std::string("host fail ") + c.failing + "\n" + c.step + "\n");
-    ExpectEmptyAndWhole();
-
-    Run("annot add 1 Square 10 100 30 80\n");
-    EXPECT_GT(Window().items, 0) << "the addition rebuilt the empty list";
+    EXPECT_EQ(ListState(Run("dump window \"Glint Window 1.2\"\n")), c.list);
+    const ListWindowView window = Window();
+    EXPECT_EQ(window.status1, "Item 1 of " + std::to_string(window.items));
     ResetViewerForCase();
   }
+}
+
+// When the host breaks off the refill too, the list is empty and whole, and
+// the next change fills it again.
+TEST_F(ListHostErrorsTest, ARefillThatFailsTooLeavesAnEmptyList) {
+  OpenShapesThenSquares();
+  // The removal's handler fails at its first call, the refill's count pass
+  // at its first page.
+  RunFailing("host fail PDModel.GetPageNumber=1\nhost fail PDModel.AcquirePage=1\nannot remove 2 0\n");
+  ExpectEmptyAndWhole();
+
+  Run("annot add 1 Square 10 100 30 80\n");
+  EXPECT_EQ(Window().items, 6) << "the addition rebuilt the empty list";
 }
 
 // A host error after the rows took in a change, before the status fields
