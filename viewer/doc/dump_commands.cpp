@@ -75,6 +75,15 @@ std::string DateText(const DateRecord& d) {
   return buffer;
 }
 
+// The document a leading `--doc N` names, taken off the arguments; null
+// when the command names none (it then works on the front document).
+Document* TakeDocOption(CommandArgs& args, const char* what) {
+  if (args.empty() || args[0] != "--doc") return nullptr;
+  Document* doc = FindDocument(NumberedDocument(args[1], what));
+  args.erase(args.begin(), args.begin() + 2);
+  return doc;
+}
+
 // The keys of a dictionary in key order, each with its slash: " /C /Rect".
 // A key whose value is null is no key.
 std::string KeyList(QPDFObjectHandle dict) {
@@ -90,11 +99,7 @@ const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations [
     "(left,top,right,bottom), title, date, flags, where a link leads, and with --keys the keys each one has",
     [](const CommandArgs& all, CommandContext& c) {
       CommandArgs args = all;
-      Document* chosen = nullptr;
-      if (!args.empty() && args[0] == "--doc") {
-        chosen = FindDocument(NumberedDocument(args[1], "dump annotations --doc"));
-        args.erase(args.begin(), args.begin() + 2);
-      }
+      Document* chosen = TakeDocOption(args, "dump annotations --doc");
       if (args.size() == 1 && args[0] != "--keys") {
         throw ScriptError("dump annotations: unknown option \"" + args[0] + "\" (only --doc N and --keys)");
       }
@@ -139,11 +144,7 @@ const CommandRegistrar kDumpAnnot{{"dump annot", "dump annot [--doc N] PAGE INDE
     "prints every key of one annotation's dictionary (or one key) with its value in PDF syntax",
     [](const CommandArgs& all, CommandContext& c) {
       CommandArgs args = all;
-      Document* doc = nullptr;
-      if (!args.empty() && args[0] == "--doc") {
-        doc = FindDocument(NumberedDocument(args[1], "dump annot --doc"));
-        args.erase(args.begin(), args.begin() + 2);
-      }
+      Document* doc = TakeDocOption(args, "dump annot --doc");
       if (doc == nullptr) doc = &FrontDocumentOrFail("dump annot");
       const long pages = static_cast<long>(doc->pageObjects.size());
       const long page = ParseIntArg(args[0], "dump annot: page", 1, INT32_MAX);
