@@ -9,6 +9,7 @@
 #include "annotation_list/progress.h"
 #include "annotation_list/row_model.h"
 #include "annotation_list/selection_buffer.h"
+#include "frame/scope/redraw_off.h"
 
 namespace ombra::glintlist {
 
@@ -17,8 +18,6 @@ namespace {
 // Delete and Time Stamp show the host's progress monitor above this many
 // selected rows.
 inline constexpr Int32 kActionProgressThreshold = 250;
-
-void SetRedraw(HWND list, bool on) { ::SendMessage(list, WM_SETREDRAW, on ? TRUE : FALSE, 0); }
 
 // The row a go-to takes: the lowest selected one, or row 0 with nothing
 // selected; -1 when the list has no rows.
@@ -42,11 +41,12 @@ void CAnnotListDlg::OnProperties() {
   const Int32 row = GoToRow(selection);
   if (row < 0) return;
   const StatusOnError status;
-  SetRedraw(list, false);
-  GoToAnnotation(ListRows[row].page, ListRows[row].index);
-  if (const ViewDoc front = AcroView::GetFrontDocument()) AcroView::ShowSelectionProperties(front);
-  UpdateWindow();
-  SetRedraw(list, true);
+  {
+    const frame::RedrawOff quiet(list);
+    GoToAnnotation(ListRows[row].page, ListRows[row].index);
+    if (const ViewDoc front = AcroView::GetFrontDocument()) AcroView::ShowSelectionProperties(front);
+    UpdateWindow();
+  }
   OnListSelChange();
 }
 
@@ -61,28 +61,28 @@ void CAnnotListDlg::OnDelete() {
   if (after < 0) after = 0;
   ProgressRun progress;
   if (count > kActionProgressThreshold) progress.Start(count);
-  SetRedraw(list, false);
-  // From the highest selected row down: a deletion moves only later rows and
-  // renumbers only later annotations of its page, so every row still to go
-  // keeps its position and its index.
-  std::vector<Int32> pages;
-  for (Int32 done = 0; done < count; ++done) {
-    const Int32 position = selection.At(count - 1 - done);
-    if (position < ListRowCount) {
-      const ListRow row = ListRows[position];
-      if (pages.empty() || pages.back() != row.page) pages.push_back(row.page);
-      DeleteAnnotation(row.page, row.index);
+  {
+    const frame::RedrawOff quiet(list);
+    // From the highest selected row down: a deletion moves only later rows
+    // and renumbers only later annotations of its page, so every row still
+    // to go keeps its position and its index.
+    std::vector<Int32> pages;
+    for (Int32 done = 0; done < count; ++done) {
+      const Int32 position = selection.At(count - 1 - done);
+      if (position < ListRowCount) {
+        const ListRow row = ListRows[position];
+        if (pages.empty() || pages.back() != row.page) pages.push_back(row.page);
+        DeleteAnnotation(row.page, row.index);
+      }
+      progress.Step(done);
     }
-    progress.Step(done);
+    // The later rows of each page the deletions renumbered get their new
+    // keys (the list box items still hold the old ones, which name
+    // annotations that moved or no longer exist).
+    for (const Int32 page : pages) RenumberPageRows(page);
+    ::SendMessage(list, LB_SETSEL, FALSE, -1);
+    ::SendMessage(list, LB_SETSEL, TRUE, after);
   }
-  // The later rows of each page the deletions renumbered get their new keys
-  // (the list box items still hold the old ones, which name annotations that
-  // moved or no longer exist).
-  for (const Int32 page : pages) RenumberPageRows(page);
-  ::SendMessage(list, LB_SETSEL, FALSE, -1);
-  ::SendMessage(list, LB_SETSEL, TRUE, after);
-  SetRedraw(list, true);
-  ::InvalidateRect(list, nullptr, TRUE);
   OnListSelChange();
   progress.End();
 }
@@ -93,7 +93,7 @@ void CAnnotListDlg::OnTimeStamp() {
   const Int32 count = selection.Count();
   ProgressRun progress;
   if (count > kActionProgressThreshold) progress.Start(count);
-  SetRedraw(list, false);
+  const frame::RedrawOff quiet(list);
   for (Int32 done = 0; done < count; ++done) {
     const Int32 position = selection.At(done);
     if (position < ListRowCount) StampAnnotationDate(ListRows[position].page, ListRows[position].index);
@@ -101,8 +101,6 @@ void CAnnotListDlg::OnTimeStamp() {
     progress.Step(done);
   }
   progress.End();
-  SetRedraw(list, true);
-  ::InvalidateRect(list, nullptr, TRUE);
 }
 
 }  // namespace ombra::glintlist

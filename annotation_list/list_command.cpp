@@ -12,6 +12,7 @@
 #include "annotation_list/window_placement.h"
 #include "frame/host/binding.h"
 #include "frame/scope/give_back.h"
+#include "frame/scope/redraw_off.h"
 
 namespace ombra::glintlist {
 
@@ -67,21 +68,18 @@ Bool16 ExecuteOpenList(void*) {
   ListOpen = 0;
   if (!OpenListWindow(true)) return 0;
   ListOpen = 1;
-  const HWND list = ListBox();
   {
     // A window that cannot show the front document's annotations is not
     // left open empty: whatever breaks in closes it again, as before the
-    // command.
+    // command (its redrawing given back first).
     const frame::UndoOnUnwind unfilled(&CloseListWindowAfterError);
-    ::SendMessage(list, WM_SETREDRAW, FALSE, 0);
+    const frame::RedrawOff quiet(ListBox());
     AcroView::UpdateToolbar(AcroView::GetToolbar());
     const ViewDoc front = AcroView::GetFrontDocument();
     BeginFilterPasses();
     ClearListRows();
     FillRows(front);
   }
-  ::SendMessage(list, WM_SETREDRAW, TRUE, 0);
-  ::InvalidateRect(list, nullptr, TRUE);
   ListWindow->OnListSelChange();
   return 1;
 }

@@ -16,6 +16,7 @@
 #include "annotation_list/subtype_table.h"
 #include "frame/annot/annot_stamp.h"
 #include "frame/scope/wait_cursor.h"
+#include "frame/ui/focus_bracket.h"
 #include "platform/file.h"
 #include "platform/file_dialog.h"
 
@@ -69,7 +70,9 @@ void WriteExport(CFile& file, ProgressRun& progress) {
 }  // namespace
 
 void CAnnotListDlg::OnExport() {
-  const HWND focus = ::GetFocus();
+  // The window that had the focus gets it back on every way out (the file
+  // dialog, a failed write, a host error while the rows are written).
+  const frame::FocusBracket focus;
   const std::string name = ExportFileName(FrontTitle());
   CFileDialog dialog(FALSE, "txt", name.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                      "Text Files (*.txt)|*.txt||", this);
@@ -96,7 +99,6 @@ void CAnnotListDlg::OnExport() {
     file.Abort();
   }
   progress.End();
-  ::SetFocus(focus);
 }
 
 }  // namespace ombra::glintlist

@@ -9,6 +9,7 @@
 #include "annotation_list/list_window.h"
 #include "annotation_list/progress.h"
 #include "annotation_list/selection_buffer.h"
+#include "frame/scope/redraw_off.h"
 
 namespace ombra::glintlist {
 
@@ -66,16 +67,19 @@ void CAnnotListDlg::OnPrevious() {
 }
 
 void CAnnotListDlg::OnSelectAll() {
+  // Broken off (the host's monitor refused, after the items were
+  // deselected), the status fields still describe the selection.
+  const StatusOnError status;
   const HWND list = ListBox();
-  ::SendMessage(list, WM_SETREDRAW, FALSE, 0);
-  const Int32 count = ItemCount(list);
-  DeselectAll(list);
-  ProgressRun progress;
-  if (count > kSelectAllProgressThreshold) progress.Start(count);
-  for (Int32 i = 0; i < count; ++i) Select(list, i);
-  progress.End();
-  ::SendMessage(list, WM_SETREDRAW, TRUE, 0);
-  ::InvalidateRect(list, nullptr, TRUE);
+  {
+    const frame::RedrawOff quiet(list);
+    const Int32 count = ItemCount(list);
+    DeselectAll(list);
+    ProgressRun progress;
+    if (count > kSelectAllProgressThreshold) progress.Start(count);
+    for (Int32 i = 0; i < count; ++i) Select(list, i);
+    progress.End();
+  }
   // The list box reports no change for a selection made by the program: the
   // status texts are brought up to date here.
   OnListSelChange();

@@ -11,6 +11,7 @@
 #include "annotation_list/row_model.h"
 #include "frame/annot/annot_subtype.h"
 #include "frame/host/binding.h"
+#include "frame/scope/redraw_off.h"
 
 namespace ombra::glintlist {
 
@@ -89,7 +90,10 @@ void OnListAnnotRemoved(Page page, Int32 index, Int32 error, void*) {
   const Int32 pageNumber = PDModel::GetPageNumber(page);
   if (!OnFrontDocument(page)) return;
   const Int32 place = RowPlace(pageNumber, index);
-  RemoveRow(pageNumber, index);
+  {
+    const frame::RedrawOff quiet(ListBox());
+    RemoveRow(pageNumber, index);
+  }
   unfollowed.Keep();
   const StatusOnError status;
   RenumberPageRows(pageNumber);

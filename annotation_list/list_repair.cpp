@@ -9,10 +9,9 @@ namespace ombra::glintlist {
 
 namespace {
 
-void RedrawAgain(HWND list) {
-  ::SendMessage(list, WM_SETREDRAW, TRUE, 0);
-  ::InvalidateRect(list, nullptr, TRUE);
-}
+// The repaired list is drawn whole. Its redrawing is the commands' own
+// (frame::RedrawOff gives it back on every way out, before or after this).
+void DrawAgain(HWND list) { ::InvalidateRect(list, nullptr, TRUE); }
 
 }  // namespace
 
@@ -21,7 +20,7 @@ void EmptyList() {
   if (list != nullptr) {
     ::SendMessage(list, LB_RESETCONTENT, 0, 0);
     ShowProgressText(ProgressText::kNoAnnotations, 0);
-    RedrawAgain(list);
+    DrawAgain(list);
   }
   ClearListRows();
 }
@@ -65,7 +64,7 @@ void StatusFromRows() {
   for (Int32 i = 0; i < ListRowCount; ++i)
     ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(ListKey(ListRows[i])));
   ShowStatusWithoutHost();
-  RedrawAgain(list);
+  DrawAgain(list);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // list whose items are its rows, whose rows name annotations of the front
 // document, and whose status fields describe the items.
 //
-// Three guards, for use outside guarded sections (frame/host/guarded_call.h),
+// Four guards, for use outside guarded sections (frame/host/guarded_call.h),
 // each doing its work only while a host error unwinds through its scope; the
-// error then goes on to the host's dispatcher, which reports it once:
+// error then goes on to the host's dispatcher, which reports it once. Three
+// are here; the fourth, the opening's, is CloseListWindowAfterError
+// (list_window.h), which ExecuteOpenList runs through frame::UndoOnUnwind: a
+// window whose opening could not fill it is emptied and closed again.
 //   - RefillOnError, where a change the list follows was broken off before
 //     the rows took it in: the front document or the filters changed (a
 //     rebuild), an annotation added or removed by another program (a
@@ -16,15 +19,19 @@
 //     no second try is made: a rebuild between emptying and refilling (the
 //     refill itself among them). The list is emptied (EmptyList).
 //   - StatusOnError, where the rows follow the document but the status
-//     fields may not follow the rows: a deletion half done, an action or a
-//     status refresh broken off after the rows changed. The items' keys are
-//     set from the rows and the status fields written again, without the
-//     host (ShowStatusWithoutHost).
-// All switch the list box's redrawing back on. Nothing here calls the host
-// but the free of the rows and the refill, whose failures are dropped
-// (frame/scope/give_back.h) after emptying the list: the host keeps a block
-// it refused, the list is empty either way. The refill's error is not
-// reported: the error that broke off the change is, once.
+//     fields may not follow the rows or the selection: a deletion half done,
+//     an action, a status refresh or a Select All broken off after the rows
+//     or the selection changed. The items' keys are set from the rows and
+//     the status fields written again, without the host
+//     (ShowStatusWithoutHost).
+// None of them switches the list box's redrawing: whoever switches it off
+// holds it through frame::RedrawOff (frame/scope/redraw_off.h), which gives
+// it back on every way out; a guard marks the list it repaired to be drawn
+// whole. Nothing here calls the host but the free of the rows and the
+// refill, whose failures are dropped (frame/scope/give_back.h) after
+// emptying the list: the host keeps a block it refused, the list is empty
+// either way. The refill's error is not reported: the error that broke off
+// the change is, once.
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -32,9 +39,9 @@
 
 namespace ombra::glintlist {
 
-// The list box emptied, no rows held (AcroSupport.FreeMemory, raising),
-// "No annotations found." in the status fields, redrawing on. The rows are
-// given up even without a window.
+// The list box emptied and drawn again, no rows held (AcroSupport.FreeMemory,
+// raising), "No annotations found." in the status fields. The rows are given
+// up even without a window.
 void EmptyList();
 
 // The status fields from the list box's selection, without the host: one

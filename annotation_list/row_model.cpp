@@ -11,6 +11,7 @@
 #include "annotation_list/subtype_table.h"
 #include "frame/annot/annot_subtype.h"
 #include "frame/scope/held_page.h"
+#include "frame/scope/redraw_off.h"
 #include "frame/scope/wait_cursor.h"
 #include "frame/ui/focus_bracket.h"
 
@@ -23,8 +24,6 @@ namespace {
 inline constexpr Int32 kProgressTextThreshold = 125;
 inline constexpr Int32 kMonitorThreshold = 100;
 inline constexpr char kPlaceholder[] = "xxx";
-
-void SetRedraw(HWND list, bool on) { ::SendMessage(list, WM_SETREDRAW, on ? TRUE : FALSE, 0); }
 
 ListRow* NewRows(Int32 count) {
   if (count <= 0) return nullptr;
@@ -143,7 +142,7 @@ void RebuildList(ViewDoc document) {
     const EmptyListOnError unfilled;
     ::SendMessage(list, LB_RESETCONTENT, 0, 0);
     ClearListRows();
-    SetRedraw(list, false);
+    const frame::RedrawOff quiet(list);
     BeginFilterPasses();
     if (document != nullptr) {
       const ViewDoc front = AcroView::GetFrontDocument();
@@ -156,8 +155,6 @@ void RebuildList(ViewDoc document) {
       ShowProgressText(ProgressText::kNoAnnotations, 0);
     }
   }
-  SetRedraw(list, true);
-  ::InvalidateRect(list, nullptr, TRUE);
   ListWindow->OnListSelChange();
 }
 
@@ -179,32 +176,31 @@ void RebuildFrontListOnce() {
 
 void InsertRow(Int32 page, Int32 index) {
   const HWND list = ListBox();
-  SetRedraw(list, false);
-  if (ListRowCount == 0) {
-    RebuildFrontList();
-  } else {
-    const bool listed = PassesNow(page, index);
-    if (listed) ::SendMessage(list, LB_SETSEL, FALSE, -1);
-    ListRow* rows = NewRows(ListRowCount + 1);
-    const Int32 position = InsertRowInto(ListRows, ListRowCount, page, index, listed, rows);
-    if (position >= 0) {
-      ::SendMessage(list, LB_INSERTSTRING, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(kPlaceholder));
-      ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(position),
-                    static_cast<LPARAM>(ListKey(rows[position])));
-      ++ListRowCount;
+  {
+    const frame::RedrawOff quiet(list);
+    if (ListRowCount == 0) {
+      RebuildFrontList();
+    } else {
+      const bool listed = PassesNow(page, index);
+      if (listed) ::SendMessage(list, LB_SETSEL, FALSE, -1);
+      ListRow* rows = NewRows(ListRowCount + 1);
+      const Int32 position = InsertRowInto(ListRows, ListRowCount, page, index, listed, rows);
+      if (position >= 0) {
+        ::SendMessage(list, LB_INSERTSTRING, static_cast<WPARAM>(position), reinterpret_cast<LPARAM>(kPlaceholder));
+        ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(position),
+                      static_cast<LPARAM>(ListKey(rows[position])));
+        ++ListRowCount;
+      }
+      FreeListRows();
+      ListRows = rows;
+      if (position >= 0) ::SendMessage(list, LB_SETSEL, TRUE, position);
     }
-    FreeListRows();
-    ListRows = rows;
-    if (position >= 0) ::SendMessage(list, LB_SETSEL, TRUE, position);
   }
-  SetRedraw(list, true);
-  ::InvalidateRect(list, nullptr, TRUE);
   TellHost();
 }
 
 void RemoveRow(Int32 page, Int32 index) {
   const HWND list = ListBox();
-  SetRedraw(list, false);
   if (ListRowCount <= 1) {
     RebuildFrontList();
   } else {
@@ -220,29 +216,30 @@ void RemoveRow(Int32 page, Int32 index) {
 
 void RenumberPageRows(Int32 page) {
   const HWND list = ListBox();
-  SetRedraw(list, false);
-  for (Int32 i = 0; i < ListRowCount; ++i) {
-    if (ListRows[i].page == page)
-      ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(ListKey(ListRows[i])));
+  {
+    const frame::RedrawOff quiet(list);
+    for (Int32 i = 0; i < ListRowCount; ++i) {
+      if (ListRows[i].page == page)
+        ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(ListKey(ListRows[i])));
+    }
   }
-  SetRedraw(list, true);
-  ::InvalidateRect(list, nullptr, TRUE);
   TellHost();
 }
 
 void RefreshRow(Int32 page, Int32 index) {
   const HWND list = ListBox();
-  SetRedraw(list, false);
-  for (Int32 i = 0; i < ListRowCount; ++i) {
-    if (ListRows[i].page == page && ListRows[i].index == index)
-      ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(ListKey(ListRows[i])));
-  }
   {
+    // The row's text is made from the document when it is drawn: redrawn
+    // on every way out, it shows the annotation's title or action as the
+    // document has it now.
+    const frame::RedrawOff quiet(list);
+    for (Int32 i = 0; i < ListRowCount; ++i) {
+      if (ListRows[i].page == page && ListRows[i].index == index)
+        ::SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(i), static_cast<LPARAM>(ListKey(ListRows[i])));
+    }
     SelectionBuffer selection(list);
     for (Int32 i = 0; i < selection.Count(); ++i) ::SendMessage(list, LB_SETSEL, TRUE, selection.At(i));
   }
-  SetRedraw(list, true);
-  ::InvalidateRect(list, nullptr, TRUE);
   TellHost();
 }
 

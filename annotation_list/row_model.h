@@ -22,7 +22,7 @@ Int32 GatherRows(ViewDoc document);
 // Fills the emptied list (no rows held, no items) from `front`: the count
 // pass, the rows allocated for its result, the gather pass. A host error
 // raised on the way leaves the list empty and whole (no rows, no items, the
-// status "No annotations found.", redrawing on) and goes on to the caller.
+// status "No annotations found.", drawn again) and goes on to the caller.
 void FillRows(ViewDoc front);
 
 // Appends a placeholder item at the end of the list box with `key` as its
@@ -52,8 +52,9 @@ void RebuildFrontListOnce();
 void InsertRow(Int32 page, Int32 index);
 
 // Drops the row of the annotation that was at `index` on `page` (when it is
-// listed); the rows of the page above it move down by one. Leaves the list
-// box's redrawing off for its caller to switch on.
+// listed); the rows of the page above it move down by one. Its callers hold
+// the list box's redrawing off around it (frame/scope/redraw_off.h) and
+// give the items their keys afterwards (RenumberPageRows).
 void RemoveRow(Int32 page, Int32 index);
 
 // Gives the list box items of the page's rows their current keys and
