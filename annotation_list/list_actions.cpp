@@ -42,7 +42,7 @@ void CAnnotListDlg::OnProperties() {
   if (row < 0) return;
   const StatusOnError status;
   {
-    const frame::RedrawOff quiet(list);
+    const frame::RedrawOff quiet(list, frame::RedrawOff::Repaint::kAfterError);
     GoToAnnotation(ListRows[row].page, ListRows[row].index);
     if (const ViewDoc front = AcroView::GetFrontDocument()) AcroView::ShowSelectionProperties(front);
     UpdateWindow();
