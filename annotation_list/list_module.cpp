@@ -1,5 +1,7 @@
 #include "annotation_list/list_module.h"
 
+#include <utility>
+
 #include "annotation_list/annot_actions.h"
 #include "annotation_list/subtype_table.h"
 
@@ -24,8 +26,8 @@ void ResetListModule() {
 }
 
 void FreeListRows() {
-  if (ListRows != nullptr) AcroSupport::FreeMemory(ListRows);
-  ListRows = nullptr;
+  // Forgotten first: a block the host refuses to free is not freed again.
+  if (ListRow* const rows = std::exchange(ListRows, nullptr)) AcroSupport::FreeMemory(rows);
 }
 
 // The count first: a FreeMemory that raises leaves no row counted.

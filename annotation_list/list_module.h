@@ -41,7 +41,9 @@ inline UInt32 ListKey(const ListRow& row) {
 // emptied.
 void ResetListModule();
 
-// Frees ListRows (AcroSupport.FreeMemory) and sets it to null.
+// Sets ListRows to null and frees the block it held (AcroSupport.FreeMemory,
+// raising): a free the host refuses is not tried again, the host keeps the
+// block.
 void FreeListRows();
 // ListRowCount to 0, then FreeListRows: no rows are held (none counted when
 // FreeMemory raises).

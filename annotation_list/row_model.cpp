@@ -191,8 +191,12 @@ void InsertRow(Int32 page, Int32 index) {
                       static_cast<LPARAM>(ListKey(rows[position])));
         ++ListRowCount;
       }
-      FreeListRows();
+      // The new rows are held before the old ones go: a free the host refuses
+      // leaves them to the list (the host keeps the old block, which is not
+      // freed again).
+      ListRow* const old = ListRows;
       ListRows = rows;
+      if (old != nullptr) AcroSupport::FreeMemory(old);
       if (position >= 0) ::SendMessage(list, LB_SETSEL, TRUE, position);
     }
   }

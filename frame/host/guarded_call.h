@@ -43,7 +43,7 @@ Int32 RunGuardedProc(GuardedProc proc, void* context);
 //       acquired = AcroSupport::AcquireFilePath(file);
 //       ...
 //     });
-//     if (error != frame::kNoHostError) ReleaseIfMade(acquired);
+//     if (error != frame::kNoHostError) ReleaseOnce(acquired);
 template <class Fn>
 Int32 RunGuarded(Fn&& fn) {
   using Callable = std::remove_reference_t<Fn>;

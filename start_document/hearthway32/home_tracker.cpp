@@ -1,9 +1,11 @@
 #include "start_document/hearthway32/home_tracker.h"
 
 #include <cstring>
+#include <utility>
 
 #include "frame/host/binding.h"
 #include "frame/host/guarded_call.h"
+#include "frame/scope/give_back.h"
 #include "start_document/hearthway32/home_tracker_settings.h"
 #include "start_document/home_mark.h"
 
@@ -18,8 +20,27 @@ using start_document::PageHasHomeMark;
 
 FileSystem DefaultFileSystem() { return AcroSupport::GetDefaultFileSystem(); }
 
-void ReleaseIfMade(PathHandle path) {
-  if (path != nullptr) AcroSupport::ReleasePath(DefaultFileSystem(), path);
+// Gives a path of the caller's back and sets it to null, so that it is
+// given back once: the handle is forgotten only once the file system is
+// known, just before the release (a failure before that leaves it to give
+// back); a release the host refuses is not tried again, the host keeps the
+// path (frame/scope/give_back.h). Nothing for null.
+void ReleaseOnce(PathHandle& path) {
+  if (path == nullptr) return;
+  const FileSystem fileSystem = DefaultFileSystem();
+  AcroSupport::ReleasePath(fileSystem, std::exchange(path, nullptr));
+}
+
+// After a guarded capture failed: gives back the two paths it left (null:
+// none), each once, the second whatever the release of the first does. A
+// host error goes on to the caller once both were tried; a path whose
+// release was not reached then (the file system not given) is tried once
+// more on the way out, and the error of that is dropped.
+void ReleaseLeftOnce(PathHandle& first, PathHandle& second) {
+  const frame::UndoOnUnwind firstOnError([&first] { ReleaseOnce(first); });
+  const frame::UndoOnUnwind secondOnError([&second] { ReleaseOnce(second); });
+  ReleaseOnce(first);
+  ReleaseOnce(second);
 }
 
 // Forgets the remembered path when the document's path text equals it
@@ -38,10 +59,9 @@ void ForgetIfRemembered(Doc document) {
         ForgetHomePath();
       }
     }
-    ReleaseIfMade(acquired);
-    acquired = nullptr;
+    ReleaseOnce(acquired);
   });
-  if (error != frame::kNoHostError) ReleaseIfMade(acquired);
+  if (error != frame::kNoHostError) ReleaseOnce(acquired);
 }
 
 }  // namespace
@@ -65,18 +85,14 @@ void RememberHomeDocument(Doc document) {
     // before that path is given back.
     const char* text = AcroSupport::PathToString(DefaultFileSystem(), acquired, 0);
     made = AcroSupport::PathFromString(DefaultFileSystem(), text, 0);
-    ReleaseIfMade(acquired);
-    acquired = nullptr;
+    ReleaseOnce(acquired);
     if (made != nullptr) {
       ForgetHomePath();
       gHomePageTracker.homePath = made;
       made = nullptr;
     }
   });
-  if (error != frame::kNoHostError) {
-    ReleaseIfMade(acquired);
-    ReleaseIfMade(made);
-  }
+  if (error != frame::kNoHostError) ReleaseLeftOnce(acquired, made);
 }
 
 void OnTrackerFrontDocChanged(ViewDoc, void*) {

@@ -32,7 +32,9 @@ void ForgetHomePath();
 
 // Makes the document's file path the remembered path, inside an exception
 // frame: a host error keeps the path remembered before and gives back the
-// paths made so far; a document without a file path is not remembered.
+// paths made so far, each once (a release the host refused is not tried
+// again; an error of the giving back goes on to the host); a document
+// without a file path is not remembered.
 void RememberHomeDocument(Doc document);
 
 // The notification handlers (selectors 2, 1, 36, 38).

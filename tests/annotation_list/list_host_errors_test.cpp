@@ -11,6 +11,7 @@
 
 #include "tests/annotation_list/list_test_support.h"
 #include "tests/support/files_and_programs.h"
+#include "viewer/core/host_memory.h"
 
 namespace ombra::test {
 namespace {
@@ -297,6 +298,45 @@ TEST_F(ListHostErrorsTest, TheCloseBoxClosesTheWindowWhateverTheHostRefuses) {
     EXPECT_EQ(Run("windows\n").find("\"Glint Window 1.2\""), std::string::npos);
     Run("menu Extensions/Ombra/Glintlist\n");
     EXPECT_EQ(Window().status1, "Item 1 of 3");
+    ResetViewerForCase();
+  }
+}
+
+// The host refusing to free the block of the rows, where the list replaces
+// or empties them. Before, the list kept the refused block and freed it
+// again with the next rows it let go (after an annotation was added, the
+// new rows were left held instead); sound: a free the host refused is not
+// tried again, the host keeps that block and nothing else. The list then
+// lists the document again, and once closed holds no rows: what the host
+// still holds is the refused block of the three rows of before, 8 bytes a
+// row.
+TEST_F(ListHostErrorsTest, ARowsBlockTheHostRefusedToFreeIsNotFreedAgain) {
+  struct Case {
+    const char* name;
+    const char* steps;  // the first one fails
+    const char* status1;
+  };
+  const std::vector<Case> cases = {
+      {"an annotation added by another program", "annot add 1 Square 10 100 30 80", "Item 1 of 4"},
+      {"the close box, then the list opened again",
+       "window \"Glint Window 1.2\" close\nmenu Extensions/Ombra/Glintlist", "Item 1 of 3"},
+      {"a rebuild for another front document", "front 2", "Item 1 of 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load();
+    Run("open " + Squares(3) + "\nopen " + Squares(2) + "\nfront 1\n");
+    const HostBalance before = CurrentHostBalance();
+    const std::size_t bytesBefore = viewer::OutstandingBlockBytes();
+    Run("menu Extensions/Ombra/Glintlist\n");
+    ASSERT_EQ(Window().items, 3);
+    RunFailing(std::string("host fail AcroSupport.FreeMemory=1\n") + c.steps + "\n");
+    EXPECT_EQ(Window().status1, c.status1);
+    Run("window \"Glint Window 1.2\" close\n");
+    HostBalance refused = before;
+    refused.blocks += 1;
+    EXPECT_EQ(CurrentHostBalance(), refused);
+    EXPECT_EQ(viewer::OutstandingBlockBytes(), bytesBefore + 3 * 8);
     ResetViewerForCase();
   }
 }
