@@ -69,7 +69,7 @@ std::size_t IntegerBack(std::string_view bytes, std::size_t at) {
   return begin;
 }
 
-// The value of the digits that end at `at` (a sign before them is not
+// The value of the digits that end at `end` (a sign before them is not
 // read: -9 counts as 9, which only errs upward); 0 when there are none.
 long NumberEndingAt(std::string_view bytes, std::size_t end) {
   std::size_t number = DigitsBack(bytes, end);
