@@ -115,6 +115,9 @@ const Case kCases[] = {
     {"an unknown host setting", "ombra-viewer --settings-dir settings run.session", 1,
      "run.session:1: unknown host setting \"nosuch\" (the settings: " + kSettingNames + ")\n", false, "",
      "host nosuch 1\n"},
+    {"dump file on a folder", "ombra-viewer --settings-dir settings run.session", 1,
+     "run.session:1: dump file: cannot read \"scripts\": it is a folder\n", false, "> dump file scripts\n",
+     "dump file scripts\n"},
     // ombra-mkpdf
     {"mkpdf -h", "ombra-mkpdf -h", 0, "", false, "usage: ombra-mkpdf"},
     {"mkpdf --help", "ombra-mkpdf --help", 0, "", false, "usage: ombra-mkpdf"},

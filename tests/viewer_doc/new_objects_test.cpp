@@ -93,6 +93,13 @@ std::vector<Case> Cases() {
        0, false},
       {"a referenced free entry", revisions(freeEntry), 3, 1, false},
       {"a reference above /Size", raw(aboveSize), 3, 1, false},
+      // Spellings of a dangling reference to 8 that qpdf reads as one.
+      {"a dangling reference with a signed generation",
+       raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/Annots [8 +0 R]"), Page(), Page()})), 3, 1, false},
+      {"a dangling reference over a line after a string holding %",
+       raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/X [(a%20b) 8 0\nR]"), Page(), Page()})), 3, 1, false},
+      {"a dangling reference apart by vertical tabs",
+       raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/Annots [8\v0\vR]"), Page(), Page()})), 3, 1, false},
       {"an incremental update that frees a page", revisions(freedPage), 3, 1, false},
       // Pages and the root of the tree in an object stream (8), the table a
       // stream (9); page 5 names object 10.
@@ -224,6 +231,27 @@ TEST(HighestNamedObjectTest, FindsEveryReferenceAndObjectHead) {
       {"a reference-like word", "/Subject (R) (obj) endobj", 0},
       {"nine digits", "[999999999 0 R]", 999'999'999},
       {"ten digits, answered as the bound", "[1234567890 0 R]", 1'000'000'000},
+      // Signs: qpdf reads "+0" and "-0" as the generation 0, "+9" as 9.
+      {"a signed generation", "/Annots [9 +0 R]", 9},
+      {"a generation -0", "[9 -0 R]", 9},
+      {"a signed number", "[+9 0 R]", 9},
+      {"signs on both", "[+9 -0 R]", 9},
+      {"a signed object head", "+9 +0 obj", 9},
+      {"a sign without digits", "[9 + R]", 0},
+      {"two signs", "[9 ++0 R]", 0},
+      {"vertical tabs for spaces", "[9\v0\vR]", 9},
+      // A % inside a string starts no comment; the scan cannot tell which
+      // are, so it takes the highest of every reading.
+      {"a % in a string, then a line end before R", "/X [(a%20b) 9 0\nR]", 9},
+      {"a % in a string, then a line end before the generation", "/X [(a%20b) 9\r\n0 R]", 9},
+      {"a % in nested parentheses", "/X [(a (b%c) d) 9 0\nR]", 9},
+      {"a % after an escaped parenthesis", "/X [(a\\) b%) 9 0\nR]", 9},
+      {"a % in a string over lines", "/X [(a\n%b) 9 0\nR]", 9},
+      {"a % in a string, then a comment", "/X [(a%b) 9 0 % a note\nR]", 9},
+      {"a % in a string, then comments on two lines", "/X [(a%b) 9 % one\n0 %% two\nR]", 9},
+      // A real comment: what it holds counts too, which only errs upward.
+      {"a reference inside a comment", "[1 0 R] % was 9 0 R\n", 9},
+      {"a comment ending in numbers before R", "[7 0 % not 9 0\nR]", 9},
   };
   for (const Named& c : cases) {
     SCOPED_TRACE(c.name);

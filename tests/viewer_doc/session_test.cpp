@@ -40,6 +40,38 @@ TEST_F(DocSessionTest, OpenDumpSaveAndClose) {
   }
 }
 
+// Opening a file that is open already brings its document to the front as
+// it is; the line says read-only exactly where `save` refuses to write over
+// the file.
+TEST_F(DocSessionTest, OpeningAnOpenFileAgainSaysWhetherItIsReadOnly) {
+  struct Reopen {
+    const char* name;
+    const char* first;   // the option of the first open
+    const char* second;  // and of the second
+    const char* line;    // what the second prints
+    bool saves;          // `save` over the file then writes it
+  };
+  const Reopen cases[] = {
+      {"writable, asked read-only", "", "--read-only ",
+       "sample.pdf is open already and not read-only: brought to the front (3 pages)\n", true},
+      {"read-only, asked writable", "--read-only ", "",
+       "sample.pdf is open already and read-only: brought to the front (3 pages)\n", false},
+      {"writable twice", "", "", "opened sample.pdf (3 pages)\n", true},
+      {"read-only twice", "--read-only ", "--read-only ", "opened sample.pdf (3 pages, read-only)\n", false},
+  };
+  for (const Reopen& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string sample = Write(fixtures::SampleDocument(), "sample.pdf");
+    const std::string other = Write(fixtures::ManyPages(2), "other.pdf");
+    const SessionRun run = RunSession(std::string("open ") + c.first + sample + "\nopen " + other + "\nopen " +
+                                      c.second + sample + "\ndocuments\nsave " + sample + "\nclose 2\nclose\n");
+    EXPECT_NE(run.out.find("> open " + std::string(c.second) + sample + "\n" + c.line), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("* 1 sample.pdf (3 pages)\n  2 other.pdf (2 pages)\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("saved " + sample + "\n") != std::string::npos, c.saves) << run.out;
+    EXPECT_EQ(run.err.find("the document was opened read-only") == std::string::npos, c.saves) << run.err;
+  }
+}
+
 TEST_F(DocSessionTest, ErrorsNameTheLineAndTheViewerGoesOn) {
   const std::string good = Write(fixtures::ManyPages(1), "good.pdf");
   const SessionRun run = RunSession("open " + PathOf("missing.pdf") + "\nfront 1\nopen " + good +

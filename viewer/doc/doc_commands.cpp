@@ -2,7 +2,9 @@
 // raise-undated.
 #include "viewer/doc/doc_commands.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "viewer/core/host_error.h"
 #include "viewer/doc/documents.h"
@@ -41,10 +43,19 @@ const CommandRegistrar kOpen{{"open", "open [--read-only] PATH", {1, 2},
         options.readOnly = true;
       }
       Reporting([&] {
+        const std::vector<ViewDoc> before = OpenDocuments();
         const ViewDoc doc = OpenDocument(args.back(), options);
         if (doc == nullptr) return;
-        c.out << "opened " << Name(doc) << " (" << PageCountOf(ModelOf(doc)) << " pages"
-              << (options.readOnly ? ", read-only" : "") << ")\n";
+        const std::string pages = std::to_string(PageCountOf(ModelOf(doc))) + " pages";
+        // A document open already only comes to the front, as it is: the
+        // line says so where it is not as asked.
+        const bool readOnly = IsReadOnly(ModelOf(doc));
+        if (readOnly != options.readOnly && std::find(before.begin(), before.end(), doc) != before.end()) {
+          c.out << Name(doc) << " is open already and " << (readOnly ? "" : "not ")
+                << "read-only: brought to the front (" << pages << ")\n";
+          return;
+        }
+        c.out << "opened " << Name(doc) << " (" << pages << (options.readOnly ? ", read-only" : "") << ")\n";
       });
     }}};
 

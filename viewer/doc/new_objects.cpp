@@ -15,23 +15,43 @@ namespace ombra::viewer {
 
 namespace {
 
-bool IsWhiteByte(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
+// White space as qpdf's tokenizer reads it.
+bool IsWhiteByte(char c) {
+  return c == '\0' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ';
+}
 bool IsDigitByte(char c) { return c >= '0' && c <= '9'; }
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
-// Where the white space and comments that end at `at` begin. A comment
-// runs from a % to the end of its line, so a line end in the white space
-// may close a comment: the line before is then taken up to its first %.
-std::size_t SkipBack(std::string_view bytes, std::size_t at) {
+// Calls `found` with each place where the token before the white space and
+// comments that end at `at` may end. A comment runs from a % to the end of
+// its line, so a line end in the white space may close a comment; but a %
+// inside a string starts none, and which % are inside strings only a read
+// from the start of the file tells (a string may run over lines, stream data
+// holds any bytes). So each reading counts: the line without a comment, and a
+// comment from each % on it. Only the first % may have nothing but white
+// space before it on its line, so the walk goes on to earlier lines from
+// there alone.
+template <typename Found>
+void TokenEndsBefore(std::string_view bytes, std::size_t at, const Found& found) {
+  const char* const data = bytes.data();
   for (;;) {
     bool lineEnd = false;
     while (at > 0 && IsWhiteByte(bytes[at - 1])) lineEnd |= IsLineEnd(bytes[--at]);
-    if (!lineEnd) return at;
+    found(at);
+    if (!lineEnd) return;
     std::size_t line = at;
     while (line > 0 && !IsLineEnd(bytes[line - 1])) --line;
-    const void* percent = std::memchr(bytes.data() + line, '%', at - line);
-    if (percent == nullptr) return at;
-    at = static_cast<std::size_t>(static_cast<const char*>(percent) - bytes.data());
+    const char* const first = static_cast<const char*>(std::memchr(data + line, '%', at - line));
+    if (first == nullptr) return;
+    const char* const lineEndAt = data + at;
+    for (const char* p = first + 1; p < lineEndAt; ++p) {
+      p = static_cast<const char*>(std::memchr(p, '%', static_cast<std::size_t>(lineEndAt - p)));
+      if (p == nullptr) break;
+      std::size_t end = static_cast<std::size_t>(p - data);
+      while (IsWhiteByte(bytes[end - 1])) --end;  // stops at the first % at the latest
+      found(end);
+    }
+    at = static_cast<std::size_t>(first - data);
   }
 }
 
@@ -41,22 +61,40 @@ std::size_t DigitsBack(std::string_view bytes, std::size_t at) {
   return at;
 }
 
-// The object number of "N G" before a keyword that starts at `keyword`;
-// 0 when the bytes there are not so shaped.
+// Where the integer that ends at `at` begins, with its sign (qpdf reads
+// "+0" and "-0" as 0); `at` when there are no digits.
+std::size_t IntegerBack(std::string_view bytes, std::size_t at) {
+  std::size_t begin = DigitsBack(bytes, at);
+  if (begin < at && begin > 0 && (bytes[begin - 1] == '+' || bytes[begin - 1] == '-')) --begin;
+  return begin;
+}
+
+// The value of the digits that end at `end` (a sign before them is not
+// read: -9 counts as 9, which only errs upward); 0 when there are none.
+long NumberEndingAt(std::string_view bytes, std::size_t end) {
+  std::size_t number = DigitsBack(bytes, end);
+  while (number < end && bytes[number] == '0') ++number;
+  if (end - number > 9) return kMaxPlainObjectNumber;
+  long value = 0;
+  for (std::size_t i = number; i < end; ++i) value = value * 10 + (bytes[i] - '0');
+  return std::min(value, kMaxPlainObjectNumber);
+}
+
+// The highest object number of "N G" before a keyword that starts at
+// `keyword`, over every reading of the comments there; 0 when the bytes
+// there are not so shaped.
 long NumberBefore(std::string_view bytes, std::size_t keyword) {
   // The keyword is a token of its own (most places the scan stops at are
   // inside other words or stream data, and end here).
   if (keyword == 0 || !IsWhiteByte(bytes[keyword - 1])) return 0;
-  const std::size_t generationEnd = SkipBack(bytes, keyword);
-  const std::size_t generation = DigitsBack(bytes, generationEnd);
-  if (generation == generationEnd) return 0;
-  const std::size_t numberEnd = SkipBack(bytes, generation);
-  std::size_t number = DigitsBack(bytes, numberEnd);
-  while (number < numberEnd && bytes[number] == '0') ++number;
-  if (numberEnd - number > 9) return kMaxPlainObjectNumber;
-  long value = 0;
-  for (std::size_t i = number; i < numberEnd; ++i) value = value * 10 + (bytes[i] - '0');
-  return std::min(value, kMaxPlainObjectNumber);
+  long highest = 0;
+  TokenEndsBefore(bytes, keyword, [&](std::size_t generationEnd) {
+    const std::size_t generation = IntegerBack(bytes, generationEnd);
+    if (generation == generationEnd) return;
+    TokenEndsBefore(bytes, generation,
+                    [&](std::size_t numberEnd) { highest = std::max(highest, NumberEndingAt(bytes, numberEnd)); });
+  });
+  return highest;
 }
 
 // The highest number before each `keyword` in the bytes.

@@ -21,9 +21,10 @@ inline constexpr long kMaxPlainObjectNumber = 1'000'000'000;
 
 // The highest object number the bytes name, in a reference "N G R" or at
 // the head of an object "N G obj" (the tokens apart by white space or a
-// comment); anything shaped so counts, in a stream's data too, so the
-// answer is never below the truth. 0 when there is none, and
-// kMaxPlainObjectNumber for any number at or above it.
+// comment, N and G with or without a sign); anything shaped so counts, in a
+// stream's data too, and a % on a line is read both as a comment's start
+// and as a byte of a string, so the answer is never below the truth. 0 when
+// there is none, and kMaxPlainObjectNumber for any number at or above it.
 long HighestNamedObject(std::string_view bytes);
 
 }  // namespace ombra::viewer

@@ -1,7 +1,9 @@
 // `dump file PATH`: what a plug-in wrote to a file, byte for byte.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "platform/scripted_user.h"
 #include "viewer/doc/text_encoding.h"
@@ -16,6 +18,10 @@ namespace {
 const CommandRegistrar kDumpFile{{"dump file", "dump file PATH", {1, 1},
     "prints a file's size and its bytes, a line at a time, with C escapes",
     [](const CommandArgs& args, CommandContext& c) {
+      std::error_code ec;
+      if (std::filesystem::is_directory(args[0], ec)) {
+        throw ScriptError("dump file: cannot read \"" + args[0] + "\": it is a folder");
+      }
       std::ifstream in(args[0], std::ios::binary);
       if (!in) throw ScriptError("dump file: cannot read " + args[0]);
       std::stringstream bytes;
