@@ -6,10 +6,12 @@
 // scans are linear in the words: the ratio at 1,000 entries stays within 1.3
 // times the ratio at 200 (it falls, as the command's fixed part weighs less
 // per word). The outline command also runs on an index of 100 entries in a
-// document that holds an outline of 10,000 entries already: each new entry
-// goes after the last of those, at no more than 1.3 times the cost of the
-// same command under no outline (the ratio line beside BM_TabsmithEndOfLine
-// of the same size).
+// document that holds an outline of 10,000 entries already: the first new
+// entry reads the held chain from /First once (each held entry's first read
+// from the file, which dominates; a /Last the file names is not taken on
+// trust), each one after it goes after the entry made before it at the cost
+// of the same command under no outline (the ratio line beside
+// BM_TabsmithEndOfLine of the same size shows the two together).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

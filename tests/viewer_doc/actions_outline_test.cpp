@@ -253,19 +253,29 @@ TEST_F(ActionsTest, LoopingOutlinesAndNameTreesEnd) {
   EXPECT_TRUE(PDModel::IsBookmarkValid(PDModel::AddNewChildBookmark(PDModel::GetRootBookmark(doc), "Third")));
 }
 
-// A new last entry goes after the last entry of the chain that /First and
-// /Next make, whatever /Last says, and cuts no entry off: not after a stale
-// /Last (which would drop what follows it), not inside a loop of /Next.
+using Titles = std::vector<std::string>;
+
+// Two new last entries go after the last entry of the chain that /First and
+// /Next make, whatever /Last says, and cut no entry off: not after a stale
+// /Last (which would drop what follows it), not inside a loop of /Next, not
+// after a /Last that ends a chain /First never leads to. In the saved file
+// the chain holds each new entry once, at its end; /Last names its last
+// entry and the root's /Count counts what the chain shows.
 TEST_F(ActionsTest, ANewLastEntryKeepsEveryEntryOfADamagedChain) {
+  constexpr int kL = 3;  // the last entry of a second chain P, L beside A, B, C
   struct Case {
     const char* name;
-    int lastNames;  // the entry root's /Last names (0 A, 1 B, 2 C)
-    int cNextTo;    // C's /Next: -1 none, else the entry it leads back to
+    int lastNames;  // the entry root's /Last names (0 A, 1 B, 2 C, kL L)
+    int loopFrom;   // the entry whose /Next leads back (-1 none)
+    int loopTo;     // the entry it leads back to
+    Titles shown;   // the chain readers walk before the new entries
   } cases[] = {
-      {"/Last names the first entry", 0, -1},
-      {"/Last names the middle entry", 1, -1},
-      {"C leads back to B, /Last names B", 1, 1},
-      {"C leads back to A, /Last names C", 2, 0},
+      {"/Last names the first entry", 0, -1, -1, {"A", "B", "C"}},
+      {"/Last names the middle entry", 1, -1, -1, {"A", "B", "C"}},
+      {"C leads back to B, /Last names B", 1, 2, 1, {"A", "B", "C"}},
+      {"C leads back to A, /Last names C", 2, 2, 0, {"A", "B", "C"}},
+      {"A leads to itself, /Last names C", 2, 0, 0, {"A"}},
+      {"/Last names L of a chain P, L that /First does not lead to", kL, -1, -1, {"A", "B", "C"}},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -277,14 +287,32 @@ TEST_F(ActionsTest, ANewLastEntryKeepsEveryEntryOfADamagedChain) {
       QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
       QPDFObjectHandle a = outlines.getKey("/First");
       QPDFObjectHandle b = a.getKey("/Next");
-      QPDFObjectHandle entries[] = {a, b, b.getKey("/Next")};
+      QPDFObjectHandle p = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Title (P) >>"));
+      QPDFObjectHandle l = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Title (L) >>"));
+      p.replaceKey("/Parent", outlines);
+      p.replaceKey("/Next", l);
+      l.replaceKey("/Parent", outlines);
+      l.replaceKey("/Prev", p);
+      QPDFObjectHandle entries[] = {a, b, b.getKey("/Next"), l};
       outlines.replaceKey("/Last", entries[c.lastNames]);
-      if (c.cNextTo >= 0) entries[2].replaceKey("/Next", entries[c.cNextTo]);
+      if (c.loopFrom >= 0) entries[c.loopFrom].replaceKey("/Next", entries[c.loopTo]);
+      outlines.replaceKey("/Count", QPDFObjectHandle::newInteger(static_cast<long long>(c.shown.size())));
     };
     const Doc doc = OpenSpec(spec, "chain" + number + ".pdf");
     ASSERT_TRUE(PDModel::IsBookmarkValid(PDModel::AddNewChildBookmark(PDModel::GetRootBookmark(doc), "New")));
+    ASSERT_TRUE(PDModel::IsBookmarkValid(PDModel::AddNewChildBookmark(PDModel::GetRootBookmark(doc), "Newer")));
     SaveAndReopen("saved" + number + ".pdf");
-    EXPECT_EQ(Dump("outline"), "outline:\n  \"A\" -> page 1\n  \"B\" -> page 2\n  \"C\" -> page 3\n  \"New\"\n");
+    Titles expected = c.shown;
+    expected.insert(expected.end(), {"New", "Newer"});
+    std::string outline = "outline:\n";
+    for (const std::string& title : c.shown) {
+      outline += "  \"" + title + "\" -> page " + std::to_string(title[0] - 'A' + 1) + "\n";
+    }
+    EXPECT_EQ(Dump("outline"), outline + "  \"New\"\n  \"Newer\"\n");
+    const SavedChain saved = ReadSavedChain(PathOf("saved" + number + ".pdf"));
+    EXPECT_EQ(saved.titles, expected);
+    EXPECT_TRUE(saved.lastIsEnd);
+    EXPECT_EQ(saved.count, static_cast<long long>(expected.size()));
   }
 }
 

@@ -1,8 +1,11 @@
 #include "tests/viewer_doc/doc_test.h"
 
+#include <qpdf/QPDF.hh>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "tests/support/files_and_programs.h"
@@ -119,6 +122,27 @@ int RunTool(const std::string& command, std::string* output) {
   const CommandRun run = RunCommand(command + " 2>&1");
   if (output != nullptr) *output = run.out;
   return run.status;
+}
+
+SavedChain ReadSavedChain(const std::string& path) {
+  QPDF pdf;
+  pdf.processFile(path.c_str());
+  QPDFObjectHandle outlines = pdf.getRoot().getKey("/Outlines");
+  SavedChain chain;
+  std::set<QPDFObjGen> seen;
+  QPDFObjectHandle end = QPDFObjectHandle::newNull();
+  for (QPDFObjectHandle entry = outlines.getKey("/First"); entry.isDictionary(); entry = entry.getKey("/Next")) {
+    if (!seen.insert(entry.getObjGen()).second) {
+      chain.titles.push_back("(loop)");
+      break;
+    }
+    chain.titles.push_back(entry.getKey("/Title").getUTF8Value());
+    end = entry;
+  }
+  QPDFObjectHandle last = outlines.getKey("/Last");
+  chain.lastIsEnd = end.isDictionary() && last.isIndirect() && last.getObjGen() == end.getObjGen();
+  if (outlines.getKey("/Count").isInteger()) chain.count = outlines.getKey("/Count").getIntValue();
+  return chain;
 }
 
 }  // namespace ombra::test

@@ -57,4 +57,15 @@ Fixed F(double value);
 // Runs a command-line tool; answers its exit status and output.
 int RunTool(const std::string& command, std::string* output = nullptr);
 
+// What readers find along the outline root's chain of a saved file: the
+// titles from /First along /Next ("(loop)" where a /Next leads back into the
+// chain), whether the root's /Last names the chain's last entry, and the
+// root's /Count (-1 when it has none).
+struct SavedChain {
+  std::vector<std::string> titles;
+  bool lastIsEnd = false;
+  long long count = -1;
+};
+SavedChain ReadSavedChain(const std::string& path);
+
 }  // namespace ombra::test

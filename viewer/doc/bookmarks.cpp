@@ -59,29 +59,32 @@ void AttachRoot(Document& doc, QPDFObjectHandle root) {
   }
 }
 
-// Whether the parent's /Last is its last entry as far as the entry itself
-// tells: a child of this parent, without a /Next, and the /Next of the entry
-// before it (or, with none before it, the parent's /First). A stale /Last
-// (an entry inside the chain, one taken out, one of another parent) fails
-// one of these.
-bool LastIsConsistent(QPDFObjectHandle parent, QPDFObjectHandle last) {
-  if (!last.isDictionary() || !last.isIndirect()) return false;
-  if (!SameObject(last.getKey("/Parent"), parent) || last.hasKey("/Next")) return false;
-  QPDFObjectHandle prev = last.getKey("/Prev");
-  return prev.isDictionary() ? SameObject(prev.getKey("/Next"), last) && SameObject(prev.getKey("/Parent"), parent)
-                             : !last.hasKey("/Prev") && SameObject(parent.getKey("/First"), last);
+// Whether `last` is the entry this document's last append to the parent
+// left at the end of the parent's chain (Document::outlineEnds), still the
+// parent's child and still without a /Next. Whatever else a /Last names
+// (an entry inside the chain, one taken out, the end of a second chain that
+// /First never leads to) may look the part where it stands, so only this
+// entry is taken on trust.
+bool IsKnownEnd(Document& doc, QPDFObjectHandle parent, QPDFObjectHandle last) {
+  if (!parent.isIndirect() || !last.isIndirect() || !last.isDictionary()) return false;
+  const auto known = doc.outlineEnds.find(parent.getObjGen());
+  return known != doc.outlineEnds.end() && known->second == last.getObjGen() &&
+         SameObject(last.getKey("/Parent"), parent) && !last.hasKey("/Next");
+}
+
+void RememberEnd(Document& doc, QPDFObjectHandle parent, QPDFObjectHandle entry) {
+  if (parent.isIndirect()) doc.outlineEnds[parent.getObjGen()] = entry.getObjGen();
 }
 
 // The last entry of the chain that readers follow: from /First along /Next
 // up to an entry without a /Next, or whose /Next leads back into the chain
-// (a loop). The parent's /Last when it is consistent (LastIsConsistent:
-// adding entry after entry then costs the same for each, however long the
-// chain is); otherwise the chain is walked, since a stale /Last names an
-// entry inside the chain, and appending after it would cut off the entries
-// that follow it. The null object when the parent has no /First.
-QPDFObjectHandle LastChild(QPDFObjectHandle parent) {
+// (a loop). The parent's /Last when it is the end an append left
+// (IsKnownEnd: adding entry after entry then walks the chain once, however
+// long it is); otherwise the chain is walked. The null object when the
+// parent has no /First.
+QPDFObjectHandle LastChild(Document& doc, QPDFObjectHandle parent) {
   QPDFObjectHandle last = parent.getKey("/Last");
-  if (LastIsConsistent(parent, last)) return last;
+  if (IsKnownEnd(doc, parent, last)) return last;
   QPDFObjectHandle node = parent.getKey("/First");
   if (!node.isDictionary()) return QPDFObjectHandle::newNull();
   std::set<QPDFObjGen> seen;
@@ -203,7 +206,7 @@ Bookmark AddNewChildBookmark(Bookmark parentHandle, const char* title) {
   Node parent = RequireNode(parentHandle, "AddNewChildBookmark");
   Document& doc = *parent.doc;
   QPDFObjectHandle entry = NewEntry(doc, parent.dict, title);
-  QPDFObjectHandle last = LastChild(parent.dict);
+  QPDFObjectHandle last = LastChild(doc, parent.dict);
   if (last.isDictionary()) {
     // The last entry's /Next is absent, or closes a loop back to an entry
     // that stays reachable: no entry of the chain is cut off.
@@ -213,6 +216,7 @@ Bookmark AddNewChildBookmark(Bookmark parentHandle, const char* title) {
     parent.dict.replaceKey("/First", entry);
   }
   parent.dict.replaceKey("/Last", entry);
+  RememberEnd(doc, parent.dict, entry);
   if (parent.root) AttachRoot(doc, parent.dict);
   CountEntries(doc, parent.dict, 1);
   doc.MarkModified();
@@ -227,6 +231,8 @@ Bookmark AddNewSiblingBookmark(Bookmark siblingHandle, const char* title) {
   QPDFObjectHandle parent = sibling.dict.getKey("/Parent");
   QPDFObjectHandle entry = NewEntry(doc, parent, title);
   QPDFObjectHandle next = sibling.dict.getKey("/Next");
+  // After the known end of the chain, the new entry is its end.
+  const bool atKnownEnd = IsKnownEnd(doc, parent, sibling.dict) && SameObject(parent.getKey("/Last"), sibling.dict);
   entry.replaceKey("/Prev", sibling.dict);
   if (next.isDictionary()) {
     entry.replaceKey("/Next", next);
@@ -234,6 +240,7 @@ Bookmark AddNewSiblingBookmark(Bookmark siblingHandle, const char* title) {
   } else {
     parent.replaceKey("/Last", entry);
   }
+  if (atKnownEnd) RememberEnd(doc, parent, entry);
   sibling.dict.replaceKey("/Next", entry);
   CountEntries(doc, parent, 1);
   doc.MarkModified();
@@ -269,6 +276,7 @@ void DestroyBookmark(Bookmark bookmark) {
   Document& doc = *node.doc;
   QPDFObjectHandle entry = node.dict;
   QPDFObjectHandle parent = entry.getKey("/Parent");
+  if (parent.isIndirect()) doc.outlineEnds.erase(parent.getObjGen());
   ChainPlace place = PlaceInChain(parent, entry);
   if (place.found) {
     // Its neighbours close up around it.
@@ -297,7 +305,7 @@ void DestroyBookmark(Bookmark bookmark) {
     if (!IsRoot(doc, parent) && !parent.getKey("/First").isDictionary()) parent.removeKey("/Count");
   }
   if (place.found || SameObject(parent.getKey("/Last"), entry)) {
-    QPDFObjectHandle last = LastChild(parent);
+    QPDFObjectHandle last = LastChild(doc, parent);
     if (last.isDictionary()) {
       parent.replaceKey("/Last", last);
     } else {

@@ -187,6 +187,7 @@ void PutDictValue(CosObj dict, Atom key, CosObj value) {
   }
   if (name == "/Annots") AnnotsMayHaveChanged(*v.doc, d);
   if (IsPageBoxKey(name)) ++v.doc->boxEdits;
+  if (name == "/First" || name == "/Next") v.doc->outlineEnds.clear();
   v.doc->MarkModified();
   if (auto annot = FindAnnot(FromCosObj<Annot>(dict))) {
     RaiseAnnotKeyChanged(annot->words, key);

@@ -114,6 +114,13 @@ struct Document {
   // outline; it joins the catalog when its first entry is added.
   QPDFObjectHandle pendingOutlineRoot;
 
+  // Per outline parent, the entry its last append (bookmarks.cpp) put at the
+  // end of the chain readers walk from its /First: the parent's /Last is
+  // taken for that end only while it names this entry. Taking an entry out
+  // of the parent forgets the parent's; a Cos write of /First or /Next,
+  // which may reroute any chain, forgets them all.
+  std::map<QPDFObjGen, QPDFObjGen> outlineEnds;
+
   // The number NewIndirectObject gives next; 0 until its first call, -1
   // when qpdf numbers the new objects.
   int nextObjectNumber = 0;
