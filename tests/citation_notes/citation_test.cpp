@@ -235,6 +235,7 @@ TEST_F(CitationTest, PiecesOfOneLineAreQuotedWithABlankAcrossAGapAndNothingWhere
       // middle of "Beta" lies within the height of "Alpha", on its line.
       {"a line drawn apart four points lower", {{"F2", 10, 72, 700, "Alpha"}, {"F2", 10, 400, 696, "Beta"}},
        "Alpha Beta"},
+      // "Delta" starts 4 points into "Gamma", back over more than its last letter.
       {"a line drawn over another", {{"F2", 10, 72, 650, "Gamma"}, {"F2", 10, 76, 650, "Delta"}},
        "Gamma\r\nDelta"},
       {"a raised exponent within one line",
