@@ -206,11 +206,14 @@ TEST_F(CitationTest, AWholeManualPageIsCopiedWithAboutOneReallocationPerKilobyte
   EXPECT_EQ(CurrentHostBalance(), HostBalance{});
 }
 
-// Words of poppler's lines set apart on one baseline (a section number and
-// its title, the cells of a table, a page number drawn apart from its
-// title) are quoted with a blank between them; words of lines apart in any
-// other way with a line end; words of one line as poppler spaced them.
-TEST_F(CitationTest, LinesSetApartAreQuotedWithABlankOnOneBaselineElseALineEnd) {
+// Words of poppler's lines that go on along one line of the page (a
+// section number and its title, the cells of a table, a page number drawn
+// apart from its title, a drop cap or an initial and the rest of its word,
+// an accent over its letter, subscripts and superscripts) are quoted with a
+// blank where a word's gap parts them and with nothing where they touch or
+// overlap; words of other lines of the page, or drawn over a word, with a
+// line end; words of one line as poppler spaced them.
+TEST_F(CitationTest, PiecesOfOneLineAreQuotedWithABlankAcrossAGapAndNothingWhereTheyTouch) {
   const struct {
     const char* name;
     std::vector<fixtures::TextPiece> pieces;
@@ -228,13 +231,42 @@ TEST_F(CitationTest, LinesSetApartAreQuotedWithABlankOnOneBaselineElseALineEnd) 
        {{"F2", 10, 72, 630, "Writing procedures"}, {"F2", 10, 520, 630, "69"},
         {"F2", 10, 72, 616, "Calling conventions"}, {"F2", 10, 520, 616, "71"}},
        "Writing procedures 69\r\nCalling conventions 71"},
+      // "Beta" reaches from 693.8 to 702.8, "Alpha" from 697.8 to 706.8: the
+      // middle of "Beta" lies within the height of "Alpha", on its line.
       {"a line drawn apart four points lower", {{"F2", 10, 72, 700, "Alpha"}, {"F2", 10, 400, 696, "Beta"}},
-       "Alpha\r\nBeta"},
+       "Alpha Beta"},
+      // "Delta" starts 4 points into "Gamma", back over more than its last letter.
       {"a line drawn over another", {{"F2", 10, 72, 650, "Gamma"}, {"F2", 10, 76, 650, "Delta"}},
        "Gamma\r\nDelta"},
       {"a raised exponent within one line",
        {{"F2", 10, 72, 600, "x"}, {"F2", 7, 80, 604, "2"}, {"F2", 10, 90, 600, "sum"}},
        "x 2 sum"},
+      // The "T" is 22 points wide; the rest of its word starts half a point after it.
+      {"a drop cap on the baseline of its first line",
+       {{"F2", 36, 72, 700, "T"}, {"F2", 12, 94.5, 700, "his paragraph starts here"},
+        {"F2", 12, 94.5, 686, "and goes on beside it."}},
+       "This paragraph starts here\r\nand goes on beside it."},
+      // The "W" (28.3 points wide) stands on the second line's baseline and
+      // reaches above the first line, whose words go on half a point after it.
+      {"an initial two lines high beside the top of its first line",
+       {{"F2", 30, 72, 674, "W"}, {"F2", 12, 100.82, 688, "hen the first line"},
+        {"F2", 12, 100.82, 674, "of the paragraph."}},
+       "When the first line\r\nof the paragraph."},
+      // "r" reaches from 116.7 to 120.7 and "^" after it to 126.3; "ole" is
+      // drawn from 120, its "o" under the "^".
+      {"an accent drawn over its letter", {{"F2", 12, 72, 700, "a similar r^"}, {"F2", 12, 120, 700, "ole to"}},
+       "a similar r^ole to"},
+      // "n" (8 points, 3 lower) touches the "a"; the text goes on a quad after it.
+      {"a subscript and the text after it",
+       {{"F2", 12, 72, 700, "a"}, {"F2", 8, 77.328, 697, "n"}, {"F2", 12, 93.328, 700, "for every n"}},
+       "an for every n"},
+      // A footnote's mark, 7 points and 3.8 higher, 5 points before its text.
+      {"a superscript before its text",
+       {{"F2", 7, 72, 703.8, "1"}, {"F2", 9, 80.6, 700, "Actually, the computation is not"}},
+       "1 Actually, the computation is not"},
+      {"cells far apart, the smaller raised to the middle of the other's line",
+       {{"F1", 12, 72, 560, "Total"}, {"F2", 9, 400, 561.5, "42"}},
+       "Total 42"},
   };
   ChooseType(1);
   for (const auto& c : cases) {

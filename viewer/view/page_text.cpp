@@ -114,39 +114,83 @@ Quad MakeQuad(const FixedRect& box, Vec reading) {
 // Where a word lies in poppler's space, and what poppler says of it.
 struct WordPlace {
   DeviceBox box;
-  int rotation;       // quarter turns clockwise
-  double baseline;    // y of the baseline (x for text turned a quarter)
+  int rotation;          // quarter turns clockwise
+  double baseline;       // y of the baseline (x for text turned a quarter)
   double fontSize;
-  int line;           // which of poppler's lines holds it
-  bool spaceAfter;    // poppler's flag: a gap to the next word of its line
+  int line;              // which of poppler's lines holds it
+  bool spaceAfter;       // poppler's flag: a gap to the next word of its line
+  // Along its reading direction (see Along): where its last character
+  // starts, and the middle of its first one.
+  double lastCharStart;
+  double firstCharMiddle;
 };
 
-// Whether `next`, a word of another of poppler's lines, goes on after
-// `word` on one line of the page with a gap between them: a table's next
-// cell, a section title after its number, a page number after its title.
-// Both read the same way, their baselines lie within a tenth of the
-// smaller font size of each other, and `next` starts past `word`'s end
-// along the line.
-bool OnOneBaselineAfterAGap(const WordPlace& word, const WordPlace& next) {
-  if ((word.rotation & 3) != (next.rotation & 3)) return false;
-  if (std::abs(word.baseline - next.baseline) > 0.1 * std::min(word.fontSize, next.fontSize)) return false;
-  const DeviceBox& a = word.box;
-  const DeviceBox& b = next.box;
-  switch (word.rotation & 3) {
-    case 1: return b.top > a.bottom;
-    case 2: return b.right < a.left;
-    case 3: return b.bottom < a.top;
-    default: return b.left > a.right;
+// poppler's text output starts a new word within a line where the gap
+// between two characters is wider than this fraction of the font size (its
+// minWordBreakSpace): the narrowest gap it reads between two words.
+constexpr double kMinWordBreakSpace = 0.1;
+
+// Where a box reaches along a reading direction or across it, in poppler's
+// space; along it, measured in the direction of reading (negated where
+// reading runs toward smaller values), so that a start comes before its end.
+struct Extent {
+  double start, end;
+};
+
+Extent Along(const DeviceBox& b, int rotation) {
+  switch (rotation & 3) {
+    case 1: return {b.top, b.bottom};
+    case 2: return {-b.right, -b.left};
+    case 3: return {-b.bottom, -b.top};
+    default: return {b.left, b.right};
   }
+}
+
+Extent Along(const WordPlace& w) { return Along(w.box, w.rotation); }
+
+Extent Across(const WordPlace& w) {
+  const DeviceBox& b = w.box;
+  return (w.rotation & 1) == 0 ? Extent{b.top, b.bottom} : Extent{b.left, b.right};
+}
+
+// Whether the middle of `inner` lies within the height of `outer`.
+bool MiddleWithin(const WordPlace& inner, const WordPlace& outer) {
+  const Extent i = Across(inner);
+  const Extent o = Across(outer);
+  const double middle = (i.start + i.end) / 2;
+  return middle >= o.start && middle <= o.end;
+}
+
+// Whether `next`, a word of another of poppler's lines, goes on after
+// `word` on one line of the page. Both read the same way; either's middle
+// lies within the other's height (a drop cap or an initial and the words
+// beside it, a subscript or a superscript and the words around it) or
+// their baselines lie within a tenth of the smaller font size (a table's
+// next cell, a section title after its number); `next` does not start
+// before `word`, and goes back over no more than `word`'s last character
+// (an accent drawn over its letter, a letter kerned under a drop cap):
+// the middle of its first character lies at or past that character's start.
+// Drawn further back over `word`, it is text over text, a line of its own.
+bool OnOneVisualLine(const WordPlace& word, const WordPlace& next) {
+  if ((word.rotation & 3) != (next.rotation & 3)) return false;
+  const bool level = std::abs(word.baseline - next.baseline) <= 0.1 * std::min(word.fontSize, next.fontSize);
+  if (!level && !MiddleWithin(next, word) && !MiddleWithin(word, next)) return false;
+  return Along(next).start >= Along(word).start && next.firstCharMiddle >= word.lastCharStart;
 }
 
 // What follows a word on the page. Within one of poppler's lines, poppler's
 // own flag: a space or nothing. Between its lines, which poppler marks as
-// "nothing" always, a space where the next word goes on along the same
-// baseline after a gap, else a line end.
+// "nothing" always: a line end where the next word is on another line of
+// the page; on the same line, a space where the gap between them is one
+// that poppler would take for a gap between words, and nothing where they
+// touch, overlap or come closer (a drop cap and the rest of its word, an
+// accent drawn over its letter).
 WordFollow FollowOf(const WordPlace& word, const WordPlace& next) {
   if (word.line == next.line) return word.spaceAfter ? WordFollow::kSpace : WordFollow::kNothing;
-  return OnOneBaselineAfterAGap(word, next) ? WordFollow::kSpace : WordFollow::kLineEnd;
+  if (!OnOneVisualLine(word, next)) return WordFollow::kLineEnd;
+  const double gap = Along(next).start - Along(word).end;
+  return gap > kMinWordBreakSpace * std::min(word.fontSize, next.fontSize) ? WordFollow::kSpace
+                                                                          : WordFollow::kNothing;
 }
 
 // poppler's lines of the page's text, each one left to right, in its
@@ -305,7 +349,12 @@ std::vector<PageWord> ReadWords(DocText& text, Int32 pageNumber) {
     }
     word.style = &StyleOf(text, *lastFont, ToFixed(read.getFontSize()));
     words.push_back(std::move(word));
-    places.push_back({d, read.getRotation(), read.getBaseline(), read.getFontSize(), line, read.hasSpaceAfter()});
+    DeviceBox first{}, last{};
+    read.getCharBBox(0, &first.left, &first.top, &first.right, &first.bottom);
+    read.getCharBBox(read.getLength() - 1, &last.left, &last.top, &last.right, &last.bottom);
+    const Extent firstChar = Along(first, read.getRotation());
+    places.push_back({d, read.getRotation(), read.getBaseline(), read.getFontSize(), line, read.hasSpaceAfter(),
+                      Along(last, read.getRotation()).start, (firstChar.start + firstChar.end) / 2});
   }
   for (std::size_t i = 0; i + 1 < words.size(); ++i) words[i].follow = FollowOf(places[i], places[i + 1]);
   return words;

@@ -28,10 +28,15 @@
 // '?' for what the code page cannot hold), its quad and box in page space,
 // the style of its first character (font and size) and what follows it on
 // the page: a space, a line end, or nothing. Between two words of one of
-// poppler's lines that is poppler's finding, a space or nothing; after a
-// line's last word, a space when the next line goes on along the same
-// baseline after a gap (a table's next cell, a title after its section
-// number set apart), else a line end; nothing after the page's last word.
+// poppler's lines that is poppler's finding, a space or nothing. After a
+// line's last word, when the next line goes on along the same line of the
+// page (their baselines close, or either's middle within the other's
+// height; not starting before the word nor drawn back over more than its
+// last character): a space across a gap wider than poppler's narrowest gap
+// between words (a table's next cell, a title after its section number set
+// apart), nothing where they touch or overlap (a drop cap and the rest of
+// its word, an accent over its letter); else a line end. Nothing after the
+// page's last word.
 #pragma once
 
 #include <cstddef>
