@@ -148,11 +148,11 @@ const Case kCases[] = {
     // above it). A folder the user may not write in ends the same way (not
     // tried here: root writes in any folder).
     {"sweep work folder a file", "ombra-sweep --work run.session", 2,
-     "ombra-sweep: --work run.session: cannot make the folder run.session: File exists\n"},
+     "ombra-sweep: --work run.session: cannot make the folder run.session: Not a directory\n"},
     {"sweep work folder under a file", "ombra-sweep --work run.session/work", 2,
      "ombra-sweep: --work run.session/work: cannot make the folder run.session/work: Not a directory\n"},
     {"sweep TMPDIR a file", "ombra-sweep", 2,
-     "ombra-sweep: TMPDIR run.session: cannot make the folder run.session: File exists\n", false, "", "", nullptr,
+     "ombra-sweep: TMPDIR run.session: cannot make the folder run.session: Not a directory\n", false, "", "", nullptr,
      "TMPDIR=run.session"},
     {"sweep excluded cases a folder", "ombra-sweep --exclude scripts", 2,
      "ombra-sweep: --exclude scripts: a folder, not a file of case names\n"},
