@@ -77,6 +77,11 @@ std::string ApplyWindowStep(HWND dialog, const DialogStep& step) {
     case Kind::Move:
       ::SetWindowPos(dialog, nullptr, step.value, step.value2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
       return "";
+    case Kind::Paint:
+      // Another window stops hiding this one: all of it is invalid, and the
+      // painting after the step draws it.
+      ::InvalidateRect(dialog, nullptr, TRUE);
+      return "";
     case Kind::Enter: {
       int id = EnterButtonId(dialog);
       HWND button = ::GetDlgItem(dialog, id);

@@ -29,6 +29,7 @@ constexpr StepKindInfo kStepKinds[] = {
     {"key", DialogStep::Kind::Key, StepArgs::kNumber, "key VK", ControlNeed::kNoControl},
     {"size", DialogStep::Kind::Size, StepArgs::kTwoNumbers, "size W H", ControlNeed::kNoControl},
     {"move", DialogStep::Kind::Move, StepArgs::kTwoNumbers, "move X Y", ControlNeed::kNoControl},
+    {"paint", DialogStep::Kind::Paint, StepArgs::kNone, "paint", ControlNeed::kNoControl},
 };
 
 }  // namespace
@@ -89,6 +90,7 @@ DialogStep DialogStep::DoubleClick(int id, int item) { return MakeStep(Kind::Dou
 DialogStep DialogStep::Key(int virtualKey) { return MakeStep(Kind::Key, 0, virtualKey); }
 DialogStep DialogStep::Size(int width, int height) { return MakeStep(Kind::Size, 0, width, height); }
 DialogStep DialogStep::Move(int x, int y) { return MakeStep(Kind::Move, 0, x, y); }
+DialogStep DialogStep::Paint() { return MakeStep(Kind::Paint); }
 
 std::string DialogStep::Describe() const {
   const internal::StepKindInfo& info = internal::StepKindOf(kind);

@@ -53,10 +53,12 @@ class CaseFolder {
   const fs::path& path() const { return path_; }
   fs::path UsersSettings() const { return path_ / "home" / ".config" / "ombra" / "ombra12.ini"; }
 
-  // `line` is a program of the build's bin folder and its arguments.
-  ProgramRun Run(const std::string& line) const {
+  // `line` is a program of the build's bin folder and its arguments;
+  // `environment` more variables of its environment ("TMPDIR=x").
+  ProgramRun Run(const std::string& line, const std::string& environment) const {
     const std::string command = "cd '" + path_.string() + "' && env -u XDG_CONFIG_HOME HOME='" +
-                                (path_ / "home").string() + "' " + OMBRA_BUILD_DIR + "/bin/" + line +
+                                (path_ / "home").string() + "' " + environment + " " + OMBRA_BUILD_DIR +
+                                "/bin/" + line +
                                 " <" + "/dev/null >out.txt 2>err.txt";
     ProgramRun run;
     run.status = test::RunCommand(command).status;
@@ -80,6 +82,7 @@ struct Case {
   const char* outStart = "";      // what the output starts with
   const char* script = "";        // run.session
   const char* absent = nullptr;   // a file the run must not leave
+  const char* environment = "";   // variables set for the run ("TMPDIR=x")
 };
 
 const std::string kSettingNames =
@@ -144,13 +147,27 @@ const Case kCases[] = {
      "ombra-sweep: --only nosuch: no such scenario in " OMBRA_SWEEP_SCENARIOS "\n"},
     {"sweep a missing plug-in folder", "ombra-sweep --plugins nosuch", 2,
      "ombra-sweep: --plugins nosuch: cannot read the folder: No such file or directory\n"},
+    // The work folder: where it cannot be made (a file in its place, a file
+    // above it). A folder the user may not write in ends the same way (not
+    // tried here: root writes in any folder).
+    {"sweep work folder a file", "ombra-sweep --work run.session", 2,
+     "ombra-sweep: --work run.session: cannot make the folder run.session: Not a directory\n"},
+    {"sweep work folder under a file", "ombra-sweep --work run.session/work", 2,
+     "ombra-sweep: --work run.session/work: cannot make the folder run.session/work: Not a directory\n"},
+    {"sweep TMPDIR a file", "ombra-sweep", 2,
+     "ombra-sweep: TMPDIR run.session: cannot make the folder run.session: Not a directory\n", false, "", "", nullptr,
+     "TMPDIR=run.session"},
+    {"sweep excluded cases a folder", "ombra-sweep --exclude scripts", 2,
+     "ombra-sweep: --exclude scripts: a folder, not a file of case names\n"},
+    {"sweep excluded cases missing", "ombra-sweep --exclude nosuch.txt", 2,
+     "ombra-sweep: --exclude nosuch.txt: cannot read the file: No such file or directory\n"},
 };
 
 TEST(CommandLine, EachCaseAnswersItsStatusAndOneLineAndLeavesTheUsersSettings) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const CaseFolder folder(std::to_string(&c - kCases), c.script);
-    const ProgramRun run = folder.Run(c.line);
+    const ProgramRun run = folder.Run(c.line, c.environment);
     EXPECT_EQ(run.status, c.status) << run.err;
     const std::string err = test::Replaced(c.err, "$CASE", folder.path().string());
     if (c.prefix) {

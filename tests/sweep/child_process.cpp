@@ -98,7 +98,9 @@ std::string DescribeEnd(const ChildEnd& end) {
 }
 
 std::string MakeFolder(const std::string& parent, const std::string& stem) {
-  std::filesystem::create_directories(parent);
+  std::error_code error;
+  std::filesystem::create_directories(parent, error);
+  if (error) throw std::runtime_error("cannot make the folder " + parent + ": " + error.message());
   std::string pattern = parent + "/" + stem + "-XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) {
     throw std::runtime_error("cannot make a folder in " + parent + ": " + std::strerror(errno));

@@ -9,10 +9,11 @@
 //   stroke 300,300 320,310               run after them: must work whatever
 //                                        the swept lines left
 //
-// "@sample" and "@bzip2" in a line stand for the sample document and the
-// bzip2 manual. Every run starts in a folder of its own with a fresh
-// settings file, so relative paths in a line (file-answer list.txt, host
-// print-dir printed) name files of that run only.
+// "@sample", "@bzip2" and "@notes" in a line stand for the sample document,
+// the bzip2 manual and a document of 260 notes. Every run starts in a
+// folder of its own with a fresh settings file, so relative paths in a line
+// (file-answer list.txt, host print-dir printed) name files of that run
+// only.
 #pragma once
 
 #include <map>
@@ -23,7 +24,7 @@ namespace ombra::sweep {
 
 struct ScriptLine {
   int number = 0;    // in the scenario file, 1-based
-  std::string text;  // with @sample and @bzip2 replaced
+  std::string text;  // with @sample, @bzip2 and @notes replaced
 };
 
 struct Scenario {

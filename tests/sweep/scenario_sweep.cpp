@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -102,6 +103,7 @@ class ScenarioServer {
  private:
   std::size_t PrepareViewer();
   Run RunInChildOf(const Script& script);
+  void ReadOwnLinks();
   bool CountCalls();
   std::vector<InjectionPoint> ChoosePoints() const;
   std::vector<InjectionPoint> ChooseSinglePoints() const;
@@ -116,6 +118,7 @@ class ScenarioServer {
   // the state at the end.
   std::vector<CallCounts> calls_;
   ViewerState scene_;  // before the first swept line
+  OwnLinks ownLinks_;  // of the files the scenario opens
   bool listUnfiltered_ = true;  // no count-run state has a list filter hiding a row
   std::vector<ViewerState> after_;
   std::vector<std::vector<std::string>> afterProblems_;
@@ -198,6 +201,30 @@ void ScenarioServer::Clean(const std::string& problem) {
   ++cleanProblems_;
 }
 
+// The links of every file that a line of the scenario opens, read in a run
+// that opens it alone (before the scene, with the plug-ins loaded).
+void ScenarioServer::ReadOwnLinks() {
+  std::set<std::string> opened;
+  for (const auto* part : {&scenario_.scene, &scenario_.swept, &scenario_.then}) {
+    for (const ScriptLine& line : *part) {
+      if (line.text.rfind("open ", 0) == 0) opened.insert(line.text);
+    }
+  }
+  for (const std::string& line : opened) {
+    Script script;
+    script.Add(line);
+    const std::size_t documents = script.AddDump("documents");
+    const std::size_t annotations = script.AddDump("dump annotations --keys");
+    const Run run = RunInChildOf(script);
+    const Transcript& t = run.transcript;
+    if (!t.Ran(annotations) || !t.errors[annotations].empty() || t.output[documents].empty()) {
+      Clean("`" + line + "` opens no document to read its links from");
+      continue;
+    }
+    AddOwnLinks(DocumentName(t.output[documents][0]), ReadAnnotations(t.output[annotations]), ownLinks_);
+  }
+}
+
 // The count run: the swept and the following lines without failures, the
 // calls of each swept line counted and the state read after each.
 bool ScenarioServer::CountCalls() {
@@ -236,7 +263,7 @@ bool ScenarioServer::CountCalls() {
   for (const ViewerState& state : after_) listUnfiltered_ = listUnfiltered_ && ListShowsEverything(state);
   for (std::size_t i = 0; i < scenario_.swept.size(); ++i) {
     calls_.push_back(ReadCalls(t.output[counts[i]]));
-    afterProblems_.push_back(CheckWhole(after_[i], scene_, listUnfiltered_));
+    afterProblems_.push_back(CheckWhole(after_[i], ownLinks_, listUnfiltered_));
     for (const std::string& problem : afterProblems_.back()) {
       Clean("after `" + scenario_.swept[i].text + "`: " + problem);
     }
@@ -244,7 +271,7 @@ bool ScenarioServer::CountCalls() {
       Clean("after `" + scenario_.swept[i].text + "`: " + problem);
     }
   }
-  endProblems_ = CheckWhole(end_, scene_, listUnfiltered_);
+  endProblems_ = CheckWhole(end_, ownLinks_, listUnfiltered_);
   for (const std::string& problem : Without(endProblems_, afterProblems_.back())) Clean("at the end: " + problem);
   return true;
 }
@@ -357,14 +384,14 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
   if (stateAfter.read) {
     const ViewerState& clean = after_[point.line];
     Append(problems, "after the command: ",
-           WithoutKept(Without(CheckWhole(stateAfter, scene_, listUnfiltered_), afterProblems_[point.line]), point));
+           WithoutKept(Without(CheckWhole(stateAfter, ownLinks_, listUnfiltered_), afterProblems_[point.line]), point));
     Append(problems, "after the command: ", CheckHeld(stateAfter, clean, point.operation));
     Append(problems, "after the command: ", CheckRestored(stateAfter, stateBefore, clean, point.operation));
     Append(problems, "after the command: ", CheckCompared(stateAfter, stateBefore, clean, point.operation));
   }
   const ViewerState stateEnd = ReadState(t, end);
   if (stateEnd.read) {
-    Append(problems, "at the end: ", WithoutKept(Without(CheckWhole(stateEnd, scene_, listUnfiltered_), endProblems_), point));
+    Append(problems, "at the end: ", WithoutKept(Without(CheckWhole(stateEnd, ownLinks_, listUnfiltered_), endProblems_), point));
     Append(problems, "at the end: ", CheckHeld(stateEnd, end_, point.operation));
   }
   return problems;
@@ -372,6 +399,7 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
 
 int ScenarioServer::Sweep() {
   const std::size_t settings = PrepareViewer();
+  ReadOwnLinks();
   std::string errors;
   if (RunHere({scenario_.scene.begin() + static_cast<long>(settings), scenario_.scene.end()}, &errors) != 0) {
     Clean("the scene fails: " + errors);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <sstream>
@@ -17,26 +18,60 @@ constexpr const char kHostArrow[] = "cursor: stock 0";
 constexpr const char kSetCursor[] = "AcroView.SetCursor";
 constexpr const char kSetColour[] = "AcroView.SetPageViewColor";
 
-// The give-back operations and what each gives back, as `dump held` names
-// it. A failed give-back is dropped by the plug-ins (frame/scope/
-// give_back.h): the host keeps the one thing it refused to take back.
-std::string KindGivenBackBy(const std::string& operation) {
-  static const std::vector<std::pair<std::string, std::string>> giveBacks = {
-      {"AcroSupport.FreeMemory", "memory blocks"},
-      {"AcroSupport.ReleasePath", "paths"},
-      {"PDModel.ReleasePage", "pages"},
-      {"PDModel.DestroyWordFinder", "word finders"},
-      {"PDModel.ReleaseWordList", "word lists"},
-      {"PDModel.DestroyTextSelection", "text selections"},
-      {"AcroView.EndPageEdit", "page edits open"},
-      {"AcroView.ReleasePageViewPort", "ports"},
-      {"AcroView.ReleaseMenu", "menu references"},
-      {"AcroView.ReleaseMenuItem", "menu references"},
+// What `dump held` counts, by its names there.
+enum class Held {
+  kPages, kWordFinders, kWordLists, kTextSelections, kPageEdits, kPorts, kMemoryBlocks, kPaths,
+  kGraphicsObjects, kDeviceContexts, kMenuReferences, kOther
+};
+
+struct HeldKind {
+  Held kind;
+  const char* name;  // as `dump held` names it
+  // None may be held after a command, whatever was before.
+  bool givenBackByEveryCommand;
+};
+
+constexpr HeldKind kHeldKinds[] = {
+    {Held::kPages, "pages", true},
+    {Held::kWordFinders, "word finders", true},
+    {Held::kWordLists, "word lists", true},
+    {Held::kTextSelections, "text selections", true},
+    {Held::kPageEdits, "page edits open", true},
+    {Held::kPorts, "ports", true},
+    {Held::kMemoryBlocks, "memory blocks", false},
+    {Held::kPaths, "paths", false},
+    {Held::kGraphicsObjects, "graphics objects", false},
+    {Held::kDeviceContexts, "device contexts", false},
+    {Held::kMenuReferences, "menu references", false},
+};
+
+Held HeldNamed(const std::string& name) {
+  for (const HeldKind& kind : kHeldKinds) {
+    if (name == kind.name) return kind.kind;
+  }
+  return Held::kOther;
+}
+
+// The give-back operations and what each gives back. A failed give-back is
+// dropped by the plug-ins (frame/scope/give_back.h): the host keeps the one
+// thing it refused to take back.
+std::optional<Held> KindGivenBackBy(const std::string& operation) {
+  static const std::vector<std::pair<std::string, Held>> giveBacks = {
+      {"AcroSupport.FreeMemory", Held::kMemoryBlocks},
+      {"AcroSupport.ReleasePath", Held::kPaths},
+      {"PDModel.ReleasePage", Held::kPages},
+      {"PDModel.DestroyWordFinder", Held::kWordFinders},
+      {"PDModel.ReleaseWordList", Held::kWordLists},
+      {"PDModel.DestroyTextSelection", Held::kTextSelections},
+      {"AcroView.EndPageEdit", Held::kPageEdits},
+      {"AcroView.ReleasePageViewPort", Held::kPorts},
+      {"AcroView.ReleaseMenu", Held::kMenuReferences},
+      {"AcroView.ReleaseMenuItem", Held::kMenuReferences},
   };
   for (const auto& [giveBack, kind] : giveBacks) {
     if (giveBack == operation) return kind;
   }
-  return {};
+  return std::nullopt;
 }
 
 // What an annotation of a kind the plug-ins make needs: each entry is a
@@ -75,12 +110,6 @@ std::string Alternatives(const std::vector<std::string>& keys) {
   return text;
 }
 
-// The links of a page leading to one target ("1 -> page 2"). A document's
-// own links need not carry what a plug-in writes (nor do they keep their
-// rectangle or keys: other programs and the list change them), so the links
-// of a group lacking any of it may be no more than the scene had.
-std::string LinkGroup(const AnnotationSeen& annot) { return std::to_string(annot.page) + " -> " + annot.target; }
-
 std::vector<std::string> Missing(const AnnotationSeen& annot, const std::vector<std::vector<std::string>>& needs) {
   std::vector<std::string> missing;
   for (const auto& keys : needs) {
@@ -93,9 +122,9 @@ std::vector<std::string> Missing(const AnnotationSeen& annot, const std::vector<
 
 // What no command keeps once it ended (`dump held`): none may be held after
 // one, whatever was before.
-bool IsGivenBackByEveryCommand(const std::string& what) {
-  for (const char* kind : {"pages", "word finders", "word lists", "text selections", "page edits open", "ports"}) {
-    if (what == kind) return true;
+bool IsGivenBackByEveryCommand(Held held) {
+  for (const HeldKind& kind : kHeldKinds) {
+    if (kind.kind == held) return kind.givenBackByEveryCommand;
   }
   return false;
 }
@@ -107,10 +136,21 @@ constexpr long kListWindowGraphics = 3;
 // tracker while it remembers a start document; the host block of an
 // annotation selection, and the list's block of rows while it has rows;
 // the list window's fonts while it is open.
-long OnPurpose(const std::string& what, const ViewerState& state) {
-  if (what == "paths") return state.homeRemembered ? 1 : 0;
-  if (what == "memory blocks") return (state.annotationSelected ? 1 : 0) + (state.listItems > 0 ? 1 : 0);
-  if (what == "graphics objects") return state.listOpen ? kListWindowGraphics : 0;
+long OnPurpose(Held held, const ViewerState& state) {
+  switch (held) {
+    case Held::kPaths: return state.homeRemembered ? 1 : 0;
+    case Held::kMemoryBlocks: return (state.annotationSelected ? 1 : 0) + (state.listItems > 0 ? 1 : 0);
+    case Held::kGraphicsObjects: return state.listOpen ? kListWindowGraphics : 0;
+    case Held::kPages:
+    case Held::kWordFinders:
+    case Held::kWordLists:
+    case Held::kTextSelections:
+    case Held::kPageEdits:
+    case Held::kPorts:
+    case Held::kDeviceContexts:
+    case Held::kMenuReferences:
+    case Held::kOther: return 0;
+  }
   return 0;
 }
 
@@ -120,7 +160,7 @@ std::string Joined(const std::vector<std::string>& lines) {
   return "\"" + text + "\"";
 }
 
-void CheckAnnotations(const ViewerState& state, const ViewerState& scene, std::vector<std::string>& problems) {
+void CheckAnnotations(const ViewerState& state, const OwnLinks& ownLinks, std::vector<std::string>& problems) {
   // Every open document's annotations (the front document's alone when
   // they could not be read by number).
   std::vector<std::vector<AnnotationSeen>> documents = state.documents;
@@ -128,24 +168,18 @@ void CheckAnnotations(const ViewerState& state, const ViewerState& scene, std::v
   for (std::size_t document = 0; document < documents.size(); ++document) {
     const std::string where =
         state.documents.size() > 1 ? "document " + std::to_string(document + 1) + " " : std::string();
-    // The scene's links of the same file (numbers change as documents
-    // close).
-    std::map<std::string, long> ownLinks;
+    // The links its file has, by page: so many links of a page may lack
+    // what a plug-in writes.
     const std::string name = document < state.documentNames.size() ? state.documentNames[document] : std::string();
-    for (std::size_t seen = 0; seen < scene.documents.size() && seen < scene.documentNames.size(); ++seen) {
-      if (scene.documentNames[seen] != name && !(name.empty() && seen == document)) continue;
-      for (const AnnotationSeen& annot : scene.documents[seen]) {
-        if (annot.subtype == "Link") ++ownLinks[LinkGroup(annot)];
-      }
-      break;
-    }
+    const auto own = ownLinks.find(name);
+    std::map<int, long> owned = own == ownLinks.end() ? std::map<int, long>{} : own->second;
     for (const AnnotationSeen& annot : documents[document]) {
       std::vector<std::string> missing;
       for (const KindNeeds& kind : Needs()) {
         if (annot.subtype == kind.subtype) missing = Missing(annot, kind.keys);
       }
       if (missing.empty() && annot.subtype == "Link" && !Missing(annot, MadeLinkNeeds()).empty() &&
-          ownLinks[LinkGroup(annot)]-- <= 0) {
+          owned[annot.page]-- <= 0) {
         missing = Missing(annot, MadeLinkNeeds());
       }
       for (const std::string& keys : missing) {
@@ -205,6 +239,14 @@ std::string StaticText(const std::string& line) {
   return line.substr(open + 1, close - open - 1);
 }
 
+// "no row selected", "row 4 selected", "3 rows selected" (rows counted
+// from 1, as the status counts them).
+std::string SelectedRows(const std::vector<std::int64_t>& selected) {
+  if (selected.empty()) return "no row selected";
+  if (selected.size() == 1) return "row " + std::to_string(selected[0] + 1) + " selected";
+  return std::to_string(selected.size()) + " rows selected";
+}
+
 // A row's key: the page's index above 16 bits, the annotation's index on
 // the page below.
 std::int64_t RowKey(const AnnotationSeen& annot) { return (std::int64_t{annot.page - 1} << 16) | annot.index; }
@@ -255,35 +297,130 @@ void CheckList(const ViewerState& state, bool unfiltered, std::vector<std::strin
                          std::to_string((keys[static_cast<std::size_t>(position - 1)] & 0xFFFF) + 1));
     }
   }
+  // "Item K of N" speaks of one selected row, the K-th.
+  if (std::sscanf(status.c_str(), "Item %ld of %ld", &position, &count) == 2 &&
+      selected != std::vector<std::int64_t>{position - 1}) {
+    problems.push_back("list status \"" + status + "\" but " + SelectedRows(selected));
+  }
   long chosen = 0;
   if (std::sscanf(status.c_str(), "%ld Items Selected", &chosen) == 1 && chosen != static_cast<long>(selected.size())) {
     problems.push_back("list status \"" + status + "\" but " + std::to_string(selected.size()) + " selected");
   }
 }
 
+// The pixel numbers of a drawing record's rectangle, "(0,16)-(458,32)".
+bool RecordRect(const std::string& record, long* left, long* top, long* right, long* bottom) {
+  const auto open = record.find(" (");
+  return open != std::string::npos &&
+         std::sscanf(record.c_str() + open, " (%ld,%ld)-(%ld,%ld)", left, top, right, bottom) == 4;
+}
+
+// The control a drawing record was drawn on ("control 1009: ..." -> "1009").
+std::string DrawnOn(const std::string& record) {
+  const std::string prefix = "control ";
+  if (record.rfind(prefix, 0) != 0) return {};
+  return record.substr(prefix.size(), record.find(':') - prefix.size());
+}
+
+// The list window uncovered and painted whole draws itself: every owner-
+// drawn control something, and the list box each row it shows (its rows
+// from the top one, as many as its client area holds whole; a row is
+// filled, then its text written inside it). Nothing drawn means the window
+// cannot paint: a command left the list's redrawing off.
+void CheckListPainted(const ViewerState& state, std::vector<std::string>& problems) {
+  if (!state.listOpen || state.listWindowControls.empty()) return;
+  std::set<std::string> drawnOn;
+  for (const std::string& record : state.listDrawn) drawnOn.insert(DrawnOn(record));
+  for (const std::string& line : state.listWindowControls) {
+    std::istringstream words(line);
+    std::string id, kind;
+    words >> id >> kind;
+    if ((kind == "ownerdraw") && line.find(" hidden") == std::string::npos && drawnOn.count(id) == 0) {
+      problems.push_back("list window painted: control " + id + " draws nothing");
+    }
+  }
+  if (state.listControls.empty()) return;
+  const std::string& box = state.listControls[0];
+  const long items = NumberAfter(box, " items ");
+  const long top = NumberAfter(box, " top ");
+  long boxWidth = 0, boxHeight = 0;
+  // "(7,28 460x100)": the place, then the size.
+  const auto place = box.find(" (");
+  const auto size = place == std::string::npos ? place : box.find(' ', place + 2);
+  if (items <= 0 || top < 0 || size == std::string::npos ||
+      std::sscanf(box.c_str() + size, " %ldx%ld", &boxWidth, &boxHeight) != 2) {
+    return;
+  }
+  // The rows' rectangles (fills) and where texts were written, in the list
+  // box's client pixels.
+  long rowHeight = 0, clientWidth = 0;
+  std::vector<std::pair<long, long>> fills;  // top, bottom
+  std::vector<long> textTops;
+  for (const std::string& record : state.listDrawn) {
+    if (DrawnOn(record) != "1009") continue;
+    const std::string what = record.substr(record.find(": ") + 2);
+    long left = 0, y = 0, right = 0, bottom = 0;
+    if (what.rfind("fill ", 0) == 0 && RecordRect(record, &left, &y, &right, &bottom) && bottom > y) {
+      fills.push_back({y, bottom});
+      rowHeight = bottom - y;
+      clientWidth = right - left;
+    } else if (what.rfind("text (", 0) == 0 && std::sscanf(what.c_str(), "text (%ld,%ld)", &left, &y) == 2) {
+      textTops.push_back(y);
+    }
+  }
+  if (rowHeight <= 0) {
+    problems.push_back("list window painted: the list box draws no row (items " + std::to_string(items) + ", top " +
+                       std::to_string(top) + ")");
+    return;
+  }
+  // The border takes as much of the height as of the width.
+  const long shown = std::min(items - top, (boxHeight - (boxWidth - clientWidth)) / rowHeight);
+  long drawn = 0;
+  for (long row = 0; row < shown; ++row) {
+    const long rowTop = row * rowHeight;
+    bool filled = false, written = false;
+    for (const auto& [fillTop, fillBottom] : fills) filled = filled || (fillTop == rowTop && fillBottom > rowTop);
+    for (const long y : textTops) written = written || (y >= rowTop && y < rowTop + rowHeight);
+    drawn += filled && written ? 1 : 0;
+  }
+  if (drawn < shown) {
+    problems.push_back("list window painted: the list box draws " + std::to_string(drawn) + " of the " +
+                       std::to_string(shown) + " rows it shows (items " + std::to_string(items) + ", top " +
+                       std::to_string(top) + ")");
+  }
+}
+
 }  // namespace
 
-std::vector<std::string> CheckWhole(const ViewerState& state, const ViewerState& scene, bool listUnfiltered) {
+void AddOwnLinks(const std::string& name, const std::vector<AnnotationSeen>& annotations, OwnLinks& ownLinks) {
+  std::map<int, long> links;
+  for (const AnnotationSeen& annot : annotations) links[annot.page] += annot.subtype == "Link" ? 1 : 0;
+  for (const auto& [page, count] : links) ownLinks[name][page] = std::max(ownLinks[name][page], count);
+}
+
+std::vector<std::string> CheckWhole(const ViewerState& state, const OwnLinks& ownLinks, bool listUnfiltered) {
   std::vector<std::string> problems;
-  CheckAnnotations(state, scene, problems);
+  CheckAnnotations(state, ownLinks, problems);
   CheckOutline(state, problems);
   CheckList(state, listUnfiltered, problems);
+  CheckListPainted(state, problems);
   return problems;
 }
 
 std::vector<std::string> CheckHeld(const ViewerState& state, const ViewerState& clean,
                                    const std::string& failed) {
   std::vector<std::string> problems;
-  const std::string refused = KindGivenBackBy(failed);
+  const std::optional<Held> refused = KindGivenBackBy(failed);
   for (const auto& [what, count] : state.held) {
+    const Held held = HeldNamed(what);
     const auto found = clean.held.find(what);
     long cleanCount = found == clean.held.end() ? 0 : found->second;
     // What is held on purpose with a state (OnPurpose) is counted by that
     // state: a run whose command failed may rightly be in it where the
     // clean run was not (a start document remembered after a mark that
     // stayed, the mark a failed deletion left selected), or the other way.
-    cleanCount += OnPurpose(what, state) - OnPurpose(what, clean);
-    if (count > cleanCount + (what == refused ? 1 : 0)) {
+    cleanCount += OnPurpose(held, state) - OnPurpose(held, clean);
+    if (count > cleanCount + (refused == held ? 1 : 0)) {
       problems.push_back(what + " held " + std::to_string(count) + " (clean run: " + std::to_string(cleanCount) + ")");
     }
   }
@@ -319,8 +456,9 @@ std::vector<std::string> CheckTaken(const ViewerState& after, const ViewerState&
   for (const auto& [what, count] : after.held) {
     const auto found = before.held.find(what);
     long allowed = found == before.held.end() ? 0 : found->second;
-    if (IsGivenBackByEveryCommand(what)) allowed = 0;
-    allowed += OnPurpose(what, after) - OnPurpose(what, before);
+    const Held held = HeldNamed(what);
+    if (IsGivenBackByEveryCommand(held)) allowed = 0;
+    allowed += OnPurpose(held, after) - OnPurpose(held, before);
     if (count > allowed) {
       problems.push_back(what + " held " + std::to_string(count) + " (before the command: " +
                          std::to_string(found == before.held.end() ? 0 : found->second) + ")");

@@ -3,6 +3,7 @@
 // (none: the state is sound).
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,17 +11,26 @@
 
 namespace ombra::sweep {
 
+// The links of the files that a scenario opens, as the file has them: by
+// the file's name (as `documents` lists it), the number of links on each
+// page (1-based). They are the documents' own, whatever a command does to
+// them later (the list dates them, `annot set` gives one another target);
+// a link a plug-in makes is none of them.
+using OwnLinks = std::map<std::string, std::map<int, long>>;
+
+// Adds the links of a file just opened (`annotations`, its dump).
+void AddOwnLinks(const std::string& name, const std::vector<AnnotationSeen>& annotations, OwnLinks& ownLinks);
+
 // Seen alone: no half-made object in the document (every annotation of a
 // kind the plug-ins make has what that kind needs; every outline entry has
 // its title and leads somewhere) and the annotation list's rows and status
 // agree with each other and with the document.
-// `scene` is the state before the swept lines: the links it has are the
-// documents' own; any other link is a plug-in's and must carry all that a
-// plug-in writes (action, border, colour, highlight). Every open document
-// is looked at. With `listUnfiltered` (no list filter in force anywhere in
+// The links of a page beyond those its file has (`ownLinks`) are a
+// plug-in's and must carry all that a plug-in writes (action, border,
+// colour, highlight). Every open document is looked at. With `listUnfiltered` (no list filter in force anywhere in
 // the scenario) the list is checked both ways: every annotation of the
 // front document has its row, as well as every row its annotation.
-std::vector<std::string> CheckWhole(const ViewerState& state, const ViewerState& scene, bool listUnfiltered);
+std::vector<std::string> CheckWhole(const ViewerState& state, const OwnLinks& ownLinks, bool listUnfiltered);
 
 // Whether the list, if open, has a row for every annotation of the front
 // document (no filter hides one).

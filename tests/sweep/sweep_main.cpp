@@ -5,7 +5,9 @@
 // See tests/sweep/README.md.
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,16 +35,19 @@ struct Options {
   bool help = false;
   SweepOptions sweep;
   std::string scenarios = OMBRA_SWEEP_SCENARIOS;
-  std::map<std::string, std::string> places = {{"@sample", OMBRA_SWEEP_SAMPLE}, {"@bzip2", OMBRA_SWEEP_BZIP2}};
+  std::map<std::string, std::string> places = {
+      {"@sample", OMBRA_SWEEP_SAMPLE}, {"@bzip2", OMBRA_SWEEP_BZIP2}, {"@notes", OMBRA_SWEEP_NOTES}};
   std::vector<std::string> only;
   int jobs = 1;
-  std::string work;
+  std::string work;       // where the scenarios' folders are made
+  std::string givenWork;  // --work
 };
 
 void Usage(std::ostream& out) {
   out << "usage: ombra-sweep [--part ends|all] [--only NAME]... [--exclude FILE] [-j N]\n"
          "                   [--timeout SECONDS] [--plugins DIR] [--scenarios DIR]\n"
-         "                   [--sample PDF] [--bzip2 PDF] [--work DIR] [--keep] [--verbose] [--undo]\n"
+         "                   [--sample PDF] [--bzip2 PDF] [--notes PDF] [--work DIR] [--keep] [--verbose]\n"
+         "                   [--undo]\n"
          "  --part ends   the first and the last call of every operation of every scenario (default)\n"
          "  --part all    every call\n"
          "  --only NAME   only the scenario NAME (scenarios/NAME.session; repeatable)\n"
@@ -78,10 +83,35 @@ void RequireFolder(const std::string& option, const std::string& folder) {
   if (error) throw std::invalid_argument(option + " " + folder + ": cannot read the folder: " + error.message());
 }
 
+// The folder the scenarios' folders are made in: `given` (--work), made
+// when missing, or a new folder of its own under TMPDIR (/tmp without it).
+// One that cannot be made or written in is refused here, before any
+// scenario runs.
+std::string WorkFolder(const std::string& given) {
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string parent = !given.empty() ? given : tmp != nullptr && *tmp ? tmp : "/tmp";
+  const std::string where = !given.empty() ? "--work " + given : tmp != nullptr && *tmp ? "TMPDIR " + parent : parent;
+  try {
+    const std::string made = MakeFolder(parent, "ombra-sweep");
+    if (given.empty()) return made;
+    // A folder made and taken away again: the scenarios' folders can be
+    // made in `given`.
+    std::error_code ignored;
+    fs::remove(made, ignored);
+    return given;
+  } catch (const std::runtime_error& e) {
+    throw std::invalid_argument(where + ": " + e.what());
+  }
+}
+
 // Case names, one a line; "#" starts a comment.
 std::set<std::string> ReadExcluded(const std::string& path) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) {
+    throw std::invalid_argument("--exclude " + path + ": a folder, not a file of case names");
+  }
   std::ifstream in(path);
-  if (!in) throw std::invalid_argument("cannot read " + path);
+  if (!in) throw std::invalid_argument("--exclude " + path + ": cannot read the file: " + std::strerror(errno));
   std::set<std::string> names;
   for (std::string line; std::getline(in, line);) {
     line = line.substr(0, line.find('#'));
@@ -122,8 +152,10 @@ Options Parse(int argc, char** argv) {
       options.places["@sample"] = value();
     } else if (arg == "--bzip2") {
       options.places["@bzip2"] = value();
+    } else if (arg == "--notes") {
+      options.places["@notes"] = value();
     } else if (arg == "--work") {
-      options.work = value();
+      options.givenWork = value();
     } else if (arg == "--undo") {
       options.sweep.undo = true;
     } else if (arg == "--keep") {
@@ -193,6 +225,7 @@ int main(int argc, char** argv) {
       }
     }
     if (scenarios.empty()) throw std::invalid_argument("no scenario to sweep in " + options.scenarios);
+    options.work = WorkFolder(options.givenWork);
   } catch (const UsageError& e) {
     std::cerr << "ombra-sweep: " << e.what() << '\n';
     Usage(std::cerr);
@@ -201,11 +234,7 @@ int main(int argc, char** argv) {
     std::cerr << "ombra-sweep: " << e.what() << '\n';
     return 2;
   }
-  const bool ownWork = options.work.empty();
-  if (ownWork) {
-    const char* tmp = std::getenv("TMPDIR");
-    options.work = MakeFolder(tmp != nullptr && *tmp ? tmp : "/tmp", "ombra-sweep");
-  }
+  const bool ownWork = options.givenWork.empty();
 
   // A server per scenario, `jobs` at a time; each runs its cases one by one.
   const auto serverTimeout = std::chrono::hours(4);

@@ -10,12 +10,19 @@ namespace {
 
 // The dumps in their order in the block.
 enum Dump {
-  kHeld, kView, kCursor, kAnnotations, kOutline, kWindows, kList, kHome, kSelection,
+  kHeld, kView, kCursor, kAnnotations, kOutline, kWindows, kListDrawnBefore, kListPaint, kList, kHome, kSelection,
   kSettings, kToolbar, kTools, kInfo, kClipboard, kHeaders, kDocuments, kDocument1,
   kDumpCount = kDocument1 + kDocumentsDumped
 };
 
-const std::string kListDump = std::string("dump window \"") + kListWindow + "\" 1009 1016 1015";
+// The list window uncovered and painted whole, then printed whole: its
+// controls and what the painting drew (the dump before it takes what was
+// drawn earlier).
+const std::string kListDump = std::string("dump window \"") + kListWindow + "\"";
+const std::string kListPaintStep = std::string("window \"") + kListWindow + "\" paint";
+// The controls read of the list window: the list box, then both status
+// texts.
+constexpr const char* kListControlIds[] = {"1009", "1016", "1015"};
 // The list's header buttons: type, page, information, date (their texts
 // name the filter in force).
 const std::string kHeadersDump = std::string("dump window \"") + kListWindow + "\" 1025 1026 1027 1028";
@@ -47,6 +54,40 @@ std::string ReadColour(const std::string& line) {
   return line.substr(at + key.size(), end == std::string::npos ? std::string::npos : end + 1 - at - key.size());
 }
 
+// The number after `key` in `line` ("items 3" -> 3), or -1.
+long NumberAfter(const std::string& line, const std::string& key) {
+  const auto at = line.find(key);
+  if (at == std::string::npos) return -1;
+  return std::stol(line.substr(at + key.size()));
+}
+
+// A whole window's dump: the caption's line, a line a control ("  1009
+// listbox ..."), "drawn: N" and a line a drawing record ("  control 1009:
+// ..."), "texts given: N" and a line a text.
+void ReadListWindow(const std::vector<std::string>& lines, ViewerState& state) {
+  enum class Section { kControls, kDrawn, kTexts } section = Section::kControls;
+  std::vector<std::string> controls;
+  for (const std::string& line : lines) {
+    if (line.rfind("drawn:", 0) == 0) {
+      section = Section::kDrawn;
+    } else if (line.rfind("texts given:", 0) == 0) {
+      section = Section::kTexts;
+    } else if (section == Section::kControls && line.rfind("  ", 0) == 0) {
+      controls.push_back(line);
+    } else if (section == Section::kDrawn && line.rfind("  ", 0) == 0) {
+      state.listDrawn.push_back(line.substr(2));
+    }
+  }
+  state.listWindowControls = controls;
+  for (const char* id : kListControlIds) {
+    for (const std::string& line : controls) {
+      if (line.rfind(std::string("  ") + id + " ", 0) == 0) state.listControls.push_back(line);
+    }
+  }
+}
+
+}  // namespace
+
 // "page 1: 2" then "  0 Text rect=... keys /C /M" lines.
 std::vector<AnnotationSeen> ReadAnnotations(const std::vector<std::string>& lines) {
   std::vector<AnnotationSeen> annotations;
@@ -74,20 +115,21 @@ std::vector<AnnotationSeen> ReadAnnotations(const std::vector<std::string>& line
   return annotations;
 }
 
-// The number after `key` in `line` ("items 3" -> 3), or -1.
-long NumberAfter(const std::string& line, const std::string& key) {
-  const auto at = line.find(key);
-  if (at == std::string::npos) return -1;
-  return std::stol(line.substr(at + key.size()));
+std::string DocumentName(const std::string& line) {
+  std::istringstream words(line.substr(std::min<std::size_t>(2, line.size())));
+  int number = 0;
+  std::string name;
+  words >> number >> name;
+  return name;
 }
-
-}  // namespace
 
 std::size_t AddStateDumps(Script& script) {
   const std::size_t first = script.AddDump("dump held");
   for (const char* dump : {"dump view", "dump cursor", "dump annotations --keys", "dump outline --dests", "windows"}) {
     script.AddDump(dump);
   }
+  script.AddDump(kListDump);
+  script.AddDump(kListPaintStep);
   script.AddDump(kListDump);
   script.AddDump(kHomeDump);
   script.AddDump("dump selection");
@@ -119,7 +161,7 @@ ViewerState ReadState(const Transcript& transcript, std::size_t first) {
   for (const std::string& line : output(kWindows)) {
     if (line.find(std::string("\"") + kListWindow + "\"") != std::string::npos) state.listOpen = true;
   }
-  if (state.listOpen && !failed(kList)) state.listControls = output(kList);
+  if (state.listOpen && !failed(kList) && !failed(kListPaint)) ReadListWindow(output(kList), state);
   if (!state.listControls.empty()) state.listItems = std::max(0L, NumberAfter(state.listControls[0], " items "));
   state.homeRemembered = !failed(kHome) && !output(kHome).empty() &&
                          output(kHome)[0].find(": enabled") != std::string::npos;
@@ -130,14 +172,7 @@ ViewerState ReadState(const Transcript& transcript, std::size_t first) {
   for (int document = 0; document < kDocumentsDumped && !failed(Dump(kDocument1 + document)); ++document) {
     state.documents.push_back(ReadAnnotations(output(Dump(kDocument1 + document))));
   }
-  // "* 2 bzip2-manual.pdf (38 pages)" -> "bzip2-manual.pdf"
-  for (const std::string& line : output(kDocuments)) {
-    std::istringstream words(line.substr(std::min<std::size_t>(2, line.size())));
-    int number = 0;
-    std::string name;
-    words >> number >> name;
-    state.documentNames.push_back(name);
-  }
+  for (const std::string& line : output(kDocuments)) state.documentNames.push_back(DocumentName(line));
   // Compared whole: what a failing command must leave as it was or make as
   // the clean run made it.
   // The settings file's lines without its first, which names the file

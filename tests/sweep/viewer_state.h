@@ -48,10 +48,23 @@ struct ViewerState {
   bool annotationSelected = false;    // the front document's selection holds a host block
   bool listOpen = false;
   std::vector<std::string> listControls;  // the list box, then both status texts
+  // After the list window was uncovered and painted whole: every control's
+  // line ("  1002 ownerdraw ..."), and what the painting drew, a record a
+  // line ("control 1009: fill (0,0)-(458,16) colour FFFFFF").
+  std::vector<std::string> listWindowControls;
+  std::vector<std::string> listDrawn;
   long listItems = 0;                     // the list box's items
   std::vector<std::string> listHeaders;   // the four filter header buttons' lines
   ComparedState compared;
 };
+
+// The annotations of a `dump annotations --keys`: "page 1: 2", then a
+// line an annotation ("  0 Text rect=... keys /C /M").
+std::vector<AnnotationSeen> ReadAnnotations(const std::vector<std::string>& lines);
+
+// The document's file name in a line of `documents`: "* 2 bzip2-manual.pdf
+// (38 pages)" -> "bzip2-manual.pdf".
+std::string DocumentName(const std::string& line);
 
 // Adds the dumps to the script; answers the index of the first.
 std::size_t AddStateDumps(Script& script);

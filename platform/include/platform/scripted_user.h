@@ -61,6 +61,7 @@ struct DialogStep {
     Key,          // press the key `value` (a virtual key; Enter and Escape as above)
     Size,         // drag the frame until the window is value x value2 pixels
     Move,         // drag the caption until the window's top-left is at value, value2
+    Paint,        // uncover the window: all of it and its controls painted again
   };
   static constexpr int kShift = 1;
   static constexpr int kCtrl = 2;
@@ -87,6 +88,7 @@ struct DialogStep {
   static PLATFORM_API DialogStep Key(int virtualKey);
   static PLATFORM_API DialogStep Size(int width, int height);
   static PLATFORM_API DialogStep Move(int x, int y);
+  static PLATFORM_API DialogStep Paint();
 
   // The step in the text form of ParseDialogSteps, e.g. set 1154 "12".
   PLATFORM_API std::string Describe() const;
@@ -102,7 +104,7 @@ PLATFORM_API void ClearPendingAnswers();
 //   set ID "text"   check ID on|off   radio ID   combo ID INDEX   focus ID
 //   press ID        enter             escape     close            show
 //   click ID ITEM [shift|ctrl]        dblclick ID ITEM          key VK
-//   size W H        move X Y
+//   size W H        move X Y          paint
 // ID is a number or OK / Cancel. Texts use C escapes (\" \\ \r \n \t).
 // Answers false with a message in `error` on a bad step.
 PLATFORM_API bool ParseDialogSteps(std::string_view text, std::vector<DialogStep>* steps,
