@@ -102,6 +102,8 @@ std::string FromCodePoints(std::u32string_view text) {
     if (end == i + 1) {
       AppendCodePoint(out, c);
     } else {
+      // Where the marks compose nothing with it, the character stands alone
+      // (a soft hyphen is still dropped, a ligature still spelt out).
       const char32_t composed = ComposedLetter(text.substr(i, end - i));
       const int byte = composed != c ? ByteOf(composed) : -1;
       if (byte >= 0) {

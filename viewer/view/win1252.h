@@ -18,7 +18,7 @@
 // - A combining mark with no character before it (at the start of a text)
 //   is '?', as any other character the code page lacks.
 // - What cannot be read (malformed UTF-8, a surrogate, a value past
-//   U+10FFFF) is '?', with the marks that follow it.
+//   U+10FFFF) is '?'; the marks after it are dropped with it.
 #pragma once
 
 #include <cstddef>
