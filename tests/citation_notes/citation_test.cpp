@@ -327,7 +327,7 @@ TEST_F(CitationTest, EveryTokenOfAQuotedManualPageIsOneOfItsWords) {
       EXPECT_EQ(words.count(token), 1u) << "\"" << token << "\" is no word of page " << page;
     }
     EXPECT_GT(tokens, 200u);
-    EXPECT_NE(clip.find(c.holds), std::string::npos) << clip;
+    EXPECT_NE(clip.find(c.holds), std::string::npos) << "no \"" << c.holds << "\" in " << clip;
     ASSERT_EQ(RunSession("close\n").status, 0);
   }
 }
