@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libqpdf-dev qpdf
   libpoppler-private-dev libpoppler-cpp-dev poppler-utils
+  libutf8proc-dev
   bzip2-doc valgrind libidn2-doc libmpfr-doc
 )
 

@@ -279,19 +279,34 @@ TEST_F(CitationTest, PiecesOfOneLineAreQuotedWithABlankAcrossAGapAndNothingWhere
   }
 }
 
+// Letters under accents drawn apart are quoted as one letter each: the
+// accented letter where Windows-1252 holds it, else the letter alone.
+TEST_F(CitationTest, AccentsDrawnOverTheirLettersAreQuotedAsOneLetter) {
+  fixtures::WriteTextPiecesPdf(fixtures::AccentsDrawnApart(), Path("accents.pdf"));
+  ChooseType(1);
+  const SessionRun run = RunSession("open \"" + Path("accents.pdf") +
+                                    "\"\nselect-text 1 0 792 612 0\nmenu Extensions/Ombra/Citelet\nclose\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(platform::ClipboardText(), "\"Lef\xE8vre\r\nP\xE9lissier\r\nM\xF6ller\r\nnghen\r\nq\"\r\n\r\nIbid., p. 1.");
+}
+
 // The quote of a whole page of a real manual (contents pages, a table of
-// options) holds nothing but the page's words between its blanks and line
-// ends: no two words glued together.
+// options, names with accents that TeX draws over their letters) holds
+// nothing but the page's words between its blanks and line ends: no two
+// words glued together, and each accented letter one letter.
 TEST_F(CitationTest, EveryTokenOfAQuotedManualPageIsOneOfItsWords) {
   const struct {
     const char* manual;
     int page;
     const char* what;
+    const char* holds;  // a part of the quote, "" for none
   } cases[] = {
-      {OMBRA_LIBIDN2_MANUAL, 3, "libidn2, contents"},
-      {OMBRA_LIBIDN2_MANUAL, 20, "libidn2, the options of idn2"},
-      {OMBRA_MPFR_MANUAL, 3, "mpfr, contents"},
-      {OMBRA_MPFR_MANUAL, 4, "mpfr, contents, second page"},
+      {OMBRA_LIBIDN2_MANUAL, 3, "libidn2, contents", ""},
+      {OMBRA_LIBIDN2_MANUAL, 20, "libidn2, the options of idn2", ""},
+      {OMBRA_MPFR_MANUAL, 3, "mpfr, contents", ""},
+      {OMBRA_MPFR_MANUAL, 4, "mpfr, contents, second page", ""},
+      {OMBRA_MPFR_MANUAL, 63, "mpfr, contributors",
+       "Vincent Lef\xE8vre, Patrick P\xE9lissier,\r\nPhilippe Th\xE9veny and Paul Zimmermann."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -312,6 +327,7 @@ TEST_F(CitationTest, EveryTokenOfAQuotedManualPageIsOneOfItsWords) {
       EXPECT_EQ(words.count(token), 1u) << "\"" << token << "\" is no word of page " << page;
     }
     EXPECT_GT(tokens, 200u);
+    EXPECT_NE(clip.find(c.holds), std::string::npos) << "no \"" << c.holds << "\" in " << clip;
     ASSERT_EQ(RunSession("close\n").status, 0);
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/fixtures/pdf_fixtures.h"
+#include "tests/fixtures/raw_pdf.h"
 #include "tests/viewer_view/view_test_fixture.h"
 
 namespace ombra::test {
@@ -31,6 +32,24 @@ TEST_F(Utf8OutputTest, WordsWithTypographicQuotesArePrintedInUtf8) {
   EXPECT_TRUE(Has(run.out, " \"\u20AC5\" ")) << run.out;
   EXPECT_TRUE(Has(run.out, "  words: \u201Cquoted\u201D costs \u20AC5 \u2013 caf\u00E9\n")) << run.out;
   EXPECT_EQ(run.out.find("\x93quoted"), std::string::npos) << "Windows-1252 bytes printed as they are";
+}
+
+// Accents drawn apart over their letters: each word is its letters, the
+// accented ones composed where Windows-1252 holds them ("nghẽn" and "q̂"
+// keep the letter alone), with the boxes of the letters it is drawn with.
+TEST_F(Utf8OutputTest, AccentsDrawnOverTheirLettersMakeOneLetter) {
+  const std::string path = SettingsFolder() + "/accents.pdf";
+  fixtures::WriteTextPiecesPdf(fixtures::AccentsDrawnApart(), path);
+  const SessionRun run = RunSession("open " + path + "\ndump words 1\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(Has(run.out,
+                  "words of page 1: 5\n"
+                  "  0 \"Lefèvre\" [72 697.4 109.31 708.2] Times-Roman 12 (line end)\n"
+                  "  1 \"Pélissier\" [72 677.4 112.67 688.2] Times-Roman 12 (line end)\n"
+                  "  2 \"Möller\" [72 657.4 104.66 668.2] Times-Roman 12 (line end)\n"
+                  "  3 \"nghen\" [72 637.4 101.33 648.2] Times-Roman 12 (line end)\n"
+                  "  4 \"q\" [72 617.4 78 628.2] Times-Roman 12\n"))
+      << run.out;
 }
 
 // `dump words` quotes a word as the transcript quotes texts: a double quote

@@ -24,8 +24,9 @@
 // title, thus comes right before its title again, and the columns of a
 // two-column page (an index) stay whole, one after the other.
 //
-// Per word the viewer keeps its text in Windows-1252 (ligatures spelt out,
-// '?' for what the code page cannot hold), its quad and box in page space,
+// Per word the viewer keeps its text in Windows-1252 (win1252.h: ligatures
+// spelt out, a letter and the accents drawn over it one letter, '?' for
+// what the code page cannot hold), its quad and box in page space,
 // the style of its first character (font and size) and what follows it on
 // the page: a space, a line end, or nothing. Between two words of one of
 // poppler's lines that is poppler's finding, a space or nothing. After a
