@@ -1,6 +1,7 @@
 // The annotation-tool layer of the four tool deliverables, through the real
 // plug-ins in the viewer: activation and the Preferences shortcuts by
-// modifier value, enabling, marking, the cursor and deactivation.
+// modifier value, enabling, marking, the cursor, deactivation, and the
+// host's Hand taking over from each tool.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,8 @@
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/doc/documents.h"
+#include "viewer/doc/print_jobs.h"
+#include "viewer/ui/alerts.h"
 #include "viewer/ui/tools.h"
 #include "viewer/view/input.h"
 #include "viewer/view/page_views.h"
@@ -237,6 +240,87 @@ TEST_F(ToolLayerTest, ScribbetStateIsClearedOnlyWhenADocumentIsOpen) {
   vw::CloseDocument(doc);
   vw::impl::AcroView::SetActiveTool(nullptr, 0);
   EXPECT_EQ(ScribbetStateAfterPrefsOk(), "1");
+}
+
+// A press at a device point of page 1 as the user makes it: who took it,
+// and what it changed (annotations of the page, print jobs, dialogs, alerts,
+// the selection's type afterwards).
+std::string PressOutcome(ViewDoc doc, vw::DevicePoint point) {
+  const Page page = vw::PageOf(vw::ModelOf(doc), 0);
+  const Int32 annots = vw::impl::PDModel::GetAnnotCount(page);
+  const std::size_t jobs = vw::PrintJobs().size();
+  const std::size_t dialogs = platform::DialogRuns().size();
+  const std::size_t alerts = vw::ShownAlerts().size();
+  const vw::PressResult press = vw::RunGesture(vw::HandleOf(vw::PageViewFor(doc)), {point});
+  std::string taker = "not taken";
+  if (press.taker == vw::PressResult::Taker::kTool) taker = "the tool " + press.name;
+  if (press.taker == vw::PressResult::Taker::kAnnotation) taker = "the " + press.name + " annotation";
+  const Atom selection = vw::CurrentSelection(doc).type;
+  return taker + "; new annotations " + std::to_string(vw::impl::PDModel::GetAnnotCount(page) - annots) +
+         ", print jobs " + std::to_string(vw::PrintJobs().size() - jobs) + ", dialogs " +
+         std::to_string(platform::DialogRuns().size() - dialogs) + ", alerts " +
+         std::to_string(vw::ShownAlerts().size() - alerts) + "; selection " +
+         (selection == kNullAtom ? "none" : vw::AtomText(selection));
+}
+
+void SelectAllWordsOfPageOne(ViewDoc doc) {
+  FixedRect all{0, 792 * kFixedOne, 612 * kFixedOne, 0};
+  vw::SelectData(doc, vw::AtomOf("Text"),
+                 vw::impl::PDModel::NewTextSelectionFromRect(vw::ModelOf(doc), 0, &all));
+}
+
+// The host's Hand, by its button and by its Tools menu item, after each
+// tool: the Hand is active as at start, the tool's deactivate procedure ran
+// (an annotation selection is cleared; Scribbet's `state` is 0), and the
+// next press goes to the page or to an annotation, never to the tool.
+TEST_F(ToolLayerTest, HostHandTakesOverFromEachTool) {
+  ViewDoc doc = OpenGrid();
+  const vw::DevicePoint empty{kGridEmptyDeviceX, kGridEmptyDeviceY};
+  const std::string onThePage = "not taken; new annotations 0, print jobs 0, dialogs 0, alerts 0; selection Text";
+  // The Hand as it is before any tool was active.
+  SelectAllWordsOfPageOne(doc);
+  ASSERT_EQ(PressOutcome(doc, empty), onThePage);
+
+  // An ink mark to press on, away from the words and the square.
+  ASSERT_TRUE(RunMenuItem(CommandItem(kScribbet)));
+  const std::vector<vw::DevicePoint> stroke{{100, 450}, {110, 454}, {125, 460}, {140, 462}};
+  ASSERT_EQ(vw::RunGesture(vw::HandleOf(vw::PageViewFor(doc)), stroke).taker,
+            vw::PressResult::Taker::kTool);
+  const Page page = vw::PageOf(vw::ModelOf(doc), 0);
+  const Annot mark = vw::impl::PDModel::GetAnnot(page, vw::impl::PDModel::GetAnnotCount(page) - 1);
+  const std::string onTheMark =
+      "the VELK_scribbet annotation; new annotations 0, print jobs 0, dialogs 0, alerts 0; selection Annotation";
+
+  const struct {
+    const char* name;
+    bool (*press)();
+  } kHands[] = {
+      {"button Hand", [] { return PressButton("Hand"); }},
+      {"menu Tools/Hand", [] { return RunMenuItem("Tools/Hand"); }},
+  };
+  for (const ToolDeliverable& t : kTools) {
+    for (const auto& hand : kHands) {
+      SCOPED_TRACE(std::string(t.file) + ", " + hand.name);
+      ASSERT_TRUE(RunMenuItem(CommandItem(t)));
+      ASSERT_EQ(ActiveToolName(), std::string("VELK_") + t.word);
+      auto* block = static_cast<Annot*>(vw::impl::AcroSupport::AllocMemory(sizeof(Annot)));
+      *block = mark;
+      vw::SelectData(doc, vw::AtomOf("Annotation"), block);
+
+      EXPECT_TRUE(hand.press());
+      EXPECT_EQ(ActiveToolName(), "Hand");
+      EXPECT_FALSE(vw::ActiveToolPersistent());
+      EXPECT_EQ(vw::CurrentSelection(doc).type, kNullAtom) << "the deactivate procedure did not run";
+
+      SelectAllWordsOfPageOne(doc);
+      EXPECT_EQ(PressOutcome(doc, empty), onThePage);
+      EXPECT_EQ(PressOutcome(doc, {110, 454}), onTheMark);
+      vw::ClearCurrentSelection(doc);
+      if (&t == &kScribbet) {
+        EXPECT_EQ(ScribbetStateAfterPrefsOk(), "0");
+      }
+    }
+  }
 }
 
 }  // namespace

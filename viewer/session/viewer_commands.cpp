@@ -90,7 +90,9 @@ const CommandRegistrar kMenu{{"menu", "menu PATH/OF/TITLES", {1, kAnyCount}, "ru
       MenuItem item = ItemAt(path, "menu");
       if (item->submenu != nullptr) throw ScriptError("menu " + path + ": the item holds a submenu");
       if (!IsMenuItemEnabled(item)) throw ScriptError("menu " + path + ": the item is disabled");
-      ExecuteMenuItem(item);
+      std::string said;
+      ExecuteMenuItem(item, &said);
+      if (!said.empty()) c.out << said << '\n';
     }}};
 
 const CommandRegistrar kMenuState{{"menu-state", "menu-state PATH/OF/TITLES", {1, kAnyCount},
@@ -103,11 +105,13 @@ const CommandRegistrar kMenuState{{"menu-state", "menu-state PATH/OF/TITLES", {1
     }}};
 
 const CommandRegistrar kButton{{"button", "button NAME", {1, 1}, "presses a toolbar button (it must be enabled)",
-    [](const CommandArgs& args, CommandContext&) {
+    [](const CommandArgs& args, CommandContext& c) {
       ToolButton button = ButtonNamed(args[0], "button");
       if (button->separator) throw ScriptError("\"" + args[0] + "\" is a separator");
       if (!IsToolButtonEnabled(button)) throw ScriptError("button " + args[0] + " is disabled");
-      ExecuteToolButton(button);
+      std::string said;
+      ExecuteToolButton(button, &said);
+      if (!said.empty()) c.out << said << '\n';
     }}};
 
 const CommandRegistrar kButtonState{{"button-state", "button-state NAME", {1, 1},

@@ -8,6 +8,7 @@
 #include "viewer/core/host_error.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
+#include "viewer/ui/host_items.h"
 #include "viewer/ui/ui_state.h"
 
 namespace ombra::viewer {
@@ -76,6 +77,7 @@ void RemoveFromMenubar(MenubarRec& bar, MenuRec* menu) {
 
 MenuItemRec* HostItem(UiState& ui, MenuRec* menu, const char* name, const char* title) {
   MenuItemRec* item = NewItemRec(ui, title, name);
+  item->host = true;
   InsertItem(menu, item, static_cast<Int32>(menu->items.size()));
   return item;
 }
@@ -179,31 +181,18 @@ void Describe(std::ostringstream& out, const MenuRec& menu, int depth) {
 }  // namespace
 
 void UiState::BuildMenubar() {
-  MenuRec* file = HostMenu(*this, "File", "File");
-  HostItem(*this, file, "Open", "Open...");
-  HostItem(*this, file, "Close", "Close");
-  HostItem(*this, file, "Print", "Print...");
-  HostItem(*this, file, "Quit", "Exit");
-  MenuRec* edit = HostMenu(*this, "Edit", "Edit");
-  HostItem(*this, edit, "Undo", "Undo");
-  HostItem(*this, edit, "Copy", "Copy");
-  HostItem(*this, edit, "SelectAll", "Select All");
-  prefsItem = HostItem(*this, edit, "Prefs", "Preferences...");
-  MenuRec* view = HostMenu(*this, "View", "View");
-  HostItem(*this, view, "FirstPage", "First Page");
-  HostItem(*this, view, "PrevPage", "Previous Page");
-  HostItem(*this, view, "NextPage", "Next Page");
-  HostItem(*this, view, "LastPage", "Last Page");
-  toolsMenu = HostMenu(*this, "Tools", "Tools");
-  HostItem(*this, toolsMenu, "Hand", "Hand");
-  HostItem(*this, toolsMenu, "ZoomIn", "Zoom In");
-  HostItem(*this, toolsMenu, "Select", "Select Text");
-  extensionsMenu = HostMenu(*this, "Extensions", "Extensions");
-  MenuRec* window = HostMenu(*this, "Window", "Window");
-  HostItem(*this, window, "Cascade", "Cascade");
-  HostItem(*this, window, "Tile", "Tile");
-  MenuRec* help = HostMenu(*this, "Help", "Help");
-  HostItem(*this, help, "AcroHelp", "Acrobat Help...");
+  MenuRec* help = nullptr;
+  for (const char* name : kHostMenuOrder) {
+    MenuRec* menu = HostMenu(*this, name, name);
+    for (const HostItemInfo& host : HostItems()) {
+      if (menu->name != host.menu) continue;
+      MenuItemRec* item = HostItem(*this, menu, host.name, host.title);
+      if (item->name == "Prefs") prefsItem = item;
+    }
+    if (menu->name == "Extensions") extensionsMenu = menu;
+    if (menu->name == "Tools") toolsMenu = menu;
+    if (menu->name == "Help") help = menu;
+  }
   MenuRec* about = NewMenuRec(*this, "About Plug-ins", "AboutExtensions", 0);
   MenuItemRec* aboutItem = HostItem(*this, help, "AboutExtensions", "About Plug-ins");
   aboutItem->submenu = about;
@@ -305,10 +294,15 @@ bool IsMenuItemMarked(MenuItem item) {
   return RunItemProc(rec.mark, "the mark procedure of " + ItemLabel(rec), false);
 }
 
-bool ExecuteMenuItem(MenuItem item) {
+bool ExecuteMenuItem(MenuItem item, std::string* said) {
   const MenuItemRec& rec = CheckedMenuItem(item, "ExecuteMenuItem");
   const ItemProcedure execute = rec.execute;
-  if (execute.proc == 0) return true;
+  if (said != nullptr) said->clear();
+  if (execute.proc == 0) {
+    const std::string line = rec.host ? RunHostItem(rec.name) : "";
+    if (said != nullptr) *said = line;
+    return true;
+  }
   auto proc = CallbackAs<ItemProc>(execute.proc);
   if (proc == nullptr) return true;
   return Dispatch("the execute procedure of " + ItemLabel(rec),

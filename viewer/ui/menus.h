@@ -10,8 +10,9 @@
 //   "Help"  Help: AcroHelp ("Acrobat Help..."), and the item
 //           "AboutExtensions" ("About Plug-ins") holding the submenu
 //           "AboutExtensions" ("About Plug-ins")
-// (name, then title). The host's own items have no procedures: they are
-// always enabled and do nothing.
+// (name, then title), built from the table of viewer/ui/host_items.h, which
+// says what each of the host's own items does. They have no procedures of
+// their own: they are always enabled.
 //
 // Menus and items are viewer objects; a handle that is not a live one is
 // refused with a host error. AcquireMenuByName, AcquireMenuItemByName and
@@ -55,6 +56,7 @@ struct MenuItemRec {
   Int32 shortcut = 0;
   Int32 flags = 0;
   ExtensionId extension = 0;
+  bool host = false;                // one of the host's own items
   ItemProcedure execute;
   ItemProcedure enable;
   ItemProcedure mark;
@@ -92,9 +94,12 @@ MenuItem FindMenuItemByPath(const std::string& path, std::string* why = nullptr)
 bool IsMenuItemEnabled(MenuItem item);
 bool IsMenuItemMarked(MenuItem item);
 
-// Runs the item's execute procedure through the dispatcher (an item without
-// one does nothing). Answers false when the procedure failed with an error.
-bool ExecuteMenuItem(MenuItem item);
+// Runs the item's execute procedure through the dispatcher. One of the
+// host's own items without one does what viewer/ui/host_items.h says, and
+// its line for the user goes to *said (when given; "" when it has none);
+// any other item without one does nothing. Answers false when the procedure
+// failed with an error.
+bool ExecuteMenuItem(MenuItem item, std::string* said = nullptr);
 
 // The whole menubar as text: one line per menu and item, indented by depth:
 //   [2] "Extensions" name=Extensions

@@ -10,6 +10,7 @@
 #include "viewer/core/host_settings.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
+#include "viewer/ui/host_items.h"
 #include "viewer/ui/ui_state.h"
 
 namespace ombra::viewer {
@@ -116,10 +117,15 @@ bool IsToolButtonMarked(ToolButton button) {
   return RunButtonProc(rec.mark, "the mark procedure of " + ButtonLabel(rec), false);
 }
 
-bool ExecuteToolButton(ToolButton button) {
+bool ExecuteToolButton(ToolButton button, std::string* said) {
   const ToolButtonRec& rec = CheckedToolButton(button, "ExecuteToolButton");
   const ItemProcedure execute = rec.execute;
-  if (execute.proc == 0) return true;
+  if (said != nullptr) said->clear();
+  if (execute.proc == 0) {
+    const std::string line = rec.host ? RunHostItem(ToolButtonName(button)) : "";
+    if (said != nullptr) *said = line;
+    return true;
+  }
   auto proc = CallbackAs<ItemProc>(execute.proc);
   if (proc == nullptr) return true;
   return Dispatch("the execute procedure of " + ButtonLabel(rec), [&] { proc(execute.clientData); });

@@ -4,7 +4,8 @@
 //   Open, Print, :endFileGroup, Hand, ZoomIn, Select, :endToolsGroup,
 //   FirstPage, PrevPage, NextPage, LastPage
 // where "endToolsGroup" is the separator that ends the tool buttons. The
-// host's own buttons have no procedures (enabled, not marked, do nothing).
+// host's own buttons have no procedures (enabled, not marked); each does
+// what the host's menu item of the same name does (viewer/ui/host_items.h).
 //
 // Room: the toolbar has a number of free slots (16 at start, settable); a
 // button or a separator on the toolbar takes one slot. ToolbarHasRoom
@@ -61,10 +62,12 @@ int ToolbarFreeSlots();
 // How many times UpdateToolbar ran.
 int ToolbarUpdateCount();
 
-// The buttons' procedures, through the dispatcher (as for menu items).
+// The buttons' procedures, through the dispatcher (as for menu items; a
+// host's button without an execute procedure does what its item does and
+// gives its line in *said, see ExecuteMenuItem).
 bool IsToolButtonEnabled(ToolButton button);
 bool IsToolButtonMarked(ToolButton button);
-bool ExecuteToolButton(ToolButton button);
+bool ExecuteToolButton(ToolButton button, std::string* said = nullptr);
 
 // The name of a button as text ("" for an unnamed one).
 std::string ToolButtonName(ToolButton button);

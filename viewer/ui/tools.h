@@ -2,7 +2,8 @@
 //
 // The host keeps the address of every registered ToolRecord; the records
 // belong to the plug-ins. The host's own default tool is a "Hand" record of
-// the viewer's (no procedures), active at start.
+// the viewer's (no procedures), active at start; the host's Hand item and
+// button make it active again through SetActiveTool (host_items.h).
 //
 // SetActiveTool (tool, persistent) calls, at once and in this order, the
 // old tool's deactivate procedure, then the new tool's activate procedure
