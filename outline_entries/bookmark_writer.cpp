@@ -7,7 +7,7 @@
 
 namespace ombra::tabsmith {
 
-void WriteBookmark(Doc document, NestingPath* path, Int32 sourcePage, Int32 targetPage,
+void WriteBookmark(Doc document, OutlineNesting* nesting, Int32 sourcePage, Int32 targetPage,
                    const char* title, Int16 level) {
   const frame::HeldPage source(document, sourcePage);
   const frame::HeldPage target(document, targetPage);
@@ -15,16 +15,13 @@ void WriteBookmark(Doc document, NestingPath* path, Int32 sourcePage, Int32 targ
   const scan::GoToRequest request{document, source, sourcePage, target, targetPage,
                                   gBookmarkSettings.destType, gBookmarkSettings.fitType};
   if (scan::MakeGoToAction(request, &action)) {
-    bool underRoot = false;
-    const Bookmark parent = path->ParentFor(level, &underRoot);
-    const Bookmark made = PDModel::AddNewChildBookmark(
-        underRoot ? PDModel::GetRootBookmark(document) : parent, title);
+    const Bookmark made = nesting->Add(document, level, title);
     // In the outline already: taken out again if its action cannot be set.
     frame::PendingBookmark pending(made);
     if (PDModel::IsBookmarkValid(made)) {
       PDModel::SetBookmarkAction(made, action);
       pending.Keep();
-      path->Made(made, level);
+      nesting->Made(made, level);
     }
   }
 }
