@@ -1,7 +1,6 @@
 #include "outline_entries/bookmark_writer.h"
 
 #include "frame/outline/pending_bookmark.h"
-#include "frame/scope/held_page.h"
 #include "outline_entries/bookmark_settings.h"
 #include "page_number_links/scan/goto_action.h"
 
@@ -9,12 +8,9 @@ namespace ombra::tabsmith {
 
 void WriteBookmark(Doc document, OutlineNesting* nesting, Int32 sourcePage, Int32 targetPage,
                    const char* title, Int16 level) {
-  const frame::HeldPage source(document, sourcePage);
-  const frame::HeldPage target(document, targetPage);
+  const scan::GoToPages pages(document, sourcePage, targetPage);
   Action action{};
-  const scan::GoToRequest request{document, source, sourcePage, target, targetPage,
-                                  gBookmarkSettings.destType, gBookmarkSettings.fitType};
-  if (scan::MakeGoToAction(request, &action)) {
+  if (pages.MakeAction(gBookmarkSettings.destType, gBookmarkSettings.fitType, &action)) {
     const Bookmark made = nesting->Add(document, level, title);
     // In the outline already: taken out again if its action cannot be set.
     frame::PendingBookmark pending(made);
