@@ -1,30 +1,23 @@
 #include "outline_entries/bookmark_writer.h"
 
 #include "frame/outline/pending_bookmark.h"
-#include "frame/scope/held_page.h"
 #include "outline_entries/bookmark_settings.h"
 #include "page_number_links/scan/goto_action.h"
 
 namespace ombra::tabsmith {
 
-void WriteBookmark(Doc document, NestingPath* path, Int32 sourcePage, Int32 targetPage,
+void WriteBookmark(Doc document, OutlineNesting* nesting, Int32 sourcePage, Int32 targetPage,
                    const char* title, Int16 level) {
-  const frame::HeldPage source(document, sourcePage);
-  const frame::HeldPage target(document, targetPage);
+  const scan::GoToPages pages(document, sourcePage, targetPage);
   Action action{};
-  const scan::GoToRequest request{document, source, sourcePage, target, targetPage,
-                                  gBookmarkSettings.destType, gBookmarkSettings.fitType};
-  if (scan::MakeGoToAction(request, &action)) {
-    bool underRoot = false;
-    const Bookmark parent = path->ParentFor(level, &underRoot);
-    const Bookmark made = PDModel::AddNewChildBookmark(
-        underRoot ? PDModel::GetRootBookmark(document) : parent, title);
+  if (pages.MakeAction(gBookmarkSettings.destType, gBookmarkSettings.fitType, &action)) {
+    const Bookmark made = nesting->Add(document, level, title);
     // In the outline already: taken out again if its action cannot be set.
     frame::PendingBookmark pending(made);
     if (PDModel::IsBookmarkValid(made)) {
       PDModel::SetBookmarkAction(made, action);
       pending.Keep();
-      path->Made(made, level);
+      nesting->Made(made, level);
     }
   }
 }

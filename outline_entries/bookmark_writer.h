@@ -1,6 +1,6 @@
 // The outline entry of one finished entry: a GoTo action built as for a
 // link (the current view and the magnification setting), placed in the
-// outline by its level (NestingPath).
+// outline by its level (OutlineNesting).
 #pragma once
 
 #include "frame/host/host_api.h"
@@ -12,10 +12,12 @@ namespace ombra::tabsmith {
 // page; targetPage: the 0-based page the entry leads to, offset applied,
 // which the scan has checked; title: the converted title; level: 1 or more.
 // With `destType` 1 the destination lies on the selection's page. When the
-// host reports the destination or action invalid no entry is made and the
-// path stays as it was. A host error raised once the entry is in the outline
-// (checking it, setting its action) takes it out again before it passes on.
-void WriteBookmark(Doc document, NestingPath* path, Int32 sourcePage, Int32 targetPage,
+// host reports the destination or action invalid, or makes no entry, the
+// nesting stays as it was. A host error raised once the entry is in the
+// outline (checking it, setting its action) takes it out again before it
+// passes on; one raised while the writer climbs to the entry's place leaves
+// the outline as it was.
+void WriteBookmark(Doc document, OutlineNesting* nesting, Int32 sourcePage, Int32 targetPage,
                    const char* title, Int16 level);
 
 }  // namespace ombra::tabsmith

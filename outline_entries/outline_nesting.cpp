@@ -2,20 +2,45 @@
 
 namespace ombra::tabsmith {
 
-Bookmark NestingPath::ParentFor(Int16 level, bool* underRoot) const {
-  for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
-    if (step->level < level) {
-      *underRoot = false;
-      return step->entry;
+Placement OutlineNesting::PlaceFor(Int16 level) const {
+  if (level <= 1 || lastDepth_ == 0) return {Placement::kChildOfRoot, 0};
+  if (level > lastLevel_) return {Placement::kChildOfLast, 0};
+  const Int32 climb = lastLevel_ - level;
+  if (climb >= lastDepth_) return {Placement::kChildOfRoot, 0};
+  return {Placement::kSiblingUp, climb};
+}
+
+Bookmark OutlineNesting::Add(Doc document, Int16 level, const char* title) const {
+  const Placement place = PlaceFor(level);
+  switch (place.kind) {
+    case Placement::kChildOfRoot:
+      return PDModel::AddNewChildBookmark(PDModel::GetRootBookmark(document), title);
+    case Placement::kChildOfLast:
+      return PDModel::AddNewChildBookmark(last_, title);
+    case Placement::kSiblingUp: {
+      Bookmark entry = last_;
+      for (Int32 step = 0; step < place.climb; ++step) entry = PDModel::GetParentBookmark(entry);
+      return PDModel::AddNewSiblingBookmark(entry, title);
     }
   }
-  *underRoot = true;
   return Bookmark{0, 0};
 }
 
-void NestingPath::Made(Bookmark entry, Int16 level) {
-  while (!steps_.empty() && steps_.back().level >= level) steps_.pop_back();
-  steps_.push_back(Step{entry, level});
+void OutlineNesting::Made(Bookmark entry, Int16 level) {
+  const Placement place = PlaceFor(level);
+  switch (place.kind) {
+    case Placement::kChildOfRoot:
+      lastDepth_ = 1;
+      break;
+    case Placement::kChildOfLast:
+      lastDepth_ += 1;
+      break;
+    case Placement::kSiblingUp:
+      lastDepth_ -= place.climb;
+      break;
+  }
+  last_ = entry;
+  lastLevel_ = level;
 }
 
 }  // namespace ombra::tabsmith

@@ -20,7 +20,7 @@ using scan::kUnionSeed;
 using scan::StyleRecord;
 
 // What both scans share besides the scan base: the style table, the
-// title, the nesting path and the finishing of an entry.
+// title, the nesting and the finishing of an entry.
 class OutlineScanBase : public scan::ScanBase {
  public:
   OutlineScanBase(ViewDoc viewDocument, WordFinder finder, TextSelection selection,
@@ -60,10 +60,10 @@ class OutlineScanBase : public scan::ScanBase {
     PDModel::Op116(title_, title_, static_cast<Int32>(std::strlen(title_)));
     Int16 level = LevelOfStyle(styles_, style);
     if (level <= 0) level = 1;
-    WriteBookmark(document_, &path_, page_, target, title_, level);
+    WriteBookmark(document_, &nesting_, page_, target, title_, level);
   }
 
-  NestingPath path_;
+  OutlineNesting nesting_;
 };
 
 class StartOfLineScan : public OutlineScanBase {

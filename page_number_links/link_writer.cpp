@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "frame/annot/pending_annot.h"
-#include "frame/scope/held_page.h"
 #include "page_number_links/scan/goto_action.h"
 
 namespace ombra::threadly {
@@ -38,12 +37,10 @@ BorderRecord LinkBorder(PageLinkSettings& settings) {
 void WriteLink(Doc document, Int32 page, Int32 pageIndex, const FixedRect& rect,
                PageLinkSettings& settings) {
   const auto target = static_cast<Int32>(std::int64_t{pageIndex} + settings.offset);
-  const frame::HeldPage sourcePage(document, page);
-  const frame::HeldPage targetPage(document, target);
+  const scan::GoToPages pages(document, page, target);
   Action action{};
-  const scan::GoToRequest request{document, sourcePage, page, targetPage, target,
-                                  settings.destType, settings.fitType};
-  if (scan::MakeGoToAction(request, &action)) {
+  if (pages.MakeAction(settings.destType, settings.fitType, &action)) {
+    const Page sourcePage = pages.Source();
     const Annot link = PDModel::AddNewAnnot(sourcePage, PDModel::GetAnnotCount(sourcePage) - 1,
                                             Core::AtomFromString("Link"), &rect);
     // A host error before the link is complete takes it off the page again.

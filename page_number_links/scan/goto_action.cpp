@@ -23,23 +23,28 @@ void ChooseFitType(PageView pageView, Int32 fitType, Atom* fit, FixedRect* rect,
   *fit = Core::AtomFromString(known ? kFitNames[fitType] : "Fit");
 }
 
-bool MakeGoToAction(const GoToRequest& request, Action* action) {
+GoToPages::GoToPages(Doc document, Int32 sourceIndex, Int32 targetIndex)
+    : document_(document),
+      sourceIndex_(sourceIndex),
+      targetIndex_(targetIndex),
+      source_(document, sourceIndex),
+      target_(document, targetIndex) {}
+
+bool GoToPages::MakeAction(Int32 destType, Int32 fitType, Action* action) const {
   PageView pageView = AcroView::GetPageView(AcroView::GetFrontDocument());
   Atom fit = Core::AtomFromString("XYZ");
   FixedRect rect{0, 0, 0, 0};
   Fixed zoom = 0;
-  Int32 viewPage = request.sourceIndex;
-  Dest viewDest = AcroView::MakeDestFromView(pageView, fit, request.document);
+  Int32 viewPage = sourceIndex_;
+  Dest viewDest = AcroView::MakeDestFromView(pageView, fit, document_);
   if (PDModel::IsDestValid(viewDest)) {
     PDModel::GetDestAttributes(viewDest, &viewPage, &fit, &rect, &zoom);
   }
-  ChooseFitType(pageView, request.fitType, &fit, &rect, &zoom);
-  const Dest dest =
-      request.destType == 0
-          ? PDModel::NewDest(request.document, request.targetPage, fit, &rect, zoom, request.targetIndex)
-          : PDModel::NewDest(request.document, request.sourcePage, fit, &rect, zoom, viewPage);
+  ChooseFitType(pageView, fitType, &fit, &rect, &zoom);
+  const Dest dest = destType == 0 ? PDModel::NewDest(document_, target_, fit, &rect, zoom, targetIndex_)
+                                  : PDModel::NewDest(document_, source_, fit, &rect, zoom, viewPage);
   if (!PDModel::IsDestValid(dest)) return false;
-  *action = PDModel::NewGoToAction(request.document, dest, request.document);
+  *action = PDModel::NewGoToAction(document_, dest, document_);
   return PDModel::IsActionValid(*action) != 0;
 }
 

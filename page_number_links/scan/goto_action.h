@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/host/host_api.h"
+#include "frame/scope/held_page.h"
 
 namespace ombra::scan {
 
@@ -25,21 +26,35 @@ enum FitChoice : Int32 {
 // and the zoom 0; the other choices keep the rectangle and zoom given.
 void ChooseFitType(PageView pageView, Int32 fitType, Atom* fit, FixedRect* rect, Fixed* zoom);
 
-// What the destination is made from.
-struct GoToRequest {
-  Doc document;
-  Page sourcePage;        // the selection's page, acquired by the caller
-  Int32 sourceIndex;      // its 0-based number
-  Page targetPage;        // the numbered page after the offset, acquired
-  Int32 targetIndex;      // its 0-based number
-  Int32 destType;         // 0 "Go to View": the target page; else the source page
-  Int32 fitType;          // FitChoice
-};
+// The two pages a writer's destination may lie on, held while the writer
+// makes its link or outline entry: the selection's page and the numbered
+// page after the offset, acquired in that order (PDModel.AcquirePage) and
+// released in the other on every way out (frame/scope/held_page.h). An
+// error of an AcquirePage passes on, the page held before it released.
+class GoToPages {
+ public:
+  // sourceIndex: the selection's 0-based page; targetIndex: the numbered
+  // page's, offset applied, which the caller has checked.
+  GoToPages(Doc document, Int32 sourceIndex, Int32 targetIndex);
 
-// The destination starts from the current view of the front document
-// (AcroView.MakeDestFromView): its page number, fit, rectangle and zoom;
-// then the magnification applies. Answers false when the destination or
-// the action the host made is not valid (nothing is to be made then).
-bool MakeGoToAction(const GoToRequest& request, Action* action);
+  // The selection's page.
+  Page Source() const { return source_; }
+
+  // The GoTo action to one of the pages: the destination starts from the
+  // current view of the front document (AcroView.MakeDestFromView): its page
+  // number, fit, rectangle and zoom; then the magnification (`fitType`, a
+  // FitChoice) applies. With `destType` 0 ("Go to View") it lies on the
+  // numbered page, with any other value on the selection's page. Answers
+  // false when the destination or the action the host made is not valid
+  // (nothing is to be made then).
+  bool MakeAction(Int32 destType, Int32 fitType, Action* action) const;
+
+ private:
+  Doc document_;
+  Int32 sourceIndex_;
+  Int32 targetIndex_;
+  frame::HeldPage source_;
+  frame::HeldPage target_;
+};
 
 }  // namespace ombra::scan

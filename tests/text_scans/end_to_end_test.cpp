@@ -1,9 +1,13 @@
-// End to end: the sample's table of contents and the bzip2 manual's, with
-// both plug-ins, as a user does it in a session; what they made survives a
-// save and a reopen.
+// End to end: the sample's table of contents, a texinfo-like contents page
+// and the bzip2 manual's, with both plug-ins, as a user does it in a
+// session; what they made survives a save and a reopen.
 #include <gtest/gtest.h>
 
+#include <qpdf/QPDF.hh>
+
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,6 +62,60 @@ TEST_F(TextEndToEndTest, TheSampleTableOfContentsWithBothPlugInsSavedAndReopened
   EXPECT_EQ(annotations[0], "page 1: 6");
   EXPECT_EQ(annotations[3].substr(0, 48), "  2 Link rect=72,664.196,140.328,653.396 title=-");
   EXPECT_EQ(OutputBlock(run.out, "outline:"), kSampleOutline);
+}
+
+// The outline of a saved file as a reader walks it with qpdf: from the
+// root's /First along /Next, each entry's children (its /First) before its
+// next sibling; one line per entry, indented two blanks a level, with its
+// title and the page its GoTo action leads to (1-based; 0 for none).
+Lines SavedOutline(const std::string& path) {
+  QPDF pdf;
+  pdf.processFile(path.c_str());
+  std::map<QPDFObjGen, int> pageNumbers;
+  for (QPDFObjectHandle page : pdf.getAllPages()) {
+    pageNumbers.emplace(page.getObjGen(), static_cast<int>(pageNumbers.size()) + 1);
+  }
+  Lines lines;
+  std::function<void(QPDFObjectHandle, int)> walk = [&](QPDFObjectHandle entry, int depth) {
+    // A bound against a chain that loops.
+    for (; entry.isDictionary() && lines.size() < 100; entry = entry.getKey("/Next")) {
+      const QPDFObjectHandle target = entry.getKey("/A").getKey("/D").getArrayItem(0);
+      const auto page = pageNumbers.find(target.getObjGen());
+      lines.push_back(std::string(2 * depth, ' ') + entry.getKey("/Title").getUTF8Value() + " -> page " +
+                      std::to_string(page == pageNumbers.end() ? 0 : page->second));
+      walk(entry.getKey("/First"), depth + 1);
+    }
+  };
+  walk(pdf.getRoot().getKey("/Outlines").getKey("/First"), 0);
+  return lines;
+}
+
+// A contents page as texinfo sets one (`ombra-mkpdf contents`): a chapter
+// line's first word (after its number) starts no line of the page, so the
+// chapters are level 1; the sections are 3 and the appendix and index lines,
+// which start at the chapters' edge, 2. The entries the outline command
+// makes, saved, are the page's own hierarchy: the appendix and the index
+// beside the chapters, not under the last one.
+TEST_F(TextEndToEndTest, AContentsPageBecomesItsOwnHierarchy) {
+  LoadPlugIn("tabsmith32");
+  const std::string pdf = SettingsFolder() + "/contents.pdf";
+  fixtures::WritePdf(fixtures::ContentsManual(), pdf);
+  const std::string saved = SettingsFolder() + "/with-outline.pdf";
+  const SessionRun run = RunSession("open \"" + pdf + "\"\nselect-text 1 60 740 560 530\n"
+                                    "menu Extensions/Ombra/Tabsmith\nsave \"" + saved + "\"\n");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_TRUE(ShownTexts().empty()) << testing::PrintToString(ShownTexts());
+  EXPECT_EQ(SavedOutline(saved), (Lines{"Table of Contents -> page 1",
+                                        "Introduction -> page 2",
+                                        "Getting started -> page 3",
+                                        "  2.1 Installing -> page 3",
+                                        "  2.2 First steps -> page 4",
+                                        "Reference -> page 5",
+                                        "  3.1 Commands -> page 5",
+                                        "  3.2 Settings -> page 6",
+                                        "Appendix A Licence -> page 7",
+                                        "  A.1 Terms -> page 7",
+                                        "Index -> page 8"}));
 }
 
 TEST_F(TextEndToEndTest, DefaultLinksAreInvisibleBlackAndShowTheCurrentView) {
