@@ -133,13 +133,15 @@ bool IsGivenBackByEveryCommand(Held held) {
 constexpr long kListWindowGraphics = 3;
 
 // How many of a kind the state holds on purpose: the path of hearthway32's
-// tracker while it remembers a start document; the host block of an
-// annotation selection, and the list's block of rows while it has rows;
-// the list window's fonts while it is open.
+// tracker while it remembers a start document; the host block of the
+// annotation selection of each open document (not only the front one's: a
+// document behind it keeps its selection until it closes), and the list's
+// block of rows while it has rows; the list window's fonts while it is open.
 long OnPurpose(Held held, const ViewerState& state) {
   switch (held) {
     case Held::kPaths: return state.homeRemembered ? 1 : 0;
-    case Held::kMemoryBlocks: return (state.annotationSelected ? 1 : 0) + (state.listItems > 0 ? 1 : 0);
+    case Held::kMemoryBlocks:
+      return static_cast<long>(state.annotationSelections.size()) + (state.listItems > 0 ? 1 : 0);
     case Held::kGraphicsObjects: return state.listOpen ? kListWindowGraphics : 0;
     case Held::kPages:
     case Held::kWordFinders:

@@ -40,7 +40,9 @@ bool ListShowsEverything(const ViewerState& state);
 // check, not a comparison): no page, word finder or list, text selection,
 // page edit or port at all, and no more memory blocks, paths, graphics
 // objects, device contexts or menu references than before it, but for what
-// is held on purpose (see CheckHeld).
+// is held on purpose (see CheckHeld). An annotation selection's block stays
+// held while its document is open, in front or behind: bringing another
+// document to the front does not give it back, closing its document does.
 std::vector<std::string> CheckTaken(const ViewerState& after, const ViewerState& before);
 
 // The state compared whole (ViewerState::compared) after a failing command:
@@ -60,7 +62,7 @@ std::vector<std::string> CheckCompared(const ViewerState& after, const ViewerSta
 // held. What is held on purpose with a state the run may rightly reach
 // without the clean run (or the other way round) is counted by that state:
 // the path hearthway32's tracker keeps while it remembers a start document,
-// the host block of the front document's annotation selection.
+// the host block of each open document's annotation selection.
 std::vector<std::string> CheckHeld(const ViewerState& state, const ViewerState& clean,
                                    const std::string& failed);
 

@@ -86,6 +86,25 @@ void ReadListWindow(const std::vector<std::string>& lines, ViewerState& state) {
   }
 }
 
+// The annotation selections after `documents` ("* 2 sample.pdf (3 pages)",
+// the front one marked) and `dump selection` (of the front document; no
+// lines when it failed): the front one's as read, the others' as `earlier`
+// had them while they stay open.
+AnnotationSelections FollowedSelections(const std::vector<std::string>& documents,
+                                        const std::vector<std::string>& selection,
+                                        const AnnotationSelections& earlier) {
+  AnnotationSelections selections;
+  for (const std::string& line : documents) {
+    const std::string name = DocumentName(line);
+    const bool front = line.rfind("* ", 0) == 0;
+    if (front ? !selection.empty() && selection[0] == "selection: Annotation"
+              : line.rfind("  ", 0) == 0 && earlier.count(name) != 0) {
+      selections.insert(name);
+    }
+  }
+  return selections;
+}
+
 }  // namespace
 
 // "page 1: 2" then "  0 Text rect=... keys /C /M" lines.
@@ -144,7 +163,21 @@ std::size_t AddStateDumps(Script& script) {
   return first;
 }
 
-ViewerState ReadState(const Transcript& transcript, std::size_t first) {
+std::size_t AddSelectionDumps(Script& script) {
+  const std::size_t first = script.AddDump("documents");
+  script.AddDump("dump selection");
+  return first;
+}
+
+AnnotationSelections FollowSelections(const Transcript& transcript, std::size_t first,
+                                      const AnnotationSelections& earlier) {
+  if (!transcript.Ran(first + 1)) return earlier;
+  const bool read = transcript.errors[first + 1].empty();
+  return FollowedSelections(transcript.output[first], read ? transcript.output[first + 1] : std::vector<std::string>{},
+                            earlier);
+}
+
+ViewerState ReadState(const Transcript& transcript, std::size_t first, const AnnotationSelections& earlier) {
   ViewerState state;
   if (!transcript.Ran(first + kDumpCount - 1)) return state;
   state.read = true;
@@ -166,8 +199,8 @@ ViewerState ReadState(const Transcript& transcript, std::size_t first) {
   state.homeRemembered = !failed(kHome) && !output(kHome).empty() &&
                          output(kHome)[0].find(": enabled") != std::string::npos;
   // The host keeps an "Annotation" selection's block with the selection.
-  state.annotationSelected = !failed(kSelection) && !output(kSelection).empty() &&
-                             output(kSelection)[0] == "selection: Annotation";
+  state.annotationSelections = FollowedSelections(
+      output(kDocuments), failed(kSelection) ? std::vector<std::string>{} : output(kSelection), earlier);
   if (state.listOpen && !failed(kHeaders)) state.listHeaders = output(kHeaders);
   for (int document = 0; document < kDocumentsDumped && !failed(Dump(kDocument1 + document)); ++document) {
     state.documents.push_back(ReadAnnotations(output(Dump(kDocument1 + document))));
