@@ -17,7 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Entry {
+struct PlacedEntry {
   Int16 level;
   bool made = true;  // false: the host made no entry (its destination was not valid)
 };
@@ -33,7 +33,7 @@ class OutlineNestingTest : public ViewerTest {
 
   // Opens a document without an outline and places the entries in it, the
   // Kth titled "eK" (from 1); answers its outline.
-  Lines Place(const std::vector<Entry>& entries) {
+  Lines Place(const std::vector<PlacedEntry>& entries) {
     EXPECT_EQ(RunSession("open \"" + pdf_ + "\"\n").status, 0);
     const Doc document = AcroView::GetDocModel(AcroView::GetFrontDocument());
     tabsmith::OutlineNesting nesting;
@@ -55,7 +55,7 @@ class OutlineNestingTest : public ViewerTest {
 TEST_F(OutlineNestingTest, EntriesClimbFromTheLastEntryByTheDifferenceOfLevels) {
   struct Case {
     const char* name;
-    std::vector<Entry> entries;
+    std::vector<PlacedEntry> entries;
     Lines outline;
   } cases[] = {
       {"1 2 2 1 3: children, a sibling, a new top entry and its child",
