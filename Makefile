@@ -27,6 +27,11 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Unity builds (several sources of a target in one compiler run, which reads
+# the headers they share once; cmake/OmbraUnityBuild.cmake) are how CI builds
+# both trees, so every build here is one too unless UNITY=OFF: a file-scope
+# name that two sources of a target both define shows in the first build.
+UNITY ?= ON
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
@@ -43,7 +48,7 @@ setup:
 	@scripts/setup-debian.sh
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=$(UNITY) $(CMAKE_FLAGS)
 	env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS cmake --build $(BUILD) -j $(JOBS)
 
 # The viewer runs in the build folder, so that what the tour writes (its
