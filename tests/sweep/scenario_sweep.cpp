@@ -74,25 +74,6 @@ std::vector<std::string> WithoutKept(std::vector<std::string> problems, const In
   return problems;
 }
 
-// Adds the lines to the script, each followed by the dumps that follow the
-// documents' selections (no state is read between them); answers where
-// those dumps begin.
-std::vector<std::size_t> AddFollowed(Script& script, const std::vector<ScriptLine>& lines, std::size_t from = 0) {
-  std::vector<std::size_t> dumps;
-  for (std::size_t line = from; line < lines.size(); ++line) {
-    script.Add(lines[line].text);
-    dumps.push_back(AddSelectionDumps(script));
-  }
-  return dumps;
-}
-
-// The annotation selections followed from `known` through those dumps.
-AnnotationSelections Followed(const Transcript& transcript, const std::vector<std::size_t>& dumps,
-                              AnnotationSelections known) {
-  for (const std::size_t first : dumps) known = FollowSelections(transcript, first, known);
-  return known;
-}
-
 std::string Trimmed(const std::string& line) {
   const auto first = line.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : line.substr(first);
@@ -256,7 +237,7 @@ bool ScenarioServer::CountCalls() {
     counts.push_back(script.AddDump("dump host-calls"));
     states.push_back(AddStateDumps(script));
   }
-  const std::vector<std::size_t> followed = AddFollowed(script, scenario_.then);
+  for (const ScriptLine& line : scenario_.then) script.Add(line.text);
   const std::size_t end = AddStateDumps(script);
   script.Add("quit");
   const Run run = RunInChildOf(script);
@@ -269,16 +250,13 @@ bool ScenarioServer::CountCalls() {
       if (Trimmed(line).rfind("failure \"", 0) == 0) Clean("`" + script.Commands()[i] + "`: " + Trimmed(line));
     }
   }
-  if (!ReadState(t, end, {}).read) {
+  if (!ReadState(t, end).read) {
     Clean("the count run stopped early");
     return false;
   }
-  // The documents' selections followed from the scene's end on.
-  scene_ = ReadState(t, scene, {});
-  for (std::size_t i = 0; i < scenario_.swept.size(); ++i) {
-    after_.push_back(ReadState(t, states[i], (i == 0 ? scene_ : after_[i - 1]).annotationSelections));
-  }
-  end_ = ReadState(t, end, Followed(t, followed, (after_.empty() ? scene_ : after_.back()).annotationSelections));
+  scene_ = ReadState(t, scene);
+  for (std::size_t i = 0; i < scenario_.swept.size(); ++i) after_.push_back(ReadState(t, states[i]));
+  end_ = ReadState(t, end);
   // A scenario that filters the list (in the count run) has its rows
   // checked one way only: a failing run may leave another filter in force.
   listUnfiltered_ = ListShowsEverything(scene_) && ListShowsEverything(end_);
@@ -361,8 +339,8 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
   // calls of the operation.
   if (!point.undo.empty()) script.AddDump("host fail " + point.undo + "=none");
   const std::size_t after = AddStateDumps(script);
-  std::vector<std::size_t> followed = AddFollowed(script, scenario_.swept, point.line + 1);
-  for (const std::size_t dumps : AddFollowed(script, scenario_.then)) followed.push_back(dumps);
+  for (std::size_t line = point.line + 1; line < scenario_.swept.size(); ++line) script.Add(scenario_.swept[line].text);
+  for (const ScriptLine& line : scenario_.then) script.Add(line.text);
   const std::size_t end = AddStateDumps(script);
   const std::size_t quit = script.Add("quit");
   const Run run = RunInChildOf(script);
@@ -401,11 +379,8 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
     }
   }
 
-  // The run starts where the count run stood before the line: the
-  // documents' selections as it followed them.
-  const ViewerState& cleanBefore = point.line == 0 ? scene_ : after_[point.line - 1];
-  const ViewerState stateBefore = ReadState(t, before, cleanBefore.annotationSelections);
-  const ViewerState stateAfter = ReadState(t, after, stateBefore.annotationSelections);
+  const ViewerState stateBefore = ReadState(t, before);
+  const ViewerState stateAfter = ReadState(t, after);
   if (stateAfter.read) {
     const ViewerState& clean = after_[point.line];
     Append(problems, "after the command: ",
@@ -414,7 +389,7 @@ std::vector<std::string> ScenarioServer::RunCase(const InjectionPoint& point) {
     Append(problems, "after the command: ", CheckRestored(stateAfter, stateBefore, clean, point.operation));
     Append(problems, "after the command: ", CheckCompared(stateAfter, stateBefore, clean, point.operation));
   }
-  const ViewerState stateEnd = ReadState(t, end, Followed(t, followed, stateAfter.annotationSelections));
+  const ViewerState stateEnd = ReadState(t, end);
   if (stateEnd.read) {
     Append(problems, "at the end: ", WithoutKept(Without(CheckWhole(stateEnd, ownLinks_, listUnfiltered_), endProblems_), point));
     Append(problems, "at the end: ", CheckHeld(stateEnd, end_, point.operation));

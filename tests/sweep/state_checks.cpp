@@ -140,8 +140,7 @@ constexpr long kListWindowGraphics = 3;
 long OnPurpose(Held held, const ViewerState& state) {
   switch (held) {
     case Held::kPaths: return state.homeRemembered ? 1 : 0;
-    case Held::kMemoryBlocks:
-      return static_cast<long>(state.annotationSelections.size()) + (state.listItems > 0 ? 1 : 0);
+    case Held::kMemoryBlocks: return state.annotationSelections + (state.listItems > 0 ? 1 : 0);
     case Held::kGraphicsObjects: return state.listOpen ? kListWindowGraphics : 0;
     case Held::kPages:
     case Held::kWordFinders:

@@ -40,9 +40,10 @@ bool ListShowsEverything(const ViewerState& state);
 // check, not a comparison): no page, word finder or list, text selection,
 // page edit or port at all, and no more memory blocks, paths, graphics
 // objects, device contexts or menu references than before it, but for what
-// is held on purpose (see CheckHeld). An annotation selection's block stays
-// held while its document is open, in front or behind: bringing another
-// document to the front does not give it back, closing its document does.
+// is held on purpose (see CheckHeld). Each open document keeps its own
+// selection, in front or behind, so an annotation selection's block stays
+// held while its document is open: bringing another document to the front
+// does not give it back, closing its document does.
 std::vector<std::string> CheckTaken(const ViewerState& after, const ViewerState& before);
 
 // The state compared whole (ViewerState::compared) after a failing command:

@@ -8,10 +8,11 @@ namespace ombra::sweep {
 
 namespace {
 
-// The dumps in their order in the block.
+// The dumps in their order in the block (a selection and an annotations
+// dump a document, kDocumentsDumped of each).
 enum Dump {
-  kHeld, kView, kCursor, kAnnotations, kOutline, kWindows, kListDrawnBefore, kListPaint, kList, kHome, kSelection,
-  kSettings, kToolbar, kTools, kInfo, kClipboard, kHeaders, kDocuments, kDocument1,
+  kHeld, kView, kCursor, kAnnotations, kOutline, kWindows, kListDrawnBefore, kListPaint, kList, kHome, kSelection1,
+  kSettings = kSelection1 + kDocumentsDumped, kToolbar, kTools, kInfo, kClipboard, kHeaders, kDocuments, kDocument1,
   kDumpCount = kDocument1 + kDocumentsDumped
 };
 
@@ -86,25 +87,6 @@ void ReadListWindow(const std::vector<std::string>& lines, ViewerState& state) {
   }
 }
 
-// The annotation selections after `documents` ("* 2 sample.pdf (3 pages)",
-// the front one marked) and `dump selection` (of the front document; no
-// lines when it failed): the front one's as read, the others' as `earlier`
-// had them while they stay open.
-AnnotationSelections FollowedSelections(const std::vector<std::string>& documents,
-                                        const std::vector<std::string>& selection,
-                                        const AnnotationSelections& earlier) {
-  AnnotationSelections selections;
-  for (const std::string& line : documents) {
-    const std::string name = DocumentName(line);
-    const bool front = line.rfind("* ", 0) == 0;
-    if (front ? !selection.empty() && selection[0] == "selection: Annotation"
-              : line.rfind("  ", 0) == 0 && earlier.count(name) != 0) {
-      selections.insert(name);
-    }
-  }
-  return selections;
-}
-
 }  // namespace
 
 // "page 1: 2" then "  0 Text rect=... keys /C /M" lines.
@@ -151,7 +133,9 @@ std::size_t AddStateDumps(Script& script) {
   script.AddDump(kListPaintStep);
   script.AddDump(kListDump);
   script.AddDump(kHomeDump);
-  script.AddDump("dump selection");
+  for (int document = 1; document <= kDocumentsDumped; ++document) {
+    script.AddDump("dump selection --doc " + std::to_string(document));
+  }
   for (const char* dump : {"show settings", "show toolbar", "show tools", "dump info", "dump clipboard"}) {
     script.AddDump(dump);
   }
@@ -163,21 +147,7 @@ std::size_t AddStateDumps(Script& script) {
   return first;
 }
 
-std::size_t AddSelectionDumps(Script& script) {
-  const std::size_t first = script.AddDump("documents");
-  script.AddDump("dump selection");
-  return first;
-}
-
-AnnotationSelections FollowSelections(const Transcript& transcript, std::size_t first,
-                                      const AnnotationSelections& earlier) {
-  if (!transcript.Ran(first + 1)) return earlier;
-  const bool read = transcript.errors[first + 1].empty();
-  return FollowedSelections(transcript.output[first], read ? transcript.output[first + 1] : std::vector<std::string>{},
-                            earlier);
-}
-
-ViewerState ReadState(const Transcript& transcript, std::size_t first, const AnnotationSelections& earlier) {
+ViewerState ReadState(const Transcript& transcript, std::size_t first) {
   ViewerState state;
   if (!transcript.Ran(first + kDumpCount - 1)) return state;
   state.read = true;
@@ -198,9 +168,14 @@ ViewerState ReadState(const Transcript& transcript, std::size_t first, const Ann
   if (!state.listControls.empty()) state.listItems = std::max(0L, NumberAfter(state.listControls[0], " items "));
   state.homeRemembered = !failed(kHome) && !output(kHome).empty() &&
                          output(kHome)[0].find(": enabled") != std::string::npos;
-  // The host keeps an "Annotation" selection's block with the selection.
-  state.annotationSelections = FollowedSelections(
-      output(kDocuments), failed(kSelection) ? std::vector<std::string>{} : output(kSelection), earlier);
+  // The host keeps an "Annotation" selection's block with the selection,
+  // in every open document (the dump of a document not open fails).
+  for (int document = 0; document < kDocumentsDumped; ++document) {
+    const Dump selection = Dump(kSelection1 + document);
+    if (!failed(selection) && !output(selection).empty() && output(selection)[0] == "selection: Annotation") {
+      ++state.annotationSelections;
+    }
+  }
   if (state.listOpen && !failed(kHeaders)) state.listHeaders = output(kHeaders);
   for (int document = 0; document < kDocumentsDumped && !failed(Dump(kDocument1 + document)); ++document) {
     state.documents.push_back(ReadAnnotations(output(Dump(kDocument1 + document))));

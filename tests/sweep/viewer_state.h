@@ -24,8 +24,9 @@ struct AnnotationSeen {
   std::string target;          // a link's: what the dump names after " -> "
 };
 
-// The documents whose annotations the state dumps read (`dump annotations
-// --doc N` for N up to this; a session of the scenarios opens at most two).
+// The documents whose annotations and selection the state dumps read (`dump
+// annotations --doc N` and `dump selection --doc N` for N up to this; a
+// session of the scenarios opens at most two).
 inline constexpr int kDocumentsDumped = 3;
 
 // The parts of the state compared whole, by name: the settings file, the
@@ -33,13 +34,6 @@ inline constexpr int kDocumentsDumped = 3;
 // view's page and crop box, the front document's modified flag, the
 // clipboard, the open windows.
 using ComparedState = std::map<std::string, std::vector<std::string>>;
-
-// The open documents whose selection is an "Annotation" selection, by file
-// name (as `documents` lists them): the host keeps the selection's block
-// until the selection is replaced or cleared or its document closes. Only
-// the front document's selection can be read (`dump selection`); the
-// others' are followed from dump to dump (FollowSelections).
-using AnnotationSelections = std::set<std::string>;
 
 struct ViewerState {
   bool read = false;                  // the dumps ran
@@ -52,7 +46,10 @@ struct ViewerState {
   std::vector<std::string> documentNames;              // their file names, in the same order
   std::vector<std::string> outline;   // the entries' lines
   bool homeRemembered = false;        // hearthway32 keeps one path on purpose
-  AnnotationSelections annotationSelections;  // each holds a host block
+  // The open documents whose selection is an "Annotation" selection, in
+  // front or behind: the host keeps each one's block until the selection is
+  // replaced or cleared or its document closes.
+  int annotationSelections = 0;
   bool listOpen = false;
   std::vector<std::string> listControls;  // the list box, then both status texts
   // After the list window was uncovered and painted whole: every control's
@@ -76,24 +73,7 @@ std::string DocumentName(const std::string& line);
 // Adds the dumps to the script; answers the index of the first.
 std::size_t AddStateDumps(Script& script);
 
-// The state as the dumps from `first` on printed it. `earlier`: the
-// annotation selections as the dumps before these left them.
-ViewerState ReadState(const Transcript& transcript, std::size_t first, const AnnotationSelections& earlier);
-
-// The two dumps that follow the documents' selections through a line after
-// which no state is read: `documents` and `dump selection`. Answers the
-// index of the first.
-std::size_t AddSelectionDumps(Script& script);
-
-// The annotation selections as the dumps from `first` on (AddSelectionDumps)
-// show them: the front document's as read, every other open document's as
-// `earlier` had it. A document behind the front one keeps its selection: the
-// commands that select or clear work on the front document, and a closing
-// document takes its selection with it. (A selection left in such a
-// document by lines before the first dumps is not known: its block then
-// counts as held by nobody until its document comes to the front.) When the
-// dumps did not run, `earlier`.
-AnnotationSelections FollowSelections(const Transcript& transcript, std::size_t first,
-                                      const AnnotationSelections& earlier);
+// The state as the dumps from `first` on printed it.
+ViewerState ReadState(const Transcript& transcript, std::size_t first);
 
 }  // namespace ombra::sweep

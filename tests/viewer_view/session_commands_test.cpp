@@ -1,11 +1,13 @@
 // The session commands of the page views and selections, run as a script.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "tests/fixtures/pdf_fixtures.h"
 #include "tests/fixtures/raw_pdf.h"
 #include "tests/viewer_view/view_test_fixture.h"
+#include "viewer/core/atoms.h"
 
 namespace ombra::test {
 namespace {
@@ -118,6 +120,49 @@ TEST_F(ViewCommandsTest, MouseCommandsAndErrors) {
   EXPECT_TRUE(Has(run.err, "page 9 is not in the document")) << run.err;
   EXPECT_TRUE(Has(run.err, ":6: ")) << run.err;
   EXPECT_TRUE(Has(run.err, ":7: ")) << run.err;
+}
+
+// Each open document keeps its own selection: `dump selection --doc N`
+// prints the N-th document's (in opening order), whichever is in front;
+// without --doc the front one's. A number that names no open document is a
+// script error, as with the other --doc commands, and the script goes on.
+TEST_F(ViewCommandsTest, DumpSelectionOfEachOpenDocument) {
+  // As a plug-in selects an annotation: the fixture's Popup (page 1, index 2)
+  // in a block of the host's memory, which the viewer takes over.
+  const Annot popup = viewer::impl::PDModel::GetAnnot(viewer::PageOf(model_, 0), 2);
+  void* block = viewer::impl::AcroSupport::AllocMemory(sizeof popup);
+  std::memcpy(block, &popup, sizeof popup);
+  viewer::impl::AcroView::SetSelection(doc_, viewer::AtomOf("Annotation"), block, 1);
+  const std::string second = SettingsFolder() + "/second.pdf";
+  WriteViewFixturePdf(second);
+  const std::string annotation = "selection: Annotation\n  page: 1, index: 2, subtype: Popup\n";
+  const std::string text = "selection: Text\n  page: 2\n  ranges: [0,3)\n  words: Second page words\n";
+  const SessionRun run = RunSession(
+      "open " + second + "\n"
+      "dump selection\n"
+      "dump selection --doc 1\n"
+      "select-words 2 0-3\n"
+      "front 1\n"
+      "dump selection\n"
+      "dump selection --doc 2\n"
+      "dump selection --doc 1\n"
+      "dump selection --doc 3\n"
+      "dump selection --doc 0\n"
+      "dump selection --doc\n"
+      "dump selection 1\n"
+      "echo after\n");
+  EXPECT_TRUE(Has(run.out, "> dump selection\nselection: none\n> dump selection --doc 1\n" + annotation))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "> dump selection\n" + annotation + "> dump selection --doc 2\n" + text +
+                               "> dump selection --doc 1\n" + annotation))
+      << run.out;
+  EXPECT_TRUE(Has(run.out, "> echo after\nafter\n")) << run.out;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "test.session:9: dump selection --doc: there is no document 3 (2 open)\n"
+            "test.session:10: dump selection --doc: \"0\" is out of range (1 to 2147483647)\n"
+            "test.session:11: usage: dump selection [--doc N]\n"
+            "test.session:12: usage: dump selection [--doc N]\n");
 }
 
 }  // namespace

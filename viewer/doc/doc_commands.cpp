@@ -24,6 +24,13 @@ ViewDoc NumberedDocument(const std::string& text, const char* what) {
   return docs[static_cast<std::size_t>(n - 1)];
 }
 
+ViewDoc TakeDocOption(CommandArgs& args, const char* what) {
+  if (args.empty() || args[0] != "--doc") return nullptr;
+  const ViewDoc doc = NumberedDocument(args[1], what);
+  args.erase(args.begin(), args.begin() + 2);
+  return doc;
+}
+
 namespace {
 
 std::string Name(ViewDoc doc) { return Cp1252ToUtf8(DocTitle(doc)); }

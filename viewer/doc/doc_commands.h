@@ -13,6 +13,13 @@ namespace ombra::viewer {
 // `documents` lists them); a script error names `what` otherwise.
 ViewDoc NumberedDocument(const std::string& text, const char* what);
 
+// The document a leading `--doc N` names (NumberedDocument, its errors
+// naming `what`, e.g. "dump annot --doc"), taken off the arguments; null when
+// the command names none (it then works on the front document). A command
+// that takes the option registers kAfterDocOption, so that RunCommand has
+// checked that "--doc" comes with its number.
+ViewDoc TakeDocOption(CommandArgs& args, const char* what);
+
 // Runs f; a host error of the document layer becomes a script error with
 // its text.
 template <class F>

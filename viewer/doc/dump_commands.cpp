@@ -75,15 +75,6 @@ std::string DateText(const DateRecord& d) {
   return buffer;
 }
 
-// The document a leading `--doc N` names, taken off the arguments; null
-// when the command names none (it then works on the front document).
-Document* TakeDocOption(CommandArgs& args, const char* what) {
-  if (args.empty() || args[0] != "--doc") return nullptr;
-  Document* doc = FindDocument(NumberedDocument(args[1], what));
-  args.erase(args.begin(), args.begin() + 2);
-  return doc;
-}
-
 // The keys of a dictionary in key order, each with its slash: " /C /Rect".
 // A key whose value is null is no key.
 std::string KeyList(QPDFObjectHandle dict) {
@@ -99,12 +90,12 @@ const CommandRegistrar kDumpAnnotations{{"dump annotations", "dump annotations [
     "(left,top,right,bottom), title, date, flags, where a link leads, and with --keys the keys each one has",
     [](const CommandArgs& all, CommandContext& c) {
       CommandArgs args = all;
-      Document* chosen = TakeDocOption(args, "dump annotations --doc");
+      const ViewDoc chosen = TakeDocOption(args, "dump annotations --doc");
       if (args.size() == 1 && args[0] != "--keys") {
         throw ScriptError("dump annotations: unknown option \"" + args[0] + "\" (only --doc N and --keys)");
       }
       const bool keys = args.size() == 1;
-      Document& doc = chosen != nullptr ? *chosen : FrontDocumentOrFail("dump annotations");
+      Document& doc = chosen != nullptr ? *FindDocument(chosen) : FrontDocumentOrFail("dump annotations");
       int total = 0;
       for (std::size_t p = 0; p < doc.pageObjects.size(); ++p) {
         std::vector<AnnotSlot> slots = AnnotSlots(PageRecord(doc, static_cast<Int32>(p)));
@@ -144,8 +135,8 @@ const CommandRegistrar kDumpAnnot{{"dump annot", "dump annot [--doc N] PAGE INDE
     "prints every key of one annotation's dictionary (or one key) with its value in PDF syntax",
     [](const CommandArgs& all, CommandContext& c) {
       CommandArgs args = all;
-      Document* doc = TakeDocOption(args, "dump annot --doc");
-      if (doc == nullptr) doc = &FrontDocumentOrFail("dump annot");
+      const ViewDoc chosen = TakeDocOption(args, "dump annot --doc");
+      Document* doc = chosen != nullptr ? FindDocument(chosen) : &FrontDocumentOrFail("dump annot");
       const long pages = static_cast<long>(doc->pageObjects.size());
       const long page = ParseIntArg(args[0], "dump annot: page", 1, INT32_MAX);
       if (page > pages) {

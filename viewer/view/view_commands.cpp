@@ -14,6 +14,7 @@
 #include "viewer/core/atoms.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
+#include "viewer/doc/doc_commands.h"
 #include "viewer/doc/documents.h"
 #include "viewer/session/commands.h"
 #include "viewer/view/annot_handlers.h"
@@ -272,10 +273,12 @@ void DumpTextSelection(const TextSelectionObject& s, std::ostream& out) {
   out << '\n';
 }
 
-const CommandRegistrar kDumpSelection{{"dump selection", "dump selection", {0, 0},
-    "prints the front document's selection: its type; for text the page, ranges and words",
-    [](const CommandArgs&, CommandContext& c) {
-      const ViewDoc doc = FrontOrFail("dump selection");
+const CommandRegistrar kDumpSelection{{"dump selection", "dump selection [--doc N]", {0, 0, kAfterDocOption},
+    "prints the front document's (or the N-th document's) selection: its type; for text the page, ranges and words",
+    [](const CommandArgs& all, CommandContext& c) {
+      CommandArgs args = all;
+      const ViewDoc chosen = TakeDocOption(args, "dump selection --doc");
+      const ViewDoc doc = chosen != nullptr ? chosen : FrontOrFail("dump selection");
       const SelectionSlot slot = CurrentSelection(doc);
       if (slot.type == kNullAtom) {
         c.out << "selection: none\n";
