@@ -2,7 +2,7 @@
 #   make run   set up, build, and run the viewer with all plug-ins on the sample PDF
 #   make test  set up, build, and run every test
 #   make sanitize  every test again, built with AddressSanitizer and
-#              UndefinedBehaviorSanitizer (Debug at -O1, in SANITIZE_BUILD): the
+#              UndefinedBehaviorSanitizer (Debug, in SANITIZE_BUILD): the
 #              one sanitizer command, which CI runs after make test and the
 #              README names
 # and for finding faults:
