@@ -37,33 +37,11 @@ endfunction()
 # not meet them in one compiler run.
 ombra_compiled_alone(ombra_viewer viewer/core/tables.cpp viewer/doc/documents.cpp)
 
-# Each of these defines, at file scope (most in an anonymous namespace), a
-# name that another source of its target defines too: together they would
-# clash, or one's overload would be seen by the other's calls.
-ombra_compiled_alone(ombra_viewer
-  viewer/doc/cos_table.cpp viewer/doc/file_keys.cpp viewer/doc/pdf_syntax.cpp viewer/doc/print_jobs.cpp
-  viewer/doc/saving.cpp viewer/view/pdf_messages.cpp viewer/view/text_selections.cpp
-  viewer/view/view_commands.cpp viewer/view/view_hooks.cpp viewer/view/word_finders.cpp)
-ombra_compiled_alone(ombra_platform
-  platform/src/dialog_manager.cpp platform/src/gdi_drawing.cpp platform/src/list_box.cpp
-  platform/src/popup_menu.cpp platform/src/profile.cpp platform/src/resource_lexer.cpp)
-ombra_compiled_alone(annotation_list_tests tests/annotation_list/list_rows_test.cpp)
-ombra_compiled_alone(deliverables_tests
-  tests/deliverables/dialogs_test.cpp tests/deliverables/resources_test.cpp tests/deliverables/settings_test.cpp)
-ombra_compiled_alone(frame_plugin_tests tests/frame/scoped_holders_test.cpp)
-ombra_compiled_alone(marks_viewer_tests tests/marks/corner_fold_test.cpp)
+# Each of these defines, at file scope (in an anonymous namespace), a name
+# that another source of its target defines too: together they would clash,
+# or one's overload would be seen by the other's calls. Every other source
+# joins its target's batches, so a file-scope helper, type or constant takes
+# a name no other source of the target uses, and a macro a .cpp defines is
+# #undef'd at its end.
+ombra_compiled_alone(ombra_viewer viewer/view/view_commands.cpp)
 ombra_compiled_alone(ombra-sweep tests/sweep/viewer_state.cpp)
-ombra_compiled_alone(text_scan_unit_tests tests/text_scans/word_geometry_test.cpp)
-ombra_compiled_alone(text_scan_viewer_tests
-  tests/text_scans/end_to_end_test.cpp tests/text_scans/outline_scans_test.cpp
-  tests/text_scans/text_command_host_errors_test.cpp tests/text_scans/text_commands_test.cpp
-  tests/text_scans/link_writer_test.cpp)
-ombra_compiled_alone(tools_unit_tests tests/tools/select_text_unit_test.cpp)
-ombra_compiled_alone(viewer_core_tests
-  tests/viewer_core/injected_errors_test.cpp tests/viewer_core/real_plugins_test.cpp
-  tests/viewer_core/tools_notifications_test.cpp)
-ombra_compiled_alone(viewer_doc_tests
-  tests/viewer_doc/damaged_files_test.cpp tests/viewer_doc/new_objects_test.cpp tests/viewer_doc/page_tree_test.cpp)
-ombra_compiled_alone(viewer_view_tests
-  tests/viewer_view/input_test.cpp tests/viewer_view/page_view_test.cpp tests/viewer_view/selections_test.cpp
-  tests/viewer_view/text_selections_test.cpp)

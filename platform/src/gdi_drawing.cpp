@@ -24,7 +24,7 @@ Handle AddObject(GdiObject object) {
 }
 
 // The text of `count` characters (-1: up to the terminating zero).
-std::string TextOf(const char* text, int count) {
+std::string CountedText(const char* text, int count) {
   if (text == nullptr) return {};
   if (count < 0) return text;
   return std::string(text, static_cast<std::size_t>(count));
@@ -269,7 +269,7 @@ BOOL LPtoDP(HDC dc, POINT* points, int count) { return DPtoLP(dc, points, count)
 
 BOOL GetTextExtentPoint32(HDC dc, const char* text, int count, SIZE* size) {
   if (FindDC(dc) == nullptr || size == nullptr) return FALSE;
-  size->cx = static_cast<LONG>(TextOf(text, count).size()) * AverageWidth(dc);
+  size->cx = static_cast<LONG>(CountedText(text, count).size()) * AverageWidth(dc);
   size->cy = TextHeight(dc);
   return TRUE;
 }
@@ -288,7 +288,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
 
 BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
   LONG width = 0;
-  return DrawText(dc, x, y, TextOf(text, count), false, {}, 0, &width);
+  return DrawText(dc, x, y, CountedText(text, count), false, {}, 0, &width);
 }
 
 LONG TabbedTextOut(HDC dc, int x, int y, const char* text, int count, int tabCount,
@@ -296,7 +296,7 @@ LONG TabbedTextOut(HDC dc, int x, int y, const char* text, int count, int tabCou
   std::vector<int> stops;
   if (tabStops != nullptr && tabCount > 0) stops.assign(tabStops, tabStops + tabCount);
   LONG width = 0;
-  if (!DrawText(dc, x, y, TextOf(text, count), true, stops, tabOrigin, &width)) return 0;
+  if (!DrawText(dc, x, y, CountedText(text, count), true, stops, tabOrigin, &width)) return 0;
   return static_cast<LONG>(MAKELONG(static_cast<WORD>(width), static_cast<WORD>(TextHeight(dc))));
 }
 

@@ -13,7 +13,7 @@ Menu* FindMenu(HMENU handle) {
   return found == menus.end() ? nullptr : found->second.get();
 }
 
-MenuItem* FindItem(Menu& menu, UINT item, UINT flags) {
+MenuItem* FindMenuItem(Menu& menu, UINT item, UINT flags) {
   if (flags & MF_BYPOSITION) return item < menu.items.size() ? &menu.items[item] : nullptr;
   for (MenuItem& entry : menu.items) {
     if (!(entry.flags & MF_SEPARATOR) && entry.id == item) return &entry;
@@ -61,7 +61,7 @@ BOOL AppendMenu(HMENU handle, UINT flags, UINT_PTR id, const char* text) {
 
 UINT EnableMenuItem(HMENU handle, UINT item, UINT flags) {
   Menu* menu = FindMenu(handle);
-  MenuItem* entry = menu != nullptr ? FindItem(*menu, item, flags) : nullptr;
+  MenuItem* entry = menu != nullptr ? FindMenuItem(*menu, item, flags) : nullptr;
   if (entry == nullptr) return static_cast<UINT>(-1);
   const UINT previous = entry->flags & (MF_GRAYED | MF_DISABLED);
   entry->flags = (entry->flags & ~(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
@@ -89,7 +89,7 @@ BOOL TrackPopupMenu(HMENU handle, UINT flags, int x, int y, int /*reserved*/, HW
   } else {
     const UINT wanted = user.popupAnswers.front();
     user.popupAnswers.pop_front();
-    MenuItem* item = wanted != 0 ? FindItem(*menu, wanted, MF_BYCOMMAND) : nullptr;
+    MenuItem* item = wanted != 0 ? FindMenuItem(*menu, wanted, MF_BYCOMMAND) : nullptr;
     if (wanted == 0) {
       RecordLine("  dismissed");
     } else if (item == nullptr) {

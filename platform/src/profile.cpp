@@ -364,7 +364,7 @@ BOOL FlushProfile(const std::string& path) {
   return TRUE;
 }
 
-DWORD CopyOut(std::string_view text, char* buffer, DWORD size) {
+DWORD CopyTruncated(std::string_view text, char* buffer, DWORD size) {
   if (buffer == nullptr || size == 0) return 0;
   std::size_t count = std::min<std::size_t>(text.size(), size - 1);
   std::memcpy(buffer, text.data(), count);
@@ -438,7 +438,7 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
   buffer[0] = '\0';
   std::string fallback = defaultValue != nullptr ? Trim(defaultValue) : std::string();
   const CachedProfile* entry = fileName != nullptr ? ReadProfile(platform::ProfilePath(fileName)) : nullptr;
-  if (entry == nullptr) return CopyOut(fallback, buffer, size);
+  if (entry == nullptr) return CopyTruncated(fallback, buffer, size);
   const Profile& profile = entry->text;
   if (section == nullptr) {
     std::vector<std::string> names;
@@ -460,9 +460,9 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
   std::size_t at = FindKey(profile, range, key);
   if (at == std::string::npos) {
     SetError(ERROR_FILE_NOT_FOUND);
-    return CopyOut(fallback, buffer, size);
+    return CopyTruncated(fallback, buffer, size);
   }
-  return CopyOut(platform::internal::UnquotedValue(profile.lines[at].value), buffer, size);
+  return CopyTruncated(platform::internal::UnquotedValue(profile.lines[at].value), buffer, size);
 }
 
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,

@@ -22,7 +22,7 @@ class ListRowsTest : public ListTest {
   }
 };
 
-int Count(const std::vector<std::string>& lines, const std::string& line) {
+int CountLines(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
@@ -151,9 +151,9 @@ TEST_F(ListRowsTest, ProgressTextsAndMonitorRuns) {
     ResetViewerForCase();
     const ListWindowView view = OpenList(NotesPerPage({c.notes}));
     const std::string n = std::to_string(c.notes);
-    EXPECT_EQ(Count(view.textsGiven, "1016 \"Counting: " + n + "\""), c.countingTexts);
-    EXPECT_EQ(Count(view.textsGiven, "1016 \"Gathering Info: " + n + "\""), c.countingTexts);
-    EXPECT_EQ(Count(view.drawn, "window: fill (180,184)-(482,200) colour 808080 (window)") > 0, c.countingTexts > 0);
+    EXPECT_EQ(CountLines(view.textsGiven, "1016 \"Counting: " + n + "\""), c.countingTexts);
+    EXPECT_EQ(CountLines(view.textsGiven, "1016 \"Gathering Info: " + n + "\""), c.countingTexts);
+    EXPECT_EQ(CountLines(view.drawn, "window: fill (180,184)-(482,200) colour 808080 (window)") > 0, c.countingTexts > 0);
     EXPECT_EQ(Run("dump progress\n"), "> dump progress\n" + std::string(c.progress) + "\n");
     EXPECT_EQ(view.status1, "Item 1 of " + n);
   }

@@ -214,4 +214,8 @@ const std::vector<DeliverableCase>& DeliverableCases() {
 
 std::ostream& operator<<(std::ostream& out, const DeliverableCase& c) { return out << c.api; }
 
+std::string DeliverableCaseName(const ::testing::TestParamInfo<DeliverableCase>& info) {
+  return info.param.api;
+}
+
 }  // namespace ombra::test

@@ -2,6 +2,8 @@
 // button, settings section, dialogs. One row per deliverable, in load order.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -56,5 +58,8 @@ const std::vector<DeliverableCase>& DeliverableCases();
 
 // For test names and messages.
 std::ostream& operator<<(std::ostream& out, const DeliverableCase& c);
+
+// The name of a parameterised test over the table: the library's ("glintlist32").
+std::string DeliverableCaseName(const ::testing::TestParamInfo<DeliverableCase>& info);
 
 }  // namespace ombra::test

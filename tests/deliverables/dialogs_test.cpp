@@ -17,10 +17,6 @@ using platform::DialogStep;
 using platform::DialogView;
 using platform::FindControl;
 
-std::string CaseName(const ::testing::TestParamInfo<DeliverableCase>& info) {
-  return info.param.api;
-}
-
 bool InSmallFont(const ControlView& control) {
   return control.font.find("Helv") != std::string::npos;
 }
@@ -176,7 +172,7 @@ TEST_P(DeliverableDialogTest, PreferencesOkBrokenInTheToolbarKeepsSettingAndTool
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DeliverableDialogTest, ::testing::ValuesIn(DeliverableCases()),
-                         CaseName);
+                         DeliverableCaseName);
 
 }  // namespace
 }  // namespace ombra::test

@@ -21,10 +21,6 @@ using Strings = std::vector<std::string>;
 class DeliverableTest : public ViewerTest,
                         public ::testing::WithParamInterface<DeliverableCase> {};
 
-std::string CaseName(const ::testing::TestParamInfo<DeliverableCase>& info) {
-  return info.param.api;
-}
-
 bool Contains(const Strings& list, const std::string& text) {
   return std::find(list.begin(), list.end(), text) != list.end();
 }
@@ -129,7 +125,7 @@ TEST_P(DeliverableTest, AMissingExtensionsMenuStopsAtTheCommandItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DeliverableTest, ::testing::ValuesIn(DeliverableCases()),
-                         CaseName);
+                         DeliverableCaseName);
 
 // Host checks: which hosts each deliverable refuses, without a message
 // (only the annotation list explains a viewer that is too old).

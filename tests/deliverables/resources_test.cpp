@@ -15,10 +15,6 @@ namespace {
 class DeliverableResourceTest : public ViewerTest,
                                 public ::testing::WithParamInterface<DeliverableCase> {};
 
-std::string CaseName(const ::testing::TestParamInfo<DeliverableCase>& info) {
-  return info.param.api;
-}
-
 void ExpectBitmap(HBITMAP bitmap, int id, int size, int bits) {
   platform::BitmapInfo info;
   ASSERT_TRUE(platform::GetBitmapInfo(bitmap, &info)) << "bitmap " << id << " not loaded";
@@ -73,7 +69,7 @@ TEST_P(DeliverableResourceTest, LibraryHoldsItsLogoAndToolCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DeliverableResourceTest, ::testing::ValuesIn(DeliverableCases()),
-                         CaseName);
+                         DeliverableCaseName);
 
 }  // namespace
 }  // namespace ombra::test

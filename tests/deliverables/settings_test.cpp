@@ -15,10 +15,6 @@ namespace {
 
 using platform::DialogStep;
 
-std::string CaseName(const ::testing::TestParamInfo<DeliverableCase>& info) {
-  return info.param.api;
-}
-
 // Opens the deliverable's Preferences from its item and presses a button.
 void RunPrefs(const DeliverableCase& c, int button) {
   platform::QueueDialogAnswer({DialogStep::Press(button)});
@@ -90,7 +86,7 @@ TEST_P(SettingsSectionTest, PreferencesCancelWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SettingsSectionTest, ::testing::ValuesIn(DeliverableCases()),
-                         CaseName);
+                         DeliverableCaseName);
 
 // The reading rules, one key at a time: the value in the file and what the
 // next Preferences OK writes for it.

@@ -5,6 +5,7 @@
 #include "frame/host/binding.h"
 #include "frame/host/library_state.h"
 #include "platform/profile.h"
+#include "viewer/core/injected_errors.h"
 #include "viewer/core/plugin_loader.h"
 #include "viewer/core/tables.h"
 #include "viewer/ui/tools.h"
@@ -69,6 +70,8 @@ std::string SettingValue(const std::string& section, const std::string& key) {
   GetPrivateProfileString(section.c_str(), key.c_str(), "", buffer, sizeof buffer, "ombra12.ini");
   return buffer;
 }
+
+void FailNext(const char* operation) { viewer::InjectHostFailure(*viewer::FindOperation(operation), 1); }
 
 void BoundFrameTest::SetUp() {
   ViewerTest::SetUp();

@@ -38,6 +38,9 @@ bool ToolRegistered(const std::string& word);
 // missing).
 std::string SettingValue(const std::string& section, const std::string& key);
 
+// Makes the next call of the named host operation fail.
+void FailNext(const char* operation);
+
 // The frame compiled into the test program, bound to the viewer's tables as
 // a plug-in's handshake binds it, with an extension of its own.
 class BoundFrameTest : public ViewerTest {

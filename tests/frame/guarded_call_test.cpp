@@ -17,10 +17,6 @@ namespace {
 
 class GuardedCallTest : public BoundFrameTest {};
 
-void FailNext(const char* operation) {
-  viewer::InjectHostFailure(*viewer::FindOperation(operation), 1);
-}
-
 TEST_F(GuardedCallTest, AnswersNoErrorWhenTheFunctionReturns) {
   int steps = 0;
   EXPECT_EQ(frame::RunGuarded([&] {

@@ -61,10 +61,6 @@ class ScopedHoldersTest : public BoundFrameTest {
   PageView view_ = nullptr;
 };
 
-void FailNext(const char* operation) {
-  viewer::InjectHostFailure(*viewer::FindOperation(operation), 1);
-}
-
 constexpr Color kRed{kColorSpaceRGB, {kFixedOne, 0, 0, 0}};
 // A rectangle round the whole of a sample page.
 constexpr FixedRect kPage{0, 1000 * kFixedOne, 1000 * kFixedOne, 0};

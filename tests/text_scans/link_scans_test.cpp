@@ -41,10 +41,6 @@ class LinkScansTest : public ViewerTest {
   }
 };
 
-TextLine Line(const std::string& text, double y, double x = 72, const std::string& font = "Times-Roman") {
-  return TextLine{text, x, y, font, 12};
-}
-
 TEST_F(LinkScansTest, StartOfLine) {
   const Case cases[] = {
       {"two entries, each over its line",

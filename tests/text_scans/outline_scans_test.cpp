@@ -49,11 +49,6 @@ class OutlineScansTest : public ViewerTest {
   }
 };
 
-TextLine Line(const std::string& text, double y, double x = 72, const std::string& font = "Times-Roman",
-              double size = 12) {
-  return TextLine{text, x, y, font, size};
-}
-
 constexpr const char* kOutsideAlert = "Page number encountered that\nisn't in this document.";
 
 TEST_F(OutlineScansTest, StartOfLine) {

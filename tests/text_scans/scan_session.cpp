@@ -5,6 +5,10 @@
 
 namespace ombra::test {
 
+fixtures::TextLine Line(const std::string& text, double y, double x, const std::string& font, double size) {
+  return fixtures::TextLine{text, x, y, font, size};
+}
+
 std::string WriteLinesPdf(const std::string& folder, const std::vector<fixtures::TextLine>& lines,
                           int pages) {
   fixtures::DocSpec spec = fixtures::ManyPages(pages);

@@ -12,6 +12,10 @@
 
 namespace ombra::test {
 
+// A line of a fixture page: its baseline starts at (x, y), in points.
+fixtures::TextLine Line(const std::string& text, double y, double x = 72,
+                        const std::string& font = "Times-Roman", double size = 12);
+
 // A document of `pages` pages whose first page holds `lines`.
 std::string WriteLinesPdf(const std::string& folder, const std::vector<fixtures::TextLine>& lines,
                           int pages);

@@ -13,11 +13,11 @@ namespace {
 
 using test::FakeHost;
 
-constexpr Fixed F(double v) { return static_cast<Fixed>(v * 65536); }
+constexpr Fixed FixedOf(double v) { return static_cast<Fixed>(v * 65536); }
 
 // A word box given as PDF does: left, bottom, right, top (points).
 FakeHost::PlacedWord At(double left, double bottom, double right, double top, Int32 length = 1) {
-  return FakeHost::PlacedWord{FixedRect{F(left), F(top), F(right), F(bottom)}, length};
+  return FakeHost::PlacedWord{FixedRect{FixedOf(left), FixedOf(top), FixedOf(right), FixedOf(bottom)}, length};
 }
 
 WordFinder Finder() { return reinterpret_cast<WordFinder>(0x5000); }
@@ -45,7 +45,8 @@ TEST_F(WordGeometryTest, NewLineAndIndentationUseTheNextWordsOwnWidth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host.placedWords = {At(72, 700, 112, 712, 4), At(84, 686, 104, 698, c.nextLength)};
-    const FixedRect u = scan::QuadToRect(Quad{{F(72), F(712), F(112), F(712), F(72), F(700), F(112), F(700)}});
+    const FixedRect u = scan::QuadToRect(Quad{{FixedOf(72), FixedOf(712), FixedOf(112), FixedOf(712), FixedOf(72),
+                                                FixedOf(700), FixedOf(112), FixedOf(700)}});
     Bool16 indented = 7;
     EXPECT_TRUE(scan::IsNextWordOnNewLine(Finder(), u, 0, 2, c.characters, &indented));
     EXPECT_EQ(indented, c.indented);
@@ -54,7 +55,7 @@ TEST_F(WordGeometryTest, NewLineAndIndentationUseTheNextWordsOwnWidth) {
 
 TEST_F(WordGeometryTest, TheNextWordOnTheSameLineIsNoNewLine) {
   host.placedWords = {At(72, 700, 112, 712), At(115, 700, 140, 712), At(72, 600, 90, 612)};
-  FixedRect u{F(72), F(712), F(112), F(700)};
+  FixedRect u{FixedOf(72), FixedOf(712), FixedOf(112), FixedOf(700)};
   Bool16 indented = 7;
   EXPECT_FALSE(scan::IsNextWordOnNewLine(Finder(), u, 0, 3, 3, &indented));
   EXPECT_EQ(indented, 0);
@@ -62,7 +63,7 @@ TEST_F(WordGeometryTest, TheNextWordOnTheSameLineIsNoNewLine) {
 
 TEST_F(WordGeometryTest, AtTheEndOfARangeOrOfThePageTheNextWordIsOnANewLine) {
   host.placedWords = {At(72, 700, 112, 712), At(115, 700, 140, 712)};
-  const FixedRect u{F(72), F(712), F(112), F(700)};
+  const FixedRect u{FixedOf(72), FixedOf(712), FixedOf(112), FixedOf(700)};
   struct Case {
     const char* name;
     Int32 i, e;
@@ -124,16 +125,16 @@ TEST_F(WordGeometryTest, IndentationByDirection) {
     FixedRect next;
     bool indented;
   } cases[] = {
-      {"0: starts 10 further right", 0, {F(82), F(0), F(102), F(-10)}, true},
-      {"0: starts 9 further right", 0, {F(81), F(0), F(101), F(-10)}, false},
-      {"90: starts 10 further up", 90, {F(0), F(30), F(5), F(10)}, true},
-      {"90: starts 9 further up", 90, {F(0), F(29), F(5), F(9)}, false},
-      {"an unknown direction", 45, {F(500), F(500), F(520), F(480)}, false},
+      {"0: starts 10 further right", 0, {FixedOf(82), FixedOf(0), FixedOf(102), FixedOf(-10)}, true},
+      {"0: starts 9 further right", 0, {FixedOf(81), FixedOf(0), FixedOf(101), FixedOf(-10)}, false},
+      {"90: starts 10 further up", 90, {FixedOf(0), FixedOf(30), FixedOf(5), FixedOf(10)}, true},
+      {"90: starts 9 further up", 90, {FixedOf(0), FixedOf(29), FixedOf(5), FixedOf(9)}, false},
+      {"an unknown direction", 45, {FixedOf(500), FixedOf(500), FixedOf(520), FixedOf(480)}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     scan::gTextDirection = c.direction;
-    const FixedRect u{F(72), F(20), F(90), F(0)};
+    const FixedRect u{FixedOf(72), FixedOf(20), FixedOf(90), FixedOf(0)};
     EXPECT_EQ(scan::IsIndented(u, c.next, 2), c.indented);
   }
 }

@@ -26,12 +26,12 @@ class InjectedErrorsTest : public test::ViewerTest {
   }
 };
 
-[[noreturn]] void Restore(ExceptionFrame* frame, Int32) { std::longjmp(frame->jumpBuffer, 1); }
+[[noreturn]] void RestoreByJump(ExceptionFrame* frame, Int32) { std::longjmp(frame->jumpBuffer, 1); }
 
 // One guarded call of Core.AtomFromString: the code its frame saw, or -1.
 Int32 GuardedAtomCall() {
   ExceptionFrame frame;
-  Core::PushExceptionFrame(&frame, &Restore);
+  Core::PushExceptionFrame(&frame, &RestoreByJump);
   if (setjmp(frame.jumpBuffer) == 0) {
     Core::AtomFromString("x");
     Core::PopExceptionFrame();

@@ -96,7 +96,7 @@ class NotificationsTest : public ToolsTest {};
 
 void First(void*) { gCalls.push_back("first"); }
 void Second(void* data) { gCalls.push_back(std::string("second ") + static_cast<const char*>(data)); }
-void Failing(void*) {
+void FailingHandler(void*) {
   gCalls.push_back("failing");
   Core::StringFromAtom(kNullAtom);
   gCalls.push_back("not reached");
@@ -105,7 +105,7 @@ void Failing(void*) {
 TEST_F(NotificationsTest, HandlersRunInRegistrationOrderAndAFailureDoesNotStopTheOthers) {
   static char tag[] = "data";
   AcroView::RegisterNotification(kNotifyAppQuit, extension_, Wrap(&First), nullptr);
-  AcroView::RegisterNotification(kNotifyAppQuit, extension_, Wrap(&Failing), nullptr);
+  AcroView::RegisterNotification(kNotifyAppQuit, extension_, Wrap(&FailingHandler), nullptr);
   AcroView::RegisterNotification(kNotifyAppQuit, extension_, Wrap(&Second), tag);
   AcroView::RegisterNotification(kNotifySelectionCleared, extension_, Wrap(&First), nullptr);
   viewer::RaiseAppQuit();

@@ -72,13 +72,13 @@ TEST_P(DamagedFileTest, OpensAndSavesACleanCopyOrIsRefusedClearly) {
   }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<fixtures::DamagedPdf>& info) {
+std::string DamagedCaseName(const ::testing::TestParamInfo<fixtures::DamagedPdf>& info) {
   std::string name;
   for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, DamagedFileTest, ::testing::ValuesIn(fixtures::DamagedPdfs()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Corpus, DamagedFileTest, ::testing::ValuesIn(fixtures::DamagedPdfs()), DamagedCaseName);
 
 }  // namespace
 }  // namespace ombra::test

@@ -28,8 +28,8 @@ namespace {
 // Objects 1 to 4 of every case: the catalog (`catalog`), object 2 (the
 // root of the page tree), a font and a content stream; pages follow from
 // object 5.
-std::vector<std::string> Tree(const std::string& kids, int count, const std::vector<std::string>& rest,
-                              const std::string& catalog = "<< /Type /Catalog /Pages 2 0 R >>") {
+std::vector<std::string> PageTree(const std::string& kids, int count, const std::vector<std::string>& rest,
+                                  const std::string& catalog = "<< /Type /Catalog /Pages 2 0 R >>") {
   std::vector<std::string> objects = {
       catalog, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(count) + " >>",
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
@@ -38,7 +38,7 @@ std::vector<std::string> Tree(const std::string& kids, int count, const std::vec
   return objects;
 }
 
-std::string Page(const std::string& more = "") {
+std::string PageDict(const std::string& more = "") {
   return "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R >> >> "
          "/Contents 4 0 R " + more + ">>";
 }
@@ -49,7 +49,7 @@ std::vector<fixtures::RawRevision> Numbered(const std::vector<std::string>& obje
   return {revision};
 }
 
-struct Case {
+struct FileCase {
   const char* name;
   std::function<void(const std::string& path)> write;
   int pages;  // as the file lists them
@@ -58,9 +58,9 @@ struct Case {
 };
 
 // A case is named by its name (not its bytes) in test listings.
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 
-std::vector<Case> Cases() {
+std::vector<FileCase> FileCases() {
   const auto raw = [](std::vector<std::string> objects) {
     return [objects](const std::string& path) { fixtures::WriteRawPdf(objects, path); };
   };
@@ -70,43 +70,48 @@ std::vector<Case> Cases() {
   // An incremental update takes page 8 out of the tree and frees it; the
   // catalog, left as it was, still opens the document at it.
   std::vector<fixtures::RawRevision> freedPage =
-      Numbered(Tree("5 0 R 6 0 R 7 0 R 8 0 R", 4, {Page(), Page(), Page(), Page()},
-                    "<< /Type /Catalog /Pages 2 0 R /OpenAction [8 0 R /Fit] >>"));
+      Numbered(PageTree("5 0 R 6 0 R 7 0 R 8 0 R", 4, {PageDict(), PageDict(), PageDict(), PageDict()},
+                        "<< /Type /Catalog /Pages 2 0 R /OpenAction [8 0 R /Fit] >>"));
   freedPage.push_back({{{2, "<< /Type /Pages /Kids [5 0 R 6 0 R 7 0 R] /Count 3 >>"}}, {8}, 0});
   // Objects 1 to 7 in the table and a referenced 8 listed free.
   std::vector<fixtures::RawRevision> freeEntry =
-      Numbered(Tree("5 0 R 6 0 R 7 0 R", 3, {Page(), Page("/Annots [8 0 R]"), Page()}));
+      Numbered(PageTree("5 0 R 6 0 R 7 0 R", 3, {PageDict(), PageDict("/Annots [8 0 R]"), PageDict()}));
   freeEntry[0].freed = {8};
   // Objects 1 to 7 and /Size 8: 9 is above /Size.
-  const std::vector<std::string> aboveSize = Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/Annots [9 0 R]"), Page(), Page()});
+  const std::vector<std::string> aboveSize =
+      PageTree("5 0 R 6 0 R 7 0 R", 3, {PageDict("/Annots [9 0 R]"), PageDict(), PageDict()});
   return {
-      {"sound", raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/Annots [8 0 R]"), Page(), Page(),
-                                                   "<< /Type /Annot /Subtype /Text /Rect [10 10 30 30] >>"})),
+      {"sound", raw(PageTree("5 0 R 6 0 R 7 0 R", 3, {PageDict("/Annots [8 0 R]"), PageDict(), PageDict(),
+                                                       "<< /Type /Annot /Subtype /Text /Rect [10 10 30 30] >>"})),
        3, 0, false},
-      {"a kid listed twice", raw(Tree("5 0 R 6 0 R 7 0 R 5 0 R", 4, {Page(), Page(), Page()})), 4, 0, true},
-      {"a kid written in place", raw(Tree("5 0 R " + Page() + " 6 0 R", 3, {Page(), Page()})), 3, 0, true},
-      {"a dangling reference in /Annots", raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/Annots [8 0 R]"), Page(), Page()})),
-       3, 1, false},
+      {"a kid listed twice", raw(PageTree("5 0 R 6 0 R 7 0 R 5 0 R", 4, {PageDict(), PageDict(), PageDict()})), 4, 0,
+       true},
+      {"a kid written in place", raw(PageTree("5 0 R " + PageDict() + " 6 0 R", 3, {PageDict(), PageDict()})), 3, 0,
+       true},
+      {"a dangling reference in /Annots",
+       raw(PageTree("5 0 R 6 0 R 7 0 R", 3, {PageDict("/Annots [8 0 R]"), PageDict(), PageDict()})), 3, 1, false},
       // (qpdf saves a dictionary without a key whose value is null.)
       {"a dangling reference elsewhere",
-       raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page(), Page(), Page()}, "<< /Type /Catalog /Pages 2 0 R /Foo 8 0 R >>")), 3,
-       0, false},
+       raw(PageTree("5 0 R 6 0 R 7 0 R", 3, {PageDict(), PageDict(), PageDict()},
+                    "<< /Type /Catalog /Pages 2 0 R /Foo 8 0 R >>")),
+       3, 0, false},
       {"a referenced free entry", revisions(freeEntry), 3, 1, false},
       {"a reference above /Size", raw(aboveSize), 3, 1, false},
       // Spellings of a dangling reference to 8 that qpdf reads as one.
       {"a dangling reference with a signed generation",
-       raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/Annots [8 +0 R]"), Page(), Page()})), 3, 1, false},
+       raw(PageTree("5 0 R 6 0 R 7 0 R", 3, {PageDict("/Annots [8 +0 R]"), PageDict(), PageDict()})), 3, 1, false},
       {"a dangling reference over a line after a string holding %",
-       raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/X [(a%20b) 8 0\nR]"), Page(), Page()})), 3, 1, false},
+       raw(PageTree("5 0 R 6 0 R 7 0 R", 3, {PageDict("/X [(a%20b) 8 0\nR]"), PageDict(), PageDict()})), 3, 1, false},
       {"a dangling reference apart by vertical tabs",
-       raw(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/Annots [8\v0\vR]"), Page(), Page()})), 3, 1, false},
+       raw(PageTree("5 0 R 6 0 R 7 0 R", 3, {PageDict("/Annots [8\v0\vR]"), PageDict(), PageDict()})), 3, 1, false},
       {"an incremental update that frees a page", revisions(freedPage), 3, 1, false},
       // Pages and the root of the tree in an object stream (8), the table a
       // stream (9); page 5 names object 10.
       {"objects in an object stream",
        [](const std::string& path) {
-         fixtures::WriteRawPdfPacked(Tree("5 0 R 6 0 R 7 0 R", 3, {Page("/Annots [10 0 R]"), Page(), Page()}),
-                                     {2, 5, 6, 7}, path);
+         fixtures::WriteRawPdfPacked(
+             PageTree("5 0 R 6 0 R 7 0 R", 3, {PageDict("/Annots [10 0 R]"), PageDict(), PageDict()}), {2, 5, 6, 7},
+             path);
        },
        3, 1, false},
   };
@@ -146,10 +151,10 @@ void CountReferences(QPDFObjectHandle obj, std::map<QPDFObjGen, int>& counts) {
   }
 }
 
-class NewObjectsTest : public DocTest, public ::testing::WithParamInterface<Case> {};
+class NewObjectsTest : public DocTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(NewObjectsTest, TakeNoNumberTheDocumentUses) {
-  const Case& c = GetParam();
+  const FileCase& c = GetParam();
   const std::string input = PathOf("in.pdf"), saved = PathOf("saved.pdf");
   c.write(input);
   const std::string last = std::to_string(c.pages);
@@ -196,7 +201,7 @@ TEST_P(NewObjectsTest, TakeNoNumberTheDocumentUses) {
   }
 }
 
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+std::string FileCaseName(const ::testing::TestParamInfo<FileCase>& info) {
   std::string name;
   for (const char* c = info.param.name; *c != '\0'; ++c) {
     name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
@@ -204,7 +209,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, NewObjectsTest, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Files, NewObjectsTest, ::testing::ValuesIn(FileCases()), FileCaseName);
 
 // The scan of a file's bytes for the numbers it names: never below what
 // qpdf reads as a reference or an object's head.

@@ -32,7 +32,7 @@ std::vector<std::string> Tree(const std::string& root, const std::vector<std::st
 }
 
 // A page under node `parent`, with more keys.
-std::string Page(int parent = 2, const std::string& more = "", const std::string& type = "/Type /Page") {
+std::string Leaf(int parent = 2, const std::string& more = "", const std::string& type = "/Type /Page") {
   return "<< " + type + " /Parent " + std::to_string(parent) +
          " 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R >> >> /Contents 4 0 R " + more + ">>";
 }
@@ -48,50 +48,50 @@ struct Case {
 };
 
 std::vector<Case> Cases() {
-  const std::vector<std::string> three = {Page(), Page(), Page()};
+  const std::vector<std::string> three = {Leaf(), Leaf(), Leaf()};
   return {
       {"flat", Tree(Node("5 0 R 6 0 R 7 0 R", 3), three), true},
       {"nested, boxes inherited",
        Tree(Node("8 0 R 7 0 R", 3),
             {"<< /Type /Page /Parent 8 0 R /Contents 4 0 R >>", "<< /Type /Page /Parent 8 0 R /Contents 4 0 R >>",
-             Page(), Node("5 0 R 6 0 R", 2, "/Parent 2 0 R /MediaBox [0 0 300 400] /Rotate 90 /Resources << >>")}),
+             Leaf(), Node("5 0 R 6 0 R", 2, "/Parent 2 0 R /MediaBox [0 0 300 400] /Rotate 90 /Resources << >>")}),
        true},
       {"no pages", Tree(Node("", 0), {}), true},
       {"a page's keys as PDF writers vary them",
        Tree(Node("5 0 R 6 0 R", 2),
             {"<</Type/Page/Parent 2 0 R/Contents 4 0 R/Annots[]/Group<</S/Transparency>>>>",
-             Page(2, "/T (a (nested) \\) string) /X <00ff> /Y [1 -2.5 .5 true null /N]")}),
+             Leaf(2, "/T (a (nested) \\) string) /X <00ff> /Y [1 -2.5 .5 true null /N]")}),
        true},
-      {"a page with /Kids null", Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Page(), Page(2, "/Kids null"), Page()}), false},
+      {"a page with /Kids null", Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Leaf(), Leaf(2, "/Kids null"), Leaf()}), false},
       {"a count that lies", Tree(Node("5 0 R 6 0 R 7 0 R", 99), three), true},
-      {"a page written in place", Tree(Node("5 0 R " + Page() + " 7 0 R", 3), three), false},
+      {"a page written in place", Tree(Node("5 0 R " + Leaf() + " 7 0 R", 3), three), false},
       {"a page listed twice", Tree(Node("5 0 R 6 0 R 5 0 R 7 0 R", 4), three), false},
-      {"a page without /Type", Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Page(), Page(2, "", ""), Page()}), false},
-      {"a page of /Type /Pages", Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Page(), Page(2, "", "/Type /Pages"), Page()}),
+      {"a page without /Type", Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Leaf(), Leaf(2, "", ""), Leaf()}), false},
+      {"a page of /Type /Pages", Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Leaf(), Leaf(2, "", "/Type /Pages"), Leaf()}),
        false},
       {"/Type /Page spelled with an escape",
-       Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Page(), Page(2, "", "/Type /Pag#65"), Page()}), false},
-      {"/Type by reference", Tree(Node("5 0 R 6 0 R", 2), {Page(), Page(2, "", "/Type 7 0 R"), "/Page"}), false},
-      {"a page with a comment", Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Page(), Page(2, "% note\n"), Page()}), false},
-      {"a page with /Kids []", Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Page(), Page(2, "/Kids [ ]"), Page()}), false},
+       Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Leaf(), Leaf(2, "", "/Type /Pag#65"), Leaf()}), false},
+      {"/Type by reference", Tree(Node("5 0 R 6 0 R", 2), {Leaf(), Leaf(2, "", "/Type 7 0 R"), "/Page"}), false},
+      {"a page with a comment", Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Leaf(), Leaf(2, "% note\n"), Leaf()}), false},
+      {"a page with /Kids []", Tree(Node("5 0 R 6 0 R 7 0 R", 3), {Leaf(), Leaf(2, "/Kids [ ]"), Leaf()}), false},
       {"a page that is a stream",
-       Tree(Node("5 0 R 6 0 R", 2), {Page(), "<< /Type /Page /Parent 2 0 R /Length 0 >>\nstream\n\nendstream"}),
+       Tree(Node("5 0 R 6 0 R", 2), {Leaf(), "<< /Type /Page /Parent 2 0 R /Length 0 >>\nstream\n\nendstream"}),
        false},
       {"a kid that is missing", Tree(Node("5 0 R 6 0 R 99 0 R 7 0 R", 4), three), false},
-      {"a kid that is a number", Tree(Node("5 0 R 8 0 R 6 0 R 7 0 R", 4), {Page(), Page(), Page(), "42"}), false},
+      {"a kid that is a number", Tree(Node("5 0 R 8 0 R 6 0 R 7 0 R", 4), {Leaf(), Leaf(), Leaf(), "42"}), false},
       {"a node without /Type",
-       Tree(Node("8 0 R 7 0 R", 3), {Page(8), Page(8), Page(), "<< /Parent 2 0 R /Kids [5 0 R 6 0 R] /Count 2 >>"}),
+       Tree(Node("8 0 R 7 0 R", 3), {Leaf(8), Leaf(8), Leaf(), "<< /Parent 2 0 R /Kids [5 0 R 6 0 R] /Count 2 >>"}),
        false},
       {"the root's kids by reference",
-       Tree("<< /Type /Pages /Kids 8 0 R /Count 3 >>", {Page(), Page(), Page(), "[5 0 R 6 0 R 7 0 R]"}), true},
+       Tree("<< /Type /Pages /Kids 8 0 R /Count 3 >>", {Leaf(), Leaf(), Leaf(), "[5 0 R 6 0 R 7 0 R]"}), true},
       {"a node's kids by reference",
-       Tree(Node("8 0 R 7 0 R", 3), {Page(8), Page(8), Page(), "<< /Type /Pages /Parent 2 0 R /Kids 9 0 R /Count 2 >>",
+       Tree(Node("8 0 R 7 0 R", 3), {Leaf(8), Leaf(8), Leaf(), "<< /Type /Pages /Parent 2 0 R /Kids 9 0 R /Count 2 >>",
                                      "[5 0 R 6 0 R]"}),
        false},
       {"a root with /Parent", Tree(Node("5 0 R 6 0 R 7 0 R", 3, "/Parent 2 0 R"), three), false},
       {"a catalog whose /Pages is a page",
        Tree(Node("5 0 R 6 0 R 7 0 R", 3), three, "<< /Type /Catalog /Pages 6 0 R >>"), false},
-      {"a loop", Tree(Node("5 0 R 8 0 R", 2), {Page(), Page(), Page(), Node("2 0 R", 1, "/Parent 2 0 R")}), false},
+      {"a loop", Tree(Node("5 0 R 8 0 R", 2), {Leaf(), Leaf(), Leaf(), Node("2 0 R", 1, "/Parent 2 0 R")}), false},
       {"a root without /Kids", Tree("<< /Type /Pages /Count 0 >>", {}), false},
   };
 }

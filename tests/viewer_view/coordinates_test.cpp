@@ -18,8 +18,6 @@ namespace {
 using viewer::ViewGeometry;
 namespace AV = viewer::impl::AcroView;
 
-constexpr Fixed F(double v) { return static_cast<Fixed>(v * 65536.0); }
-
 struct ZoomCase {
   double zoom;
 };

@@ -75,7 +75,6 @@ Bool16 ToolCursor(ToolRecord*, PageView, Int16, Int16) {
   return 0;
 }
 
-Atom SquareType(AnnotHandlerRecord*) { return viewer::AtomOf("Square"); }
 Atom PopupType(AnnotHandlerRecord*) { return viewer::AtomOf("Popup"); }
 Bool16 AnnotClick(AnnotHandlerRecord*, Annot annot, PageView, Int16, Int16, Int16, Int16) {
   char title[32] = "";

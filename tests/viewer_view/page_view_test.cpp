@@ -30,7 +30,6 @@ std::vector<PageView> gDrawn;
 void OnDrawn(PageView view, void*) { gDrawn.push_back(view); }
 
 std::vector<std::string> gDrawnAnnots;
-Atom SquareType(AnnotHandlerRecord*) { return viewer::AtomOf("Square"); }
 void DrawSquare(AnnotHandlerRecord*, Annot annot, PageView) {
   char title[32] = "";
   PD::GetAnnotTitle(annot, title, sizeof title);

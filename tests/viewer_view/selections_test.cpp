@@ -21,8 +21,6 @@ namespace AV = viewer::impl::AcroView;
 namespace AS = viewer::impl::AcroSupport;
 using viewer::HostError;
 
-constexpr Fixed F(double v) { return static_cast<Fixed>(v * 65536.0); }
-
 std::vector<std::string> gEvents;
 
 void OnCleared(ViewDoc, void*) { gEvents.push_back("cleared"); }
@@ -135,7 +133,6 @@ TEST_F(SelectionTest, ShowSelectionGoesToTheSelectionsPage) {
 // The handler of an annotation's subtype hears when it joins and leaves the
 // selection.
 std::vector<std::string> gHandlerCalls;
-Atom SquareType(AnnotHandlerRecord*) { return viewer::AtomOf("Square"); }
 void SquareSelected(AnnotHandlerRecord*, Annot, PageView) { gHandlerCalls.push_back("selected"); }
 void SquareDeselected(AnnotHandlerRecord*, Annot, PageView) { gHandlerCalls.push_back("deselected"); }
 

@@ -18,8 +18,6 @@ namespace PD = viewer::impl::PDModel;
 namespace AS = viewer::impl::AcroSupport;
 using viewer::HostError;
 
-constexpr Fixed F(double v) { return static_cast<Fixed>(v * 65536.0); }
-
 std::vector<std::pair<Int32, Int32>> Ranges(TextSelection s) {
   std::vector<std::pair<Int32, Int32>> out;
   for (Int32 i = 0; i < PD::GetTextSelectionRangeCount(s); ++i) {

@@ -7,11 +7,18 @@
 
 #include "tests/support/viewer_test.h"
 #include "tests/viewer_view/view_fixture_pdf.h"
+#include "viewer/core/atoms.h"
 #include "viewer/core/callbacks.h"
 #include "viewer/core/op_impls.h"
 #include "viewer/doc/documents.h"
 
 namespace ombra::test {
+
+// A number of points as Fixed.
+constexpr Fixed F(double v) { return static_cast<Fixed>(v * 65536.0); }
+
+// The type procedure of a test's handler of Square annotations.
+inline Atom SquareType(AnnotHandlerRecord*) { return viewer::AtomOf("Square"); }
 
 class ViewTest : public ViewerTest {
  protected:

@@ -12,7 +12,7 @@ namespace ombra::viewer {
 
 namespace {
 
-CosObj NewEntry(Document& doc, QPDFObjectHandle obj) {
+CosObj NewCosEntry(Document& doc, QPDFObjectHandle obj) {
   auto& table = Docs().cos;
   auto entry = std::make_unique<CosEntry>();
   entry->doc = &doc;
@@ -70,7 +70,7 @@ CosObj Intern(Document& doc, QPDFObjectHandle obj, bool knownNotNull) {
     auto it = doc.indirectIds.find(og);
     if (it != doc.indirectIds.end()) return CosObj{it->second, kTagEntry};
     if (!knownNotNull && !IsPageDictionary(doc, obj) && obj.isNull()) return NullCosObj();
-    const CosObj words = NewEntry(doc, obj);
+    const CosObj words = NewCosEntry(doc, obj);
     doc.indirectIds.emplace(og, words.id);
     return words;
   }
@@ -79,7 +79,7 @@ CosObj Intern(Document& doc, QPDFObjectHandle obj, bool knownNotNull) {
   const void* identity = obj.getObjectPtr();
   auto it = doc.directIds.find(identity);
   if (it != doc.directIds.end()) return CosObj{it->second, kTagEntry};
-  words = NewEntry(doc, obj);
+  words = NewCosEntry(doc, obj);
   doc.directIds.emplace(identity, words.id);
   return words;
 }

@@ -19,12 +19,6 @@ namespace ombra::viewer {
 
 namespace {
 
-// Permission bits answered by GetDocPermissions.
-constexpr Int32 kPermitPrint = 0x04;
-constexpr Int32 kPermitChange = 0x08;
-constexpr Int32 kPermitCopy = 0x10;
-constexpr Int32 kPermitAnnotate = 0x20;
-
 // Levels of /Parent followed for inherited page attributes.
 constexpr int kMaxInheritDepth = 64;
 

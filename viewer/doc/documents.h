@@ -143,8 +143,14 @@ HostWindow DocWindowOf(ViewDoc doc);
 ViewDoc DocOfWindow(HostWindow window);  // null when not a document window
 const std::string& DocTitle(ViewDoc doc);
 
+// Permission bits answered by GetDocPermissions.
+inline constexpr Int32 kPermitPrint = 0x04;
+inline constexpr Int32 kPermitChange = 0x08;
+inline constexpr Int32 kPermitCopy = 0x10;
+inline constexpr Int32 kPermitAnnotate = 0x20;
+
 // True when the document was opened read-only or its encryption forbids
-// changes (GetDocPermissions then lacks the bit of value 8).
+// changes (GetDocPermissions then lacks kPermitChange).
 bool IsReadOnly(Doc doc);
 
 }  // namespace ombra::viewer

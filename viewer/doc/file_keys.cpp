@@ -69,7 +69,7 @@ bool IsNumber(std::string_view token) {
 }
 
 // Nesting deeper than this is left to qpdf.
-constexpr int kMaxDepth = 32;
+constexpr int kMaxReadDepth = 32;
 
 // Keys asked for in one reading, at most.
 constexpr std::size_t kMaxKeys = 8;
@@ -148,7 +148,7 @@ class Syntax {
 
   // One value of any kind; an indirect reference "N G R" is one value.
   bool Value(int depth) {
-    if (depth > kMaxDepth) return false;
+    if (depth > kMaxReadDepth) return false;
     SkipWhite();
     if (Ended()) return false;
     const char c = Next();

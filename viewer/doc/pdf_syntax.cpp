@@ -8,7 +8,7 @@ namespace ombra::viewer {
 namespace {
 
 // Nesting written at most (a damaged file may nest without end).
-constexpr int kMaxDepth = 32;
+constexpr int kMaxWriteDepth = 32;
 
 std::string NumberText(double value) {
   char buffer[64];
@@ -36,12 +36,12 @@ void Write(Document& doc, QPDFObjectHandle value, std::set<QPDFObjGen>& written,
       out += "page " + std::to_string(page + 1);
       return;
     }
-    if (written.count(value.getObjGen()) != 0 || depth >= kMaxDepth) {
+    if (written.count(value.getObjGen()) != 0 || depth >= kMaxWriteDepth) {
       out += Reference(value);
       return;
     }
   }
-  if (depth >= kMaxDepth && (value.isArray() || value.isDictionary() || value.isStream())) {
+  if (depth >= kMaxWriteDepth && (value.isArray() || value.isDictionary() || value.isStream())) {
     out += "...";
     return;
   }

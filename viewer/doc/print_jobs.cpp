@@ -11,6 +11,7 @@
 #include "viewer/core/viewer_state.h"
 #include "viewer/doc/doc_state.h"
 #include "viewer/doc/document.h"
+#include "viewer/doc/documents.h"
 #include "viewer/doc/real_numbers.h"
 #include "viewer/doc/saving.h"
 #include "viewer/doc/text_encoding.h"
@@ -20,9 +21,7 @@ namespace ombra::viewer {
 
 namespace {
 
-constexpr Int32 kPermitPrint = 0x04;
-
-std::string Number(double value) {
+std::string BoxNumberText(double value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%g", value);
   return buffer;
@@ -85,8 +84,9 @@ std::string FormatPrintJob(const PrintJob& job) {
   return "job " + std::to_string(job.number) + ": " + Cp1252ToUtf8(job.title) + " pages " +
          std::to_string(job.firstPage + 1) + "-" + std::to_string(job.lastPage + 1) + " level " +
          std::to_string(job.level) + " binary " + std::to_string(job.binary) + " shrink " +
-         std::to_string(job.shrinkToFit) + " box [" + Number(job.box.left) + ' ' +
-         Number(job.box.bottom) + ' ' + Number(job.box.right) + ' ' + Number(job.box.top) + "]";
+         std::to_string(job.shrinkToFit) + " box [" + BoxNumberText(job.box.left) + ' ' +
+         BoxNumberText(job.box.bottom) + ' ' + BoxNumberText(job.box.right) + ' ' +
+         BoxNumberText(job.box.top) + "]";
 }
 
 void SetPrintFolder(std::optional<std::string> folder) { Docs().printFolder = std::move(folder); }

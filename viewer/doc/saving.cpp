@@ -14,16 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Fail(const std::string& verb, const std::string& target, const std::string& why) {
+[[noreturn]] void FailWrite(const std::string& verb, const std::string& target, const std::string& why) {
   RaiseHostError(kErrWriteFailed, "cannot " + verb + " \"" + target + "\": " + why);
 }
 
 // The target as an absolute path.
 fs::path AbsoluteTarget(const std::string& target, const std::string& verb) {
-  if (target.empty()) Fail(verb, target, "no file name");
+  if (target.empty()) FailWrite(verb, target, "no file name");
   std::error_code ec;
   const fs::path path = fs::absolute(fs::path(target), ec);
-  if (ec) Fail(verb, target, ec.message());
+  if (ec) FailWrite(verb, target, ec.message());
   return path;
 }
 
@@ -46,7 +46,7 @@ void WritePdfFile(QPDF& pdf, const std::string& target, const std::string& verb)
         }
       },
       &why);
-  if (!written) Fail(verb, target, why);
+  if (!written) FailWrite(verb, target, why);
 }
 
 void SaveDocument(Doc handle, const std::string& target) {

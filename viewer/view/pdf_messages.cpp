@@ -18,13 +18,13 @@ struct MessageState {
 
 // Kept to the end of the process: logs of documents left open at exit go
 // after it would have.
-MessageState& State() {
+MessageState& Messages() {
   static MessageState* const state = new MessageState;
   return *state;
 }
 
 void Count(ErrorCategory, Goffset position, const char* message) {
-  MessageState& state = State();
+  MessageState& state = Messages();
   PdfMessageLog& log = state.current != nullptr ? *state.current : state.process;
   if (log.count++ == 0) {
     log.first = position >= 0 ? "the first, at byte " + std::to_string(position) + ": " : "the first: ";
@@ -44,7 +44,7 @@ void PrintLine(std::ostream& err, const PdfMessageLog& log) {
 }  // namespace
 
 PdfMessageLog::~PdfMessageLog() {
-  MessageState& state = State();
+  MessageState& state = Messages();
   if (state.current == this) state.current = nullptr;
   auto it = std::find(state.unreported.begin(), state.unreported.end(), this);
   if (it == state.unreported.end()) return;
@@ -52,24 +52,26 @@ PdfMessageLog::~PdfMessageLog() {
   if (state.report != nullptr) PrintLine(*state.report, *this);
 }
 
-PdfMessagesTo::PdfMessagesTo(PdfMessageLog& log, const std::string& file) : previous_(State().current) {
+PdfMessagesTo::PdfMessagesTo(PdfMessageLog& log, const std::string& file) : previous_(Messages().current) {
   // One callback for the process; setting it again costs a store.
   setErrorCallback(&Count);
   log.file = file;
-  State().current = &log;
+  Messages().current = &log;
 }
 
-PdfMessagesTo::~PdfMessagesTo() { State().current = previous_; }
+PdfMessagesTo::~PdfMessagesTo() { Messages().current = previous_; }
 
-PdfMessageReport::PdfMessageReport(std::ostream& err) : previous_(State().report) { State().report = &err; }
+PdfMessageReport::PdfMessageReport(std::ostream& err) : previous_(Messages().report) {
+  Messages().report = &err;
+}
 
 PdfMessageReport::~PdfMessageReport() {
-  MessageState& state = State();
+  MessageState& state = Messages();
   for (const PdfMessageLog* log : state.unreported) PrintLine(*state.report, *log);
   state.unreported.clear();
   state.report = previous_;
 }
 
-const PdfMessageLog& ProcessPdfMessages() { return State().process; }
+const PdfMessageLog& ProcessPdfMessages() { return Messages().process; }
 
 }  // namespace ombra::viewer

@@ -9,6 +9,7 @@
 #include "viewer/core/op_impls.h"
 #include "viewer/core/viewer_state.h"
 #include "viewer/doc/documents.h"
+#include "viewer/doc/text_encoding.h"
 #include "viewer/view/font_metrics.h"
 #include "viewer/view/handles.h"
 #include "viewer/view/page_text.h"
@@ -45,16 +46,6 @@ const WordFinderObject::Acquired* CurrentList(const WordFinderObject& f) {
     if (list.uses > 0 && (best == nullptr || list.order > best->order)) best = &list;
   }
   return best;
-}
-
-// Copies a text into a caller's buffer of `size` bytes, cut to fit and
-// zero-terminated; answers the number of characters copied.
-Int32 CopyBounded(const std::string& text, char* buffer, Int32 size) {
-  if (buffer == nullptr || size <= 0) return 0;
-  const auto n = static_cast<Int32>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(size - 1)));
-  std::memcpy(buffer, text.data(), static_cast<std::size_t>(n));
-  buffer[n] = '\0';
-  return n;
 }
 
 }  // namespace
